@@ -1,0 +1,11 @@
+# Every target of the project compiles with these warnings, all of them errors.
+add_library(zelkamo_warnings INTERFACE)
+target_compile_options(zelkamo_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Werror)
+
+# The extended-precision arithmetic reads the floating-point status flags after
+# each operation, so the compiler must neither fold nor reorder it.
+add_library(zelkamo_exact_float INTERFACE)
+target_compile_options(zelkamo_exact_float INTERFACE -frounding-math -fno-fast-math -ffp-contract=off)

@@ -1,0 +1,68 @@
+#pragma once
+// Numbered run-time errors: the program's only way to fail. An operation that
+// fails throws RuntimeError and never returns; the run-time report is the one
+// place that catches it.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zelkamo {
+
+/// The place in the program whose step failed, shown in the report as `codeLocation`.
+/// The high half names the component, the low half the operation.
+enum class FailingOperation : std::uint32_t {
+  // Text screen
+  setScreenSize = 0x0C00'0001,
+  setColours = 0x0C00'0002,
+  moveCursor = 0x0C00'0003,
+  // Extended arithmetic
+  sum = 0x0A00'0001,
+  difference = 0x0A00'0002,
+  product = 0x0A00'0003,
+  quotient = 0x0A00'0004,
+  toDouble = 0x0A00'0005,
+  naturalLogarithm = 0x0A00'0006,
+  floor = 0x0A00'0007,
+  power = 0x0A00'0008,
+  roundToInteger = 0x0A00'0009,
+  parseNumber = 0x0A00'000A,
+};
+
+/// The run-time error numbers that the program's operations raise.
+namespace runtimeErrors {
+inline constexpr int invalidFunctionCall = 5;
+inline constexpr int overflow = 6;
+inline constexpr int outOfMemory = 7;
+inline constexpr int divisionByZero = 11;
+inline constexpr int outOfStringSpace = 14;
+}  // namespace runtimeErrors
+
+/// A run-time error: its number selects the report's message.
+class RuntimeError : public std::runtime_error {
+ public:
+  RuntimeError(int runtimeErrorNumber, FailingOperation where);
+
+  int runtimeErrorNumber() const noexcept { return number_; }
+  FailingOperation failingOperation() const noexcept { return where_; }
+
+ private:
+  int number_;
+  FailingOperation where_;
+};
+
+/// The message of a run-time error number, in code page 850 bytes;
+/// a number without a message gives "Fehler kann nicht ausgegeben werden".
+std::string_view runtimeErrorMessage(int runtimeErrorNumber);
+
+/// `codeLocation`: eight upper-case hexadecimal digits in two groups of four, "0C00:0001".
+std::string codeLocationText(FailingOperation where);
+
+/// Messages of platform failures, reported alone (code page 850 bytes).
+namespace platformFailures {
+inline constexpr std::string_view initialisationFailed = "Fehler w\x84hrend der Laufzeitinitialisierung";
+inline constexpr std::string_view outOfMemory = "Speicherkapazit\x84t reicht nicht aus";
+}  // namespace platformFailures
+
+}  // namespace zelkamo

@@ -1,0 +1,34 @@
+#pragma once
+// Turns the bytes a terminal sends into keys. Pure: bytes and the time they
+// arrived go in, keys come out; no file descriptor and no clock inside.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/keyboard/key.hpp"
+
+namespace zelkamo {
+
+class KeyDecoder {
+ public:
+  using Clock = std::chrono::steady_clock;
+  /// How long a lone Esc waits for the rest of an escape sequence.
+  static constexpr std::chrono::milliseconds escapeDelay{50};
+
+  /// Feeds bytes that arrived at `now`; appends every key they complete to `keys`.
+  void feed(std::string_view bytes, Clock::time_point now, std::vector<Key>& keys);
+  /// Lets time pass with no byte: completes a pending sequence (a lone Esc
+  /// becomes character 27) once `escapeDelay` has passed since its last byte.
+  void advance(Clock::time_point now, std::vector<Key>& keys);
+  /// When `advance` must be called at the latest, or nullopt when nothing is pending.
+  std::optional<Clock::time_point> deadline() const;
+
+ private:
+  std::string pending_;
+  Clock::time_point lastByte_{};
+};
+
+}  // namespace zelkamo
