@@ -8,22 +8,15 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace zelkamo::testing {
+#include "tests/harness/screen_cell.hpp"
 
-/// One cell as the emulator shows it.
-struct ScreenCell {
-  std::string text;        ///< the cell's character as UTF-8 ("" for an empty cell)
-  int foreground = -1;     ///< palette index 0..255, or -1 for the default colour
-  int background = -1;     ///< palette index 0..255, or -1 for the default colour
-  bool bold = false;
-  bool blink = false;
-  bool reverse = false;
-};
+namespace zelkamo::testing {
 
 class PtyTerminal {
  public:
@@ -31,13 +24,17 @@ class PtyTerminal {
     int columns = 80;
     int rows = 50;
     std::string term = "xterm-256color";          ///< TERM for the child; empty: TERM unset
-    std::vector<std::string> environment;         ///< extra "NAME=value" entries
+    /// Extra "NAME=value" entries, applied last (they override TERM, LANG and
+    /// LC_ALL=C.UTF-8); a bare "NAME" removes NAME. LINES and COLUMNS are
+    /// removed from the inherited environment unless set here.
+    std::vector<std::string> environment;
     bool honourResizeRequests = true;             ///< act on "ESC [ 8 ; rows ; columns t"
     std::optional<std::string> standardOutput;    ///< redirect the child's stdout to this file
     std::optional<std::string> standardInput;     ///< redirect the child's stdin from this file
   };
 
-  /// Starts argv[0] with the arguments in a new pseudo-terminal of the given size.
+  /// Starts argv[0] (searched in PATH) with the arguments in a new pseudo-terminal
+  /// of the given size. Throws std::system_error when it cannot be started.
   PtyTerminal(std::vector<std::string> argv, Options options);
   explicit PtyTerminal(std::vector<std::string> argv) : PtyTerminal(std::move(argv), Options{}) {}
   /// Kills the child if it still runs.
@@ -45,19 +42,27 @@ class PtyTerminal {
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
 
-  /// Types bytes into the terminal.
+  /// Types bytes into the terminal; throws std::runtime_error when the child
+  /// takes none of them for 5 seconds.
   void send(std::string_view bytes);
-  /// Feeds the child's output into the emulator until `condition` holds or the time is up.
+  /// Feeds the child's output into the emulator until `condition` holds or the
+  /// time is up. The condition is checked after each piece of output and at
+  /// least every 20 ms; false at once when no more output can come (the
+  /// terminal is closed, or no process has it open any more).
   bool waitUntil(const std::function<bool(const PtyTerminal&)>& condition,
                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
-  /// Waits until the UTF-8 text stands somewhere on the screen.
+  /// Waits until the UTF-8 text stands somewhere on the screen (within one row).
   bool waitForText(std::string_view utf8, std::chrono::milliseconds timeout = std::chrono::seconds(5));
-  /// Feeds output until nothing has arrived for `quiet`.
-  void settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
+  /// Feeds output until nothing has arrived for `quiet`, or at most for `limit`.
+  void settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(100),
+              std::chrono::milliseconds limit = std::chrono::seconds(5));
 
   /// Row `row` (from 1) as UTF-8, empty cells as blanks, trailing blanks kept.
   std::string rowText(int row) const;
-  /// The cell at row and column, both from 1.
+  /// Every row as by rowText, each followed by "\n": for failure messages.
+  std::string screenText() const;
+  /// The cell at row and column, both from 1. A direct (RGB) colour reads as
+  /// the nearest of the 16 standard palette entries.
   ScreenCell cell(int row, int column) const;
   int cursorRow() const;     ///< from 1
   int cursorColumn() const;  ///< from 1
@@ -70,9 +75,10 @@ class PtyTerminal {
   termios modes() const;
   /// Changes the window size, as a user dragging the window would (SIGWINCH follows).
   void resize(int columns, int rows);
-  /// Sends a signal to the child.
+  /// Sends a signal to the child (nothing once it has been reaped).
   void signal(int signalNumber);
-  /// Closes the master side, as closing the terminal window does.
+  /// Closes the master side, as closing the terminal window does. Output
+  /// already waiting is fed into the emulator first.
   void closeTerminal();
   /// Waits for the child to end: its exit code, 128 + the signal number when a
   /// signal ended it, or nullopt when it still runs after `timeout`. Output
@@ -84,7 +90,7 @@ class PtyTerminal {
 
  private:
   struct State;
-  State* state_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace zelkamo::testing

@@ -1,0 +1,18 @@
+#pragma once
+// One character cell of the emulated terminal, as a test reads it back.
+
+#include <string>
+
+namespace zelkamo::testing {
+
+/// One cell as the emulator shows it.
+struct ScreenCell {
+  std::string text;        ///< the cell's character as UTF-8 ("" for an empty cell)
+  int foreground = -1;     ///< palette index 0..255, or -1 for the default colour
+  int background = -1;     ///< palette index 0..255, or -1 for the default colour
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+};
+
+}  // namespace zelkamo::testing
