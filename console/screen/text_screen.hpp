@@ -80,11 +80,27 @@ class TextScreen {
   std::uint64_t changeCount() const { return changeCount_; }
 
  private:
+  // Cursor motion and scrolling shared by writeText and its control characters.
   void lineEnd();
   void scrollTextWindow();
   void putCharacter(std::uint8_t character);
   void actOnControl(std::uint8_t character);
+  void tabulate();
+  void moveRight();
+  void moveLeft();
+  void moveVertically(int step);
+  // The teletype motion of writePlainText.
+  void plainLineFeed();
+  // Grid helpers.
+  void resizeGrid(int columns, int rows);
+  void blankRows(int firstRow, int lastRow, std::uint8_t attribute);
+  void moveRowsUp(int firstRow, int lastRow, std::uint8_t blankAttribute);
+  int lastTextWindowRow() const { return rows_ - 1; }
+  bool inTextWindow(int row) const { return row >= 1 && row <= lastTextWindowRow(); }
+  bool pastLastColumn() const { return cursorColumn_ > columns_; }
+  /// Applies the start-up scroll once, at the first console operation that is carried out.
   void beforeOperation();
+  void changed() { ++changeCount_; }
   Cell& at(int row, int column);
 
   Display* display_;
