@@ -3,6 +3,8 @@
 // arrived go in, keys come out; no file descriptor and no clock inside.
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +29,14 @@ class KeyDecoder {
   std::optional<Clock::time_point> deadline() const;
 
  private:
-  std::string pending_;
+  /// The longest sequence kept; the bytes of a longer one are read but not kept.
+  static constexpr std::size_t longestSequence = 32;
+
+  void take(std::uint8_t byte, std::vector<Key>& keys);
+  void finishPending(std::vector<Key>& keys);
+
+  std::string pending_;  ///< the bytes of the key begun and not complete yet
+  bool overlong_ = false;  ///< the pending sequence outgrew `longestSequence`
   Clock::time_point lastByte_{};
 };
 

@@ -1,0 +1,175 @@
+#include "console/keyboard/escape_sequence_keys.hpp"
+
+#include <optional>
+#include <vector>
+
+#include "console/keyboard/scan_codes.hpp"
+
+namespace zelkamo {
+namespace {
+
+// The kitty keyboard protocol's number of the Pause key, which plays the break key.
+constexpr unsigned pauseKeyNumber = 57362;
+// Parameters are small; a longer number is no key and must not overflow.
+constexpr unsigned largestParameter = 99999;
+
+// The numbers of "1;5" and the like; nullopt when the text holds anything but
+// digits and semicolons (private markers, intermediates) or a huge number.
+// An empty field counts as 0, the default.
+std::optional<std::vector<unsigned>> parameterNumbers(std::string_view parameters) {
+  std::vector<unsigned> numbers;
+  if (parameters.empty()) return numbers;
+  numbers.push_back(0);
+  for (const char byte : parameters) {
+    if (byte == ';') {
+      numbers.push_back(0);
+    } else if (byte >= '0' && byte <= '9') {
+      numbers.back() = numbers.back() * 10U + static_cast<unsigned>(byte - '0');
+      if (numbers.back() > largestParameter) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return numbers;
+}
+
+// xterm's modifier parameter is 1 plus the sum of Shift 1, Alt 2 and Ctrl 4;
+// a combination is no key of the PC.
+std::optional<KeyModifier> modifierOf(unsigned parameter) {
+  switch (parameter) {
+    case 0:
+    case 1: return KeyModifier::none;
+    case 2: return KeyModifier::shift;
+    case 3: return KeyModifier::alt;
+    case 5: return KeyModifier::ctrl;
+    default: return std::nullopt;
+  }
+}
+
+// The modifier of a key named by its final letter: none, "1;m", and in the
+// single-shift form also "m" alone (older xterm).
+std::optional<KeyModifier> letterKeyModifier(const std::vector<unsigned>& numbers, bool modifierAlone) {
+  if (numbers.empty()) return KeyModifier::none;
+  if (numbers.size() == 1 && modifierAlone) return modifierOf(numbers[0]);
+  if (numbers.size() == 2 && numbers[0] <= 1) return modifierOf(numbers[1]);
+  return std::nullopt;
+}
+
+std::optional<NamedKey> letterKey(char final) {
+  switch (final) {
+    case 'A': return NamedKey::up;
+    case 'B': return NamedKey::down;
+    case 'C': return NamedKey::right;
+    case 'D': return NamedKey::left;
+    case 'H': return NamedKey::home;
+    case 'F': return NamedKey::end;
+    case 'E':
+    case 'G': return NamedKey::keypadCentre;
+    case 'P': return NamedKey::f1;
+    case 'Q': return NamedKey::f2;
+    case 'R': return NamedKey::f3;
+    case 'S': return NamedKey::f4;
+    default: return std::nullopt;
+  }
+}
+
+// rxvt's lower-case arrows: with Esc [ they are Shift+arrow, with Esc O Ctrl+arrow.
+std::optional<NamedKey> lowerCaseArrow(char final) {
+  switch (final) {
+    case 'a': return NamedKey::up;
+    case 'b': return NamedKey::down;
+    case 'c': return NamedKey::right;
+    case 'd': return NamedKey::left;
+    default: return std::nullopt;
+  }
+}
+
+// The keys of "Esc [ n ~" (and rxvt's "n $", "n ^").
+std::optional<NamedKey> numberedKey(unsigned number) {
+  switch (number) {
+    case 1:
+    case 7: return NamedKey::home;
+    case 2: return NamedKey::insert;
+    case 3: return NamedKey::del;
+    case 4:
+    case 8: return NamedKey::end;
+    case 5: return NamedKey::pageUp;
+    case 6: return NamedKey::pageDown;
+    case 11: return NamedKey::f1;
+    case 12: return NamedKey::f2;
+    case 13: return NamedKey::f3;
+    case 14: return NamedKey::f4;
+    case 15: return NamedKey::f5;
+    case 17: return NamedKey::f6;
+    case 18: return NamedKey::f7;
+    case 19: return NamedKey::f8;
+    case 20: return NamedKey::f9;
+    case 21: return NamedKey::f10;
+    case 23: return NamedKey::f11;
+    case 24: return NamedKey::f12;
+    default: return std::nullopt;
+  }
+}
+
+// The numeric pad in application mode sends Esc O and a letter for each key.
+std::optional<char> keypadCharacter(char final) {
+  if (final >= 'p' && final <= 'y') return static_cast<char>('0' + (final - 'p'));
+  switch (final) {
+    case 'M': return '\r';
+    case 'X': return '=';
+    case 'j': return '*';
+    case 'k': return '+';
+    case 'l': return ',';
+    case 'm': return '-';
+    case 'n': return '.';
+    case 'o': return '/';
+    default: return std::nullopt;
+  }
+}
+
+Key keyOf(std::optional<NamedKey> key, std::optional<KeyModifier> modifier) {
+  if (!key || !modifier) return Key::discarded();
+  const auto scanCode = scanCodeOf(*key, *modifier);
+  return scanCode ? Key::extended(*scanCode) : Key::discarded();
+}
+
+Key numberedKeyOf(const std::vector<unsigned>& numbers, char final) {
+  if (numbers.empty()) return Key::discarded();
+  const auto key = numberedKey(numbers[0]);
+  if (final == '~' && numbers.size() <= 2) return keyOf(key, modifierOf(numbers.size() == 2 ? numbers[1] : 1));
+  if (numbers.size() != 1) return Key::discarded();
+  if (final == '$') return keyOf(key, KeyModifier::shift);
+  if (final == '^') return keyOf(key, KeyModifier::ctrl);
+  return Key::discarded();  // '@', rxvt's Ctrl+Shift
+}
+
+}  // namespace
+
+Key controlSequenceKey(std::string_view parameters, char final) {
+  const auto numbers = parameterNumbers(parameters);
+  if (!numbers) return Key::discarded();
+  if (const auto key = letterKey(final)) return keyOf(key, letterKeyModifier(*numbers, false));
+  switch (final) {
+    case '~':
+    case '$':
+    case '^':
+    case '@': return numberedKeyOf(*numbers, final);
+    case 'Z': return numbers->empty() ? Key::extended(shiftTabScanCode) : Key::discarded();
+    case 'u': return !numbers->empty() && numbers->front() == pauseKeyNumber ? Key::breakKey() : Key::discarded();
+    default: break;
+  }
+  if (numbers->empty()) return keyOf(lowerCaseArrow(final), KeyModifier::shift);
+  return Key::discarded();
+}
+
+Key singleShiftKey(std::string_view parameters, char final) {
+  const auto numbers = parameterNumbers(parameters);
+  if (!numbers) return Key::discarded();
+  if (const auto key = letterKey(final)) return keyOf(key, letterKeyModifier(*numbers, true));
+  if (!numbers->empty()) return Key::discarded();
+  if (const auto arrow = lowerCaseArrow(final)) return keyOf(arrow, KeyModifier::ctrl);
+  if (const auto character = keypadCharacter(final)) return Key::ordinary(static_cast<std::uint8_t>(*character));
+  return Key::discarded();
+}
+
+}  // namespace zelkamo

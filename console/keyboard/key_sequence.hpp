@@ -1,0 +1,43 @@
+#pragma once
+// Reading one key from the bytes a terminal sends: whether the bytes so far
+// make a whole key, may still become one, or cannot go on.
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/keyboard/key.hpp"
+
+namespace zelkamo {
+
+/// The escape byte that begins every key sequence.
+inline constexpr std::uint8_t escapeByte = 0x1B;
+
+/// Where the bytes of one key stand after the latest byte.
+struct SequenceStep {
+  enum class State : std::uint8_t {
+    incomplete,  ///< more bytes may follow; no key yet
+    complete,    ///< the bytes make `key`
+    rejected,    ///< the latest byte cannot continue the bytes before it
+  };
+  State state = State::incomplete;
+  Key key = Key::discarded();
+
+  static constexpr SequenceStep incomplete() { return {State::incomplete, Key::discarded()}; }
+  static constexpr SequenceStep complete(Key key) { return {State::complete, key}; }
+  static constexpr SequenceStep rejected() { return {State::rejected, Key::discarded()}; }
+};
+
+/// Reads the bytes of one key so far: at least one byte, and no shorter
+/// beginning of them complete or rejected.
+SequenceStep readKeySequence(std::string_view bytes);
+/// The key that incomplete bytes stand for when nothing completes them: a lone
+/// Esc is character 27, Esc O is Alt+O, anything else is discarded.
+Key unfinishedSequenceKey(std::string_view bytes);
+
+/// `readKeySequence` for bytes that begin with Esc.
+SequenceStep readEscapeSequence(std::string_view bytes);
+/// `readKeySequence` for bytes that begin with a byte from 128 up (UTF-8):
+/// a character code page 850 has becomes its byte, any other is discarded.
+SequenceStep readUtf8Sequence(std::string_view bytes);
+
+}  // namespace zelkamo
