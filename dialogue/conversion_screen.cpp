@@ -1,0 +1,130 @@
+#include "dialogue/conversion_screen.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "arithmetic/convert_value.hpp"
+#include "arithmetic/format_significant.hpp"
+#include "catalogue/text_fields.hpp"
+#include "console/numbers/parse_number.hpp"
+#include "console/screen/number_writing.hpp"
+#include "dialogue/field_editor.hpp"
+#include "dialogue/palette.hpp"
+#include "dialogue/screen_characters.hpp"
+#include "dialogue/screen_frame.hpp"
+#include "dialogue/write_at.hpp"
+
+namespace zelkamo {
+namespace {
+
+constexpr std::int16_t boxTop = 4;
+constexpr std::int16_t boxBottom = 8;
+constexpr std::int16_t boxLeft = 5;
+constexpr std::size_t boxInside = 70;
+constexpr std::int16_t headingRow = 6;
+constexpr std::int16_t headingColumn = 25;
+constexpr std::int16_t promptRow = 15;
+constexpr std::int16_t textColumn = 15;
+constexpr std::int16_t valueWidth = 16;
+constexpr std::int16_t resultRow = 19;
+constexpr std::int16_t continueRow = 50;
+constexpr std::int16_t continueColumn = 10;
+constexpr std::int16_t resultDigits = 8;
+
+/// The record and the units of a menu number, seen from the direction it converts in.
+struct Conversion {
+  const ConversionRecord& record;
+  Direction direction;
+  std::string_view sourceUnit;  ///< trimmed: the unit typed in
+  std::string_view targetUnit;  ///< trimmed: the unit of the result
+};
+
+Conversion conversionOf(const ProgramState& state, std::int16_t menuNumber) {
+  const DecodedMenuNumber decoded = decodeMenuNumber(menuNumber);
+  const ConversionRecord& record = state.catalogue.record(decoded.recordIndex);
+  const bool forward = decoded.direction == Direction::Forward;
+  return {record, decoded.direction, withoutTrailingBlanks(forward ? record.unitFrom : record.unitTo),
+          withoutTrailingBlanks(forward ? record.unitTo : record.unitFrom)};
+}
+
+/// A box row: the two corner or side characters with 70 fill characters between.
+std::string boxRow(char left, char fill, char right) {
+  return left + std::string(boxInside, fill) + right;
+}
+
+void writeHeading(TextScreen& screen, const Conversion& conversion) {
+  const std::string arrow = {' ', cp850::horizontalLine, cp850::rightTriangle, ' '};
+  screen.moveCursor(headingRow, headingColumn);
+  writeEach(screen, {"Umrechnung ", conversion.sourceUnit, arrow, conversion.targetUnit});
+}
+
+void writeValuePrompt(TextScreen& screen, const Conversion& conversion) {
+  const ConversionRecord& record = conversion.record;
+  const std::string_view article = conversion.direction == Direction::Forward
+                                       ? std::string_view(record.article)
+                                       : withoutTrailingBlanks(record.article);
+  screen.moveCursor(promptRow, textColumn);
+  writeEach(screen, {"Gib ", article, " ", withoutTrailingBlanks(record.quantity), " in ",
+                     conversion.sourceUnit, " ein : "});
+}
+
+void writeContinuePrompt(TextScreen& screen) {
+  screen.moveCursor(continueRow, continueColumn);
+  screen.setColours(colour::brightWhite, colour::blue);
+  writeEach(screen, {" [beliebige Taste]...Neue Berechnung ", std::string_view(&cp850::singleVertical, 1),
+                     " [Esc]...Zur\x81" "ck zum Men\x81 "});
+}
+
+}  // namespace
+
+void drawBox(TextScreen& screen) {
+  writeAt(screen, boxTop, boxLeft, boxRow(cp850::doubleTopLeft, cp850::doubleHorizontal, cp850::doubleTopRight));
+  const std::string side = boxRow(cp850::doubleVertical, ' ', cp850::doubleVertical);
+  for (std::int16_t row = boxTop + 1; row < boxBottom; ++row) writeAt(screen, row, boxLeft, side);
+  writeAt(screen, boxBottom, boxLeft,
+          boxRow(cp850::doubleBottomLeft, cp850::doubleHorizontal, cp850::doubleBottomRight));
+}
+
+void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t menuNumber) {
+  drawScreenFrame(screen, false);
+  screen.setColours(colour::black, colour::lightGrey);
+  const Conversion conversion = conversionOf(state, menuNumber);
+  state.recordIndex = decodeMenuNumber(menuNumber).recordIndex;
+  drawBox(screen);
+  writeHeading(screen, conversion);
+  writeValuePrompt(screen, conversion);
+}
+
+bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state) {
+  screen.setColours(colour::brightWhite, colour::blue);
+  state.typedText = editField(screen, keyboard, valueWidth);
+  return state.typedText != keyText::escape;
+}
+
+void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber) {
+  const Conversion conversion = conversionOf(state, menuNumber);
+  state.typedValue = parseNumber(state.typedText);
+  state.result = convertValue(conversion.record, conversion.direction, state.typedValue);
+
+  screen.moveCursor(resultRow, textColumn);
+  screen.setColours(colour::brightWhite, colour::green);
+  printNumberText(screen, state.typedValue);
+  const std::string resultText = formatSignificant(state.result, resultDigits);
+  writeEach(screen, {conversion.sourceUnit, " = ", resultText, " ", conversion.targetUnit, " "});
+  writeContinuePrompt(screen);
+}
+
+PassOutcome waitForContinueKey(Keyboard& keyboard, ProgramState& state) {
+  state.continueKey = keyboard.waitKey();
+  return state.continueKey == keyText::escape ? PassOutcome::BackToMenu : PassOutcome::NewCalculation;
+}
+
+PassOutcome runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state,
+                              std::int16_t menuNumber) {
+  drawConversionScreen(screen, state, menuNumber);
+  if (!enterValue(screen, keyboard, state)) return PassOutcome::BackToMenu;
+  showResult(screen, state, menuNumber);
+  return waitForContinueKey(keyboard, state);
+}
+
+}  // namespace zelkamo

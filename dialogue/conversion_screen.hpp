@@ -1,0 +1,40 @@
+#pragma once
+// The conversion screen: one calculation for the chosen menu number, from the
+// value prompt to the key that decides what comes next.
+
+#include <cstdint>
+
+#include "console/keyboard/keyboard.hpp"
+#include "console/screen/text_screen.hpp"
+#include "dialogue/program_state.hpp"
+
+namespace zelkamo {
+
+/// What the user wants after one pass of the conversion screen.
+enum class PassOutcome { NewCalculation, BackToMenu };
+
+/// Draws the double-line box of rows 4 to 8, columns 5 to 76, in the current colours.
+void drawBox(TextScreen& screen);
+
+/// Draws the frame, the box, the heading and the value prompt for the menu
+/// number, and keeps its record in the state.
+void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t menuNumber);
+
+/// Takes the value in the 16-character field behind the prompt; false when the
+/// user pressed Esc.
+bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state);
+
+/// Converts the typed value and writes the result line and the continue prompt.
+/// A division by zero throws its run-time error before anything is written.
+void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber);
+
+/// Waits for the key after a result: Esc goes back to the menu, any other key
+/// asks for a new value.
+PassOutcome waitForContinueKey(Keyboard& keyboard, ProgramState& state);
+
+/// One whole pass: screen, value, result and the key after it; BackToMenu at
+/// once when the value field is left with Esc.
+PassOutcome runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state,
+                              std::int16_t menuNumber);
+
+}  // namespace zelkamo

@@ -1,0 +1,61 @@
+#include "dialogue/field_editor.hpp"
+
+#include <optional>
+
+#include "dialogue/screen_characters.hpp"
+
+namespace zelkamo {
+namespace {
+
+/// Whether the key is one that goes into the entry: a single digit or point.
+bool isEntryCharacter(const std::string& key) {
+  return key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '.');
+}
+
+/// Applies a key that does not end the entry; any other key leaves it as it is.
+void applyKey(std::string& entry, const std::string& key, std::size_t maxLength) {
+  if (key == keyText::backspace) {
+    if (!entry.empty()) entry.pop_back();
+  } else if (isEntryCharacter(key)) {
+    // A full field takes the key in place of its last character rather than refusing it.
+    if (entry.size() == maxLength) {
+      entry.back() = key[0];
+    } else {
+      entry += key;
+    }
+  }
+}
+
+/// Shows the entry inside the brackets and leaves the cursor, visible, just behind
+/// it, or on its last character when the field is full, never on "]".
+void redisplay(TextScreen& screen, const std::string& entry, std::int16_t insideColumn,
+               std::int16_t maxLength) {
+  const auto length = static_cast<std::int16_t>(entry.size());
+  screen.moveCursor(std::nullopt, insideColumn);
+  screen.writeText(std::string(static_cast<std::size_t>(maxLength), ' '));
+  screen.moveCursor(std::nullopt, insideColumn);
+  screen.writeText(entry);
+  const std::int16_t offset = length == maxLength ? static_cast<std::int16_t>(maxLength - 1) : length;
+  screen.moveCursor(std::nullopt, static_cast<std::int16_t>(insideColumn + offset), 1);
+}
+
+}  // namespace
+
+std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLength) {
+  const auto insideColumn = static_cast<std::int16_t>(screen.cursorColumn() + 1);
+  const auto capacity = static_cast<std::size_t>(maxLength);
+  screen.writeText("[" + std::string(capacity, ' ') + "]");
+
+  std::string entry;
+  std::string key;  // empty on the first pass, so the field is shown once before any key
+  for (;;) {
+    if (key == keyText::enter) return entry;
+    if (key == keyText::escape) return std::string(keyText::escape);
+    applyKey(entry, key, capacity);
+    redisplay(screen, entry, insideColumn, maxLength);
+    key = keyboard.waitPolledKey();
+    if (key == ",") key = ".";
+  }
+}
+
+}  // namespace zelkamo

@@ -1,0 +1,18 @@
+#pragma once
+// The bracketed field in which both prompts take a short numeric entry.
+
+#include <cstdint>
+#include <string>
+
+#include "console/keyboard/keyboard.hpp"
+#include "console/screen/text_screen.hpp"
+
+namespace zelkamo {
+
+/// Draws "[", `maxLength` blanks and "]" at the cursor in the current colours and
+/// lets the user type digits and points into it ("," counts as "."), delete with
+/// Backspace and finish with Enter or Esc. Returns the entry on Enter, or the
+/// one-character text of Esc; the field keeps showing the entry in both cases.
+std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLength);
+
+}  // namespace zelkamo

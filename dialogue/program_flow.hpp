@@ -1,0 +1,17 @@
+#pragma once
+// The program's main procedure: the catalogue is loaded once, then the dialogue
+// runs between the menu and the conversion screen until Esc at the menu.
+
+#include "console/keyboard/keyboard.hpp"
+#include "console/screen/text_screen.hpp"
+
+namespace zelkamo {
+
+/// The stages of the dialogue; each one draws on entry and waits for its event.
+enum class FlowState { Loading, Menu, ChoicePrompt, Conversion, ValueEntry, Result, ContinueWait, Ending };
+
+/// Runs the whole dialogue and returns after Esc at the menu, with the screen
+/// cleared in the colours of the prompt. Run-time errors pass through.
+void runDialogue(TextScreen& screen, Keyboard& keyboard);
+
+}  // namespace zelkamo

@@ -1,0 +1,10 @@
+#include "dialogue/program_state.hpp"
+
+namespace zelkamo {
+
+void loadCatalogueInto(ProgramState& state) {
+  state.catalogue = loadCatalogue();
+  state.recordCount = state.catalogue.recordCount();
+}
+
+}  // namespace zelkamo

@@ -1,0 +1,37 @@
+#include "dialogue/screen_frame.hpp"
+
+#include <string>
+
+#include "dialogue/palette.hpp"
+#include "dialogue/screen_characters.hpp"
+#include "dialogue/write_at.hpp"
+
+namespace zelkamo {
+namespace {
+
+constexpr std::int16_t screenColumns = 80;
+constexpr std::int16_t screenRows = 50;
+constexpr std::int16_t titleColumn = 4;
+
+}  // namespace
+
+void drawScreenFrame(TextScreen& screen, bool setSize) {
+  screen.setColours(colour::red, colour::lightGrey);
+  if (setSize) screen.setScreenSize(screenColumns, screenRows);
+  screen.clearScreen();
+
+  const std::string blockRow(screenColumns, cp850::fullBlock);
+  const std::string block(1, cp850::fullBlock);
+  writeAt(screen, 1, 1, blockRow);
+  for (std::int16_t row = 2; row < screenRows; ++row) {
+    writeAt(screen, row, 1, block);
+    writeAt(screen, row, screenColumns, block);
+  }
+  // The bottom row lies outside the scrolling window, so filling its last cell scrolls nothing.
+  writeAt(screen, screenRows, 1, blockRow);
+
+  screen.setColours(colour::brightWhite, colour::red);
+  writeAt(screen, 1, titleColumn, titleText);
+}
+
+}  // namespace zelkamo
