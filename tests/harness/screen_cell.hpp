@@ -13,6 +13,8 @@ struct ScreenCell {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+
+  bool operator==(const ScreenCell&) const = default;
 };
 
 }  // namespace zelkamo::testing
