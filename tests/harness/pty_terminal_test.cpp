@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -37,11 +39,18 @@ PtyTerminal shell(const std::string& script, PtyTerminal::Options options = term
   return PtyTerminal({"/bin/sh", "-c", script}, std::move(options));
 }
 
-std::string temporaryFile(const std::string& name, const std::string& contents = "") {
-  auto path = ::testing::TempDir() + "harness_test_" + name;
-  std::ofstream(path) << contents;
-  return path;
-}
+// A file in the test's temporary directory, removed again at the end of the test.
+struct TemporaryFile {
+  explicit TemporaryFile(const std::string& name, const std::string& contents = "")
+      // The process id keeps concurrent runs of this test apart.
+      : path(::testing::TempDir() + "harness_test_" + std::to_string(::getpid()) + "_" + name) {
+    std::ofstream(path) << contents;
+  }
+  ~TemporaryFile() { std::remove(path.c_str()); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  std::string path;
+};
 
 std::string contentsOf(const std::string& path) {
   std::ostringstream text;
@@ -203,12 +212,14 @@ TEST(PtyTerminalStart, EnvironmentOfTheChild) {
 }
 
 TEST(PtyTerminalStart, StandardStreamsRedirectedToFiles) {
+  TemporaryFile input("input", "typed in advance\n");
+  TemporaryFile output("output");
   auto options = terminalOf(80, 24);
-  options.standardInput = temporaryFile("input", "typed in advance\n");
-  options.standardOutput = temporaryFile("output");
+  options.standardInput = input.path;
+  options.standardOutput = output.path;
   auto terminal = shell("read line; echo \"got $line\"; echo on-screen >&2", options);
   ASSERT_EQ(terminal.waitForExit(), 0);
-  EXPECT_EQ(contentsOf(*options.standardOutput), "got typed in advance\n");
+  EXPECT_EQ(contentsOf(output.path), "got typed in advance\n");
   EXPECT_EQ(terminal.rowText(1).substr(0, 10), "on-screen ");
   EXPECT_EQ(terminal.screenText().find("got"), std::string::npos) << terminal.screenText();
 }
