@@ -126,6 +126,13 @@ TEST(PtyTerminalScreens, AlternateScreenComesAndGoesWithItsContents) {
   EXPECT_EQ(terminal.rowText(1).substr(0, 4), "main");
 }
 
+TEST(PtyTerminalScreens, SettleWaitsOutShortPauses) {
+  auto terminal = shell("printf a; sleep 0.05; printf b; sleep 0.05; printf c; sleep 2");
+  ASSERT_TRUE(terminal.waitForText("a"));
+  terminal.settle(400ms);
+  EXPECT_EQ(terminal.rowText(1).substr(0, 3), "abc");
+}
+
 TEST(PtyTerminalScreens, CursorPositionQueryIsAnswered) {
   // The child reads the six-byte report ESC [ 3 ; 7 R that a real terminal sends back.
   auto terminal = shell(
