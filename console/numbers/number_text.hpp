@@ -1,0 +1,25 @@
+#pragma once
+// The standard text forms of numbers (Part 4.3): `numberText`, `integerText`
+// and the characters of `writeFormattedInteger`. Pure functions; the screen
+// layer writes their results.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelkamo {
+
+/// Sign place ("-" or a blank, a blank for −0 too), the body of up to 16
+/// significant digits in fixed or "D" exponent layout, and one blank.
+std::string numberText(double value);
+
+/// Sign place ("-" or a blank) and the decimal digits of the magnitude.
+std::string integerText(std::int32_t value);
+
+/// Exactly the characters that `writeFormattedInteger` writes for the format
+/// (literals, the "#" field, literals), e.g. "( 1)", "(%100)", "96)".
+/// A format without "#" is all literals; a number too wide for its field is
+/// written as "%", the sign and all its digits, whatever the excess.
+std::string formattedIntegerText(std::string_view format, std::int16_t value);
+
+}  // namespace zelkamo
