@@ -13,15 +13,6 @@
 #include <sstream>
 #include <system_error>
 
-namespace zelkamo::testing {
-
-void PrintTo(const ScreenCell& cell, std::ostream* out) {
-  *out << "{\"" << cell.text << "\" fg " << cell.foreground << " bg " << cell.background << (cell.bold ? " bold" : "")
-       << (cell.blink ? " blink" : "") << (cell.reverse ? " reverse" : "") << "}";
-}
-
-}  // namespace zelkamo::testing
-
 namespace {
 
 using zelkamo::testing::PtyTerminal;

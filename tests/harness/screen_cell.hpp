@@ -1,6 +1,7 @@
 #pragma once
 // One character cell of the emulated terminal, as a test reads it back.
 
+#include <iosfwd>
 #include <string>
 
 namespace zelkamo::testing {
@@ -16,5 +17,8 @@ struct ScreenCell {
 
   bool operator==(const ScreenCell&) const = default;
 };
+
+/// Writes the cell as {"X" fg 1 bg 7 bold}, for test failure messages.
+std::ostream& operator<<(std::ostream& out, const ScreenCell& cell);
 
 }  // namespace zelkamo::testing

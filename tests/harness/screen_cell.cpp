@@ -1,0 +1,12 @@
+#include "tests/harness/screen_cell.hpp"
+
+#include <ostream>
+
+namespace zelkamo::testing {
+
+std::ostream& operator<<(std::ostream& out, const ScreenCell& cell) {
+  return out << "{\"" << cell.text << "\" fg " << cell.foreground << " bg " << cell.background
+             << (cell.bold ? " bold" : "") << (cell.blink ? " blink" : "") << (cell.reverse ? " reverse" : "") << "}";
+}
+
+}  // namespace zelkamo::testing
