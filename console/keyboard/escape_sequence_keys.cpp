@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/keyboard/key_sequence.hpp"
 #include "console/keyboard/scan_codes.hpp"
 
 namespace zelkamo {
@@ -143,6 +144,25 @@ Key numberedKeyOf(const std::vector<unsigned>& numbers, char final) {
   return Key::discarded();  // '@', rxvt's Ctrl+Shift
 }
 
+// The kitty keyboard protocol's "Esc [ code ; modifier u", sent for keys that
+// have no other form (Pause) and, once a program asks for the protocol, for
+// Esc, Ctrl+letters and Alt+keys too. Shifted keys arrive as plain text there.
+Key unicodeKey(const std::vector<unsigned>& numbers) {
+  if (numbers.empty() || numbers.size() > 2) return Key::discarded();
+  const unsigned code = numbers[0];
+  if (code == pauseKeyNumber) return Key::breakKey();
+  const auto modifier = modifierOf(numbers.size() == 2 ? numbers[1] : 1);
+  if (modifier == KeyModifier::none) return typedCharacterKey(static_cast<char32_t>(code));
+  if (modifier == KeyModifier::ctrl && code >= 'a' && code <= 'z') {
+    return Key::ordinary(static_cast<std::uint8_t>(code - 'a' + 1));
+  }
+  if (modifier == KeyModifier::alt && code < 0x80) {
+    const auto scanCode = altScanCodeOf(static_cast<char>(code));
+    if (scanCode) return Key::extended(*scanCode);
+  }
+  return Key::discarded();
+}
+
 }  // namespace
 
 Key controlSequenceKey(std::string_view parameters, char final) {
@@ -155,7 +175,7 @@ Key controlSequenceKey(std::string_view parameters, char final) {
     case '^':
     case '@': return numberedKeyOf(*numbers, final);
     case 'Z': return numbers->empty() ? Key::extended(shiftTabScanCode) : Key::discarded();
-    case 'u': return !numbers->empty() && numbers->front() == pauseKeyNumber ? Key::breakKey() : Key::discarded();
+    case 'u': return unicodeKey(*numbers);
     default: break;
   }
   if (numbers->empty()) return keyOf(lowerCaseArrow(final), KeyModifier::shift);

@@ -1,5 +1,6 @@
 #include "console/keyboard/key_sequence.hpp"
 
+#include "console/charset/cp850.hpp"
 #include "console/keyboard/scan_codes.hpp"
 
 namespace zelkamo {
@@ -17,6 +18,12 @@ Key singleByteKey(std::uint8_t byte) {
 }
 
 }  // namespace
+
+Key typedCharacterKey(char32_t character) {
+  if (character < 0x80) return singleByteKey(static_cast<std::uint8_t>(character));
+  const auto byte = cp850Of(character);
+  return byte ? Key::ordinary(*byte) : Key::discarded();
+}
 
 SequenceStep readKeySequence(std::string_view bytes) {
   const auto first = static_cast<std::uint8_t>(bytes.front());

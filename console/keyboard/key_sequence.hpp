@@ -34,10 +34,15 @@ SequenceStep readKeySequence(std::string_view bytes);
 /// Esc is character 27, Esc O is Alt+O, anything else is discarded.
 Key unfinishedSequenceKey(std::string_view bytes);
 
+/// The key of a typed Unicode character: ASCII as its byte (DEL as Backspace 8,
+/// character 0 as Ctrl+2), the characters of code page 850 as their bytes, any
+/// other character discarded.
+Key typedCharacterKey(char32_t character);
+
 /// `readKeySequence` for bytes that begin with Esc.
 SequenceStep readEscapeSequence(std::string_view bytes);
-/// `readKeySequence` for bytes that begin with a byte from 128 up (UTF-8):
-/// a character code page 850 has becomes its byte, any other is discarded.
+/// `readKeySequence` for bytes that begin with a byte from 128 up: one UTF-8
+/// character, whose key is `typedCharacterKey`; broken UTF-8 is discarded.
 SequenceStep readUtf8Sequence(std::string_view bytes);
 
 }  // namespace zelkamo

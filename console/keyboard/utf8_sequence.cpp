@@ -1,6 +1,5 @@
 // Typed characters beyond ASCII arrive as UTF-8 and become code page 850 bytes.
 
-#include "console/charset/cp850.hpp"
 #include "console/keyboard/key_sequence.hpp"
 
 namespace zelkamo {
@@ -50,8 +49,7 @@ SequenceStep readUtf8Sequence(std::string_view bytes) {
     if (!fitsAfter(lead, position, static_cast<std::uint8_t>(bytes[position]))) return SequenceStep::rejected();
   }
   if (bytes.size() < length) return SequenceStep::incomplete();
-  const auto character = cp850Of(codePointOf(bytes));
-  return SequenceStep::complete(character ? Key::ordinary(*character) : Key::discarded());
+  return SequenceStep::complete(typedCharacterKey(codePointOf(bytes)));
 }
 
 }  // namespace zelkamo

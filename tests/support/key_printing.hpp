@@ -1,0 +1,20 @@
+#pragma once
+// Shows keys in test failure messages as "ordinary 13" or "extended 72".
+
+#include <ostream>
+
+#include "console/keyboard/key.hpp"
+
+namespace zelkamo {
+
+/// Writes a key readably; GoogleTest finds it for the keys in its messages.
+inline void PrintTo(const Key& key, std::ostream* out) {
+  switch (key.kind) {
+    case Key::Kind::ordinary: *out << "ordinary " << static_cast<int>(key.code); return;
+    case Key::Kind::extended: *out << "extended " << static_cast<int>(key.code); return;
+    case Key::Kind::breakKey: *out << "break"; return;
+    case Key::Kind::discarded: *out << "discarded"; return;
+  }
+}
+
+}  // namespace zelkamo
