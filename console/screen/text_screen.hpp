@@ -38,7 +38,8 @@ class TextScreen {
  public:
   /// Takes over a display of `columns` by `rows` cells, blank, light grey on black,
   /// with the cursor where the previous user left it. Without a display, every
-  /// size from 1 by 2 to 255 by 255 can be had.
+  /// size from 1 by 2 to 255 by 255 can be had. A smaller display is taken as
+  /// 1 by 2 and the cursor is kept inside the grid.
   explicit TextScreen(int columns = 80, int rows = 25, int cursorRow = 1, int cursorColumn = 1,
                       Display* display = nullptr);
 
