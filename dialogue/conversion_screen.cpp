@@ -5,7 +5,7 @@
 
 #include "arithmetic/convert_value.hpp"
 #include "arithmetic/format_significant.hpp"
-#include "catalogue/text_fields.hpp"
+#include "catalogue/fixed_width_text.hpp"
 #include "console/numbers/parse_number.hpp"
 #include "console/screen/number_writing.hpp"
 #include "dialogue/field_editor.hpp"
@@ -33,6 +33,7 @@ constexpr std::int16_t resultDigits = 8;
 
 /// The record and the units of a menu number, seen from the direction it converts in.
 struct Conversion {
+  std::int16_t recordIndex;
   const ConversionRecord& record;
   Direction direction;
   std::string_view sourceUnit;  ///< trimmed: the unit typed in
@@ -43,7 +44,7 @@ Conversion conversionOf(const ProgramState& state, std::int16_t menuNumber) {
   const DecodedMenuNumber decoded = decodeMenuNumber(menuNumber);
   const ConversionRecord& record = state.catalogue.record(decoded.recordIndex);
   const bool forward = decoded.direction == Direction::Forward;
-  return {record, decoded.direction, withoutTrailingBlanks(forward ? record.unitFrom : record.unitTo),
+  return {static_cast<std::int16_t>(decoded.recordIndex), record, decoded.direction, withoutTrailingBlanks(forward ? record.unitFrom : record.unitTo),
           withoutTrailingBlanks(forward ? record.unitTo : record.unitFrom)};
 }
 
@@ -89,7 +90,7 @@ void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t 
   drawScreenFrame(screen, false);
   screen.setColours(colour::black, colour::lightGrey);
   const Conversion conversion = conversionOf(state, menuNumber);
-  state.recordIndex = decodeMenuNumber(menuNumber).recordIndex;
+  state.recordIndex = conversion.recordIndex;
   drawBox(screen);
   writeHeading(screen, conversion);
   writeValuePrompt(screen, conversion);

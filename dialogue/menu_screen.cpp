@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalogue/text_fields.hpp"
+#include "catalogue/fixed_width_text.hpp"
 #include "console/numbers/extended.hpp"
 #include "console/numbers/parse_number.hpp"
 #include "console/screen/number_writing.hpp"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/keyboard/keyboard.hpp"
@@ -51,6 +52,73 @@ class ScreenAtEachKey : public KeySource {
   std::vector<TextScreen> screens_;
   int takesWithoutWaiting_ = 0;
 };
+
+/// What a whole screen of 80 by 50 should hold, built up from the frame by
+/// placing texts; compared with a screen cell by cell.
+class ExpectedScreen {
+ public:
+  static constexpr int columns = 80;
+  static constexpr int rows = 50;
+
+  /// The frame of red blocks on light grey with the title bar, as both screens start.
+  static ExpectedScreen frame(std::string_view title) {
+    ExpectedScreen expected;
+    const std::uint8_t red = attributeOf(4, 7);
+    const std::string blocks(columns, '\xDB');
+    for (int row = 1; row <= rows; ++row) {
+      expected.put(row, 1, (row == 1 || row == rows) ? blocks : "\xDB" + std::string(columns - 2, ' ') + "\xDB", red);
+    }
+    expected.put(1, 4, title, attributeOf(15, 4));
+    return expected;
+  }
+
+  /// Places a text in one colour byte from a cell on; it must fit in the row.
+  ExpectedScreen& put(int row, int column, std::string_view text, std::uint8_t attribute) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      at(row, column + static_cast<int>(i)) = {static_cast<std::uint8_t>(text[i]), attribute};
+    }
+    return *this;
+  }
+
+  const Cell& at(int row, int column) const {
+    return cells_.at(static_cast<std::size_t>((row - 1) * columns + column - 1));
+  }
+
+  /// Every cell that differs, as "row r, column c: 'x' 0xAB instead of 'y' 0xCD", at most 20.
+  std::vector<std::string> differencesFrom(const TextScreen& screen) const {
+    std::vector<std::string> differences;
+    for (int row = 1; row <= rows; ++row) {
+      for (int column = 1; column <= columns && differences.size() < 20; ++column) {
+        const Cell& shown = screen.cell(row, column);
+        const Cell& wanted = at(row, column);
+        if (shown == wanted) continue;
+        differences.push_back("row " + std::to_string(row) + ", column " + std::to_string(column) + ": " +
+                              describe(shown) + " instead of " + describe(wanted));
+      }
+    }
+    return differences;
+  }
+
+ private:
+  ExpectedScreen() : cells_(static_cast<std::size_t>(columns * rows)) {}
+  Cell& at(int row, int column) { return cells_.at(static_cast<std::size_t>((row - 1) * columns + column - 1)); }
+  static std::string describe(const Cell& cell) {
+    return "character " + std::to_string(cell.character) + " colours " + std::to_string(cell.attribute);
+  }
+  std::vector<Cell> cells_;
+};
+
+/// Passes when the screen holds exactly the expected cells; else lists the first differences.
+inline ::testing::AssertionResult showsExactly(const TextScreen& screen, const ExpectedScreen& expected) {
+  if (screen.columns() != ExpectedScreen::columns || screen.rows() != ExpectedScreen::rows) {
+    return ::testing::AssertionFailure() << "the screen is " << screen.columns() << " by " << screen.rows();
+  }
+  const std::vector<std::string> differences = expected.differencesFrom(screen);
+  if (differences.empty()) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  for (const std::string& difference : differences) failure << difference << "\n";
+  return failure;
+}
 
 /// Names each case of a parameterised table after its `name` member.
 struct CaseName {

@@ -25,7 +25,7 @@ struct FieldCase {
   int cursorOffset;         ///< the final cursor column minus startColumn
 };
 
-class FieldEditorTest : public DialogueTest {
+class DialogueFieldEditor : public DialogueTest {
  protected:
   /// Fills the field's row with "#" so that a stray write shows, then places the cursor.
   void SetUp() override {
@@ -41,9 +41,9 @@ class FieldEditorTest : public DialogueTest {
   }
 };
 
-class FieldEditorCases : public FieldEditorTest, public ::testing::WithParamInterface<FieldCase> {};
+class DialogueFieldEditorCases : public DialogueFieldEditor, public ::testing::WithParamInterface<FieldCase> {};
 
-TEST_P(FieldEditorCases, ReturnsShowsAndPlacesTheCursor) {
+TEST_P(DialogueFieldEditorCases, ReturnsShowsAndPlacesTheCursor) {
   const FieldCase& c = GetParam();
   const std::string result = editField(screen, play(c.keys), c.width);
 
@@ -67,7 +67,7 @@ TEST_P(FieldEditorCases, ReturnsShowsAndPlacesTheCursor) {
 const std::string escape = "\x1B";
 
 INSTANTIATE_TEST_SUITE_P(
-    KeySequences, FieldEditorCases,
+    KeySequences, DialogueFieldEditorCases,
     ::testing::Values(
         FieldCase{"EnterOnEmptyField", 2, KeyScript().type("\r"), "", "", 1},
         FieldCase{"TwoDigits", 2, KeyScript().type("12\r"), "12", "12", 2},
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"EscapeOnEmptyField", 2, KeyScript().type("\x1B"), escape, "", 1}),
     CaseName());
 
-TEST_F(FieldEditorTest, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstKey) {
+TEST_F(DialogueFieldEditor, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstKey) {
   screen.moveCursor(std::nullopt, std::nullopt, 0);
   editField(screen, play(KeyScript().type("\r")), 2);
 
@@ -102,7 +102,7 @@ TEST_F(FieldEditorTest, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstKey) 
   EXPECT_TRUE(waiting.cursorVisible());
 }
 
-TEST_F(FieldEditorTest, EveryKeyIsShownBeforeTheNextIsTaken) {
+TEST_F(DialogueFieldEditor, EveryKeyIsShownBeforeTheNextIsTaken) {
   editField(screen, play(KeyScript().type("1x,\b9\r")), 16);
 
   struct Step {
@@ -120,12 +120,12 @@ TEST_F(FieldEditorTest, EveryKeyIsShownBeforeTheNextIsTaken) {
   }
 }
 
-TEST_F(FieldEditorTest, WaitsForKeysInsteadOfPolling) {
+TEST_F(DialogueFieldEditor, WaitsForKeysInsteadOfPolling) {
   editField(screen, play(KeyScript().pause().type("1").pause().pause().type("\r")), 2);
   EXPECT_EQ(keys().takesWithoutWaiting(), 0);
 }
 
-TEST_F(FieldEditorTest, EndOfInputIsNotCaught) {
+TEST_F(DialogueFieldEditor, EndOfInputIsNotCaught) {
   EXPECT_THROW(editField(screen, play(KeyScript().type("12")), 2), EndOfInput);
 }
 

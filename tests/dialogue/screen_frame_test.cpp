@@ -8,20 +8,7 @@
 namespace zelkamo::testing {
 namespace {
 
-constexpr std::uint8_t block = 219;
-constexpr std::uint8_t frameColours = attributeOf(4, 7);
-constexpr std::uint8_t titleColours = attributeOf(15, 4);
-
-/// The cell that the frame puts at a place of the 80 by 50 screen.
-Cell frameCell(int row, int column) {
-  if (row == 1 && column >= 4 && column <= 78) {
-    return {static_cast<std::uint8_t>(titleText[static_cast<std::size_t>(column - 4)]), titleColours};
-  }
-  const bool edge = row == 1 || row == 50 || column == 1 || column == 80;
-  return {edge ? block : static_cast<std::uint8_t>(' '), frameColours};
-}
-
-TEST(TitleText, IsSeventyFiveCharactersWithTheProgramsName) {
+TEST(DialogueTitleText, IsSeventyFiveCharactersWithTheProgramsName) {
   EXPECT_EQ(titleText.size(), 75u);
   EXPECT_EQ(titleText.substr(0, 28), " Zelkamo - Einheitenrechner ");
 }
@@ -29,41 +16,40 @@ TEST(TitleText, IsSeventyFiveCharactersWithTheProgramsName) {
 struct FrameCase {
   const char* name;
   bool setSize;
-  int columnsBefore;
   int rowsBefore;
-  int columnsAfter;
 };
 
-class ScreenFrameTest : public ::testing::TestWithParam<FrameCase> {};
+class DialogueScreenFrame : public ::testing::TestWithParam<FrameCase> {};
 
-TEST_P(ScreenFrameTest, DrawsBlocksAndTitleOnAClearedScreen) {
+TEST_P(DialogueScreenFrame, DrawsBlocksAndTitleOnAClearedScreen) {
   const FrameCase& c = GetParam();
-  TextScreen screen(c.columnsBefore, c.rowsBefore, 7, 9);
+  TextScreen screen(80, c.rowsBefore, 7, 9);
   screen.setColours(2, 3);
   screen.writeText("left over");
 
   drawScreenFrame(screen, c.setSize);
 
-  ASSERT_EQ(screen.columns(), c.columnsAfter);
-  ASSERT_EQ(screen.rows(), 50);
-  for (int row = 1; row <= 50; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      ASSERT_EQ(screen.cell(row, column), frameCell(row, column)) << "row " << row << ", column " << column;
-    }
-  }
+  EXPECT_TRUE(showsExactly(screen, ExpectedScreen::frame(titleText)));
+  EXPECT_EQ(screen.cell(1, 1), (Cell{219, attributeOf(4, 7)}));
+  EXPECT_EQ(screen.cell(50, 80), (Cell{219, attributeOf(4, 7)}));
+  EXPECT_EQ(screen.cell(1, 79).character, 219);
   EXPECT_EQ(screen.foreground(), 15);
   EXPECT_EQ(screen.background(), 4);
   EXPECT_EQ(screen.cursorRow(), 1);
   EXPECT_EQ(screen.cursorPosition(), 79);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, ScreenFrameTest,
-    ::testing::Values(FrameCase{"MenuPathSetsTheSizeFrom80By25", true, 80, 25, 80},
-                      FrameCase{"MenuPathOnAScreenOfThatSize", true, 80, 50, 80},
-                      // A wider screen shows that the conversion path leaves the size alone.
-                      FrameCase{"ConversionPathKeepsTheSize", false, 100, 50, 100}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Paths, DialogueScreenFrame,
+                         ::testing::Values(FrameCase{"MenuPathSetsTheSizeFrom80By25", true, 25},
+                                           FrameCase{"MenuPathOnAScreenOfThatSize", true, 50},
+                                           FrameCase{"ConversionPath", false, 50}),
+                         CaseName());
+
+TEST(DialogueScreenFrameSize, ConversionPathLeavesItAlone) {
+  TextScreen screen(100, 50);
+  drawScreenFrame(screen, false);
+  EXPECT_EQ(screen.columns(), 100);
+}
 
 }  // namespace
 }  // namespace zelkamo::testing
