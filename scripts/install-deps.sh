@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libvterm-dev)
+  packages+=(libgtest-dev libvterm-dev clang libclang-rt-14-dev valgrind)
 fi
 
 missing=()
