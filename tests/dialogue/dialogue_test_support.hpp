@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,7 +122,19 @@ inline ::testing::AssertionResult showsExactly(const TextScreen& screen, const E
   return failure;
 }
 
-/// Names each case of a parameterised table after its `name` member.
+/// The base of a case in a table of cases: its name, used for the test's name
+/// and wherever the case is printed.
+struct NamedCase {
+  const char* name;
+};
+
+/// Prints a case by its name.
+template <std::derived_from<NamedCase> Case>
+void PrintTo(const Case& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
+
+/// Names each case of a parameterised table after its name.
 struct CaseName {
   template <class Case>
   std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {

@@ -16,8 +16,7 @@ constexpr int startColumn = 20;
 constexpr std::uint8_t fieldColours = attributeOf(15, 1);
 constexpr std::uint8_t surroundingColours = attributeOf(0, 7);
 
-struct FieldCase {
-  const char* name;
+struct FieldCase : NamedCase {
   std::int16_t width;
   KeyScript keys;
   std::string result;       ///< what editField returns

@@ -13,8 +13,7 @@ TEST(DialogueTitleText, IsSeventyFiveCharactersWithTheProgramsName) {
   EXPECT_EQ(titleText.substr(0, 28), " Zelkamo - Einheitenrechner ");
 }
 
-struct FrameCase {
-  const char* name;
+struct FrameCase : NamedCase {
   bool setSize;
   int rowsBefore;
 };

@@ -1,0 +1,164 @@
+// The menu screen, drawn from the catalogue, and its choice prompt.
+#include "dialogue/menu_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "dialogue/program_state.hpp"
+#include "dialogue/screen_frame.hpp"
+#include "tests/dialogue/dialogue_test_support.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+const std::string arrow = "\xC4\x10 ";
+const std::string doubleBar = "\xBA";
+const std::string singleBar = "\xB3";
+const std::string promptLine = " W\x84hle die Umrechnungsart (1...96) oder [Esc] zum Beenden:    ";
+
+std::string trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+/// A menu number as "(##)": right-aligned in two places between brackets.
+std::string bracketed(int number) { return (number < 10 ? "( " : "(") + std::to_string(number) + ")"; }
+
+/// The menu screen as the row layout describes it, built from the catalogue's
+/// records, with the empty choice field at column 67.
+ExpectedScreen expectedMenu(const ConversionCatalogue& catalogue) {
+  const std::uint8_t nameColours = attributeOf(0, 7);
+  const std::uint8_t forwardColours = attributeOf(1, 7);
+  const std::uint8_t backwardColours = attributeOf(4, 7);
+  const std::uint8_t promptColours = attributeOf(15, 1);
+
+  ExpectedScreen expected = ExpectedScreen::frame(titleText);
+  std::string previousName;
+  for (int i = 1; i <= catalogue.recordCount(); ++i) {
+    const ConversionRecord& record = catalogue.record(i);
+    const int row = i + 1;
+    if (record.quantity != previousName) {
+      std::string name = trimmed(record.quantity);
+      name.resize(14, '.');
+      expected.put(row, 3, name, nameColours);
+      previousName = record.quantity;
+    }
+    expected.put(row, 17, doubleBar, nameColours);
+    expected.put(row, 18, bracketed(2 * i - 1) + singleBar + record.unitFrom + arrow + record.unitTo, forwardColours);
+    expected.put(row, 48, doubleBar, nameColours);
+    expected.put(row, 49, bracketed(2 * i) + singleBar + record.unitTo + arrow + record.unitFrom, backwardColours);
+  }
+  expected.put(50, 9, promptLine, promptColours);
+  expected.put(50, 67, "[  ] ", promptColours);
+  return expected;
+}
+
+class DialogueMenu : public DialogueTest {
+ protected:
+  void SetUp() override { loadCatalogueInto(state); }
+
+  ProgramState state;
+};
+
+TEST_F(DialogueMenu, ShowsEveryRecordAsTheRowLayoutPrescribes) {
+  screen = TextScreen(80, 25);  // the menu sets the size itself
+  const std::optional<std::int16_t> choice = runMenu(screen, play(KeyScript().type("\x1B")), state);
+
+  EXPECT_FALSE(choice.has_value());
+  ASSERT_EQ(keys().screens().size(), 1u);
+  EXPECT_TRUE(showsExactly(keys().screens()[0], expectedMenu(state.catalogue)));
+  EXPECT_EQ(screen.cursorRow(), 50);
+  EXPECT_EQ(screen.cursorPosition(), 68);
+  EXPECT_TRUE(screen.cursorVisible());
+}
+
+TEST_F(DialogueMenu, RowsTwoAndFortyNineReadInFull) {
+  runMenu(screen, play(KeyScript().type("\x1B")), state);
+
+  EXPECT_EQ(textAt(screen, 2, 3, 76), "Temperatur....\xBA( 1)\xB3\xF8" "F(Fahrenh)\xC4\x10 \xF8" "C         \xBA( 2)\xB3\xF8"
+                                      "C         \xC4\x10 \xF8" "F(Fahrenh)");
+  EXPECT_EQ(textAt(screen, 49, 3, 76), "Winkel........\xBA(95)\xB3rad(Radian)\xC4\x10  \xF8 (Grad)  \xBA(96)\xB3 \xF8 (Grad)  "
+                                       "\xC4\x10 rad(Radian)");
+  EXPECT_EQ(screen.rowText(50), std::string(8, '\xDB') + " W\x84hle die Umrechnungsart (1...96) oder [Esc] zum Beenden:" +
+                                    "[  ] " + std::string(9, '\xDB'));
+}
+
+TEST_F(DialogueMenu, NamesStandOnlyOnTheFirstRowOfEachGroup) {
+  runMenu(screen, play(KeyScript().type("\x1B")), state);
+
+  const std::map<int, std::string> names = {
+      {2, "Temperatur...."}, {4, "Spritverbrauch"}, {5, "Geschwindigkt."}, {8, "L\x84nge........."},
+      {13, "Fl\x84" "che........"}, {19, "Volumen......."}, {24, "Druck........."}, {26, "Kraft........."},
+      {29, "Drehmoment...."}, {31, "Masse........."}, {35, "Leistung......"}, {41, "Energie/Arbeit"},
+      {46, "Volumenstrom.."}, {48, "Massenstrom..."}, {49, "Winkel........"}};
+  for (int row = 2; row <= 49; ++row) {
+    const auto name = names.find(row);
+    EXPECT_EQ(textAt(screen, row, 3, 14), name == names.end() ? std::string(14, ' ') : name->second) << "row " << row;
+  }
+}
+
+TEST_F(DialogueMenu, DrawsEverythingAnewWhateverTheStateHeld) {
+  state.arrowText = "xyz";
+  state.lastQuantity = state.catalogue.record(1).quantity;
+  screen.setColours(3, 5);
+  screen.writeText("left over");
+
+  runMenu(screen, play(KeyScript().type("\x1B")), state);
+
+  EXPECT_TRUE(showsExactly(screen, expectedMenu(state.catalogue)));
+  EXPECT_EQ(state.arrowText, arrow);
+  EXPECT_EQ(state.lastQuantity, state.catalogue.record(48).quantity);
+}
+
+struct ChoiceCase : NamedCase {
+  const char* typed;
+  std::optional<std::int16_t> accepted;  ///< nullopt: refused and asked for again
+};
+
+class DialogueMenuChoice : public DialogueMenu, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(DialogueMenuChoice, AcceptsOnlyNumbersOfTheMenu) {
+  const ChoiceCase& c = GetParam();
+  // A refused choice gets a second round of the prompt, which Esc ends.
+  const std::optional<std::int16_t> choice =
+      runMenu(screen, play(KeyScript().type(c.typed).type("\r").type("\x1B")), state);
+
+  EXPECT_EQ(choice, c.accepted);
+  if (c.accepted) {
+    EXPECT_EQ(keys().remainingSteps(), 1u) << "the prompt asked again after an accepted choice";
+    return;
+  }
+  const TextScreen& firstRound = keys().screens().front();
+  const TextScreen& secondRound = keys().screens().back();
+  EXPECT_TRUE(showsExactly(secondRound, expectedMenu(state.catalogue))) << "the second round starts as the first";
+  EXPECT_EQ(secondRound.cursorPosition(), 68);
+  EXPECT_EQ(firstRound.rowText(50), secondRound.rowText(50));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DialogueMenuChoice,
+    ::testing::Values(ChoiceCase{"One", "1", 1}, ChoiceCase{"NinetySix", "96", 96},
+                      ChoiceCase{"LeadingZero", "01", 1}, ChoiceCase{"TrailingPoint", "1.", 1},
+                      ChoiceCase{"CommaAsPoint", "2,", 2}, ChoiceCase{"PointNineRoundsUp", ".9", 1},
+                      ChoiceCase{"ThirdKeyReplacesTheLast", "1.4", 14},
+                      ChoiceCase{"PointFiveRoundsToEvenZero", ".5", std::nullopt},
+                      ChoiceCase{"Zero", "0", std::nullopt}, ChoiceCase{"DoubleZero", "00", std::nullopt},
+                      ChoiceCase{"Empty", "", std::nullopt}, ChoiceCase{"OnlyAPoint", ".", std::nullopt},
+                      ChoiceCase{"TwoPoints", "..", std::nullopt}, ChoiceCase{"NinetySeven", "97", std::nullopt},
+                      ChoiceCase{"NinetyNine", "99", std::nullopt}),
+    CaseName());
+
+TEST_F(DialogueMenu, EscapeEndsThePromptWhateverWasTyped) {
+  EXPECT_EQ(runMenu(screen, play(KeyScript().type("12\x1B")), state), std::nullopt);
+  EXPECT_EQ(textAt(screen, 50, 67, 4), "[12]");
+  EXPECT_EQ(screen.foreground(), 15);
+  EXPECT_EQ(screen.background(), 1);
+}
+
+TEST_F(DialogueMenu, RefusedChoicesAreAskedForAgainUntilOneFits) {
+  EXPECT_EQ(runMenu(screen, play(KeyScript().type("0\r97\r\r.5\r42\r")), state), 42);
+  EXPECT_EQ(keys().remainingSteps(), 0u);
+}
+
+}  // namespace
+}  // namespace zelkamo::testing
