@@ -9,36 +9,11 @@
 
 #include "console/errors/runtime_error.hpp"
 #include "dialogue/program_state.hpp"
-#include "dialogue/screen_frame.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
+#include "tests/dialogue/expected_screens.hpp"
 
 namespace zelkamo::testing {
 namespace {
-
-constexpr std::uint8_t textColours = attributeOf(0, 7);
-constexpr std::uint8_t fieldColours = attributeOf(15, 1);
-constexpr std::uint8_t resultColours = attributeOf(15, 2);
-const std::string continuePrompt = " [beliebige Taste]...Neue Berechnung \xB3 [Esc]...Zur\x81" "ck zum Men\x81 ";
-
-/// What the conversion screen shows: the frame, the box with its heading, the
-/// value prompt with the field holding `entry`, and, once there is one, the
-/// result line with the continue prompt.
-ExpectedScreen expectedConversion(const std::string& heading, const std::string& prompt, std::string entry,
-                                  const std::optional<std::string>& resultLine) {
-  ExpectedScreen expected = ExpectedScreen::frame(titleText);
-  expected.put(4, 5, "\xC9" + std::string(70, '\xCD') + "\xBB", textColours);
-  for (int row = 5; row <= 7; ++row) expected.put(row, 5, "\xBA" + std::string(70, ' ') + "\xBA", textColours);
-  expected.put(8, 5, "\xC8" + std::string(70, '\xCD') + "\xBC", textColours);
-  expected.put(6, 25, heading, textColours);
-  expected.put(15, 15, prompt, textColours);
-  entry.resize(16, ' ');
-  expected.put(15, 15 + static_cast<int>(prompt.size()), "[" + entry + "]", fieldColours);
-  if (resultLine) {
-    expected.put(19, 15, *resultLine, resultColours);
-    expected.put(50, 10, continuePrompt, fieldColours);
-  }
-  return expected;
-}
 
 class DialogueConversion : public DialogueTest {
  protected:

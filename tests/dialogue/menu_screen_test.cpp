@@ -8,50 +8,13 @@
 #include <string>
 
 #include "dialogue/program_state.hpp"
-#include "dialogue/screen_frame.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
+#include "tests/dialogue/expected_screens.hpp"
 
 namespace zelkamo::testing {
 namespace {
 
 const std::string arrow = "\xC4\x10 ";
-const std::string doubleBar = "\xBA";
-const std::string singleBar = "\xB3";
-const std::string promptLine = " W\x84hle die Umrechnungsart (1...96) oder [Esc] zum Beenden:    ";
-
-std::string trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
-
-/// A menu number as "(##)": right-aligned in two places between brackets.
-std::string bracketed(int number) { return (number < 10 ? "( " : "(") + std::to_string(number) + ")"; }
-
-/// The menu screen as the row layout describes it, built from the catalogue's
-/// records, with the empty choice field at column 67.
-ExpectedScreen expectedMenu(const ConversionCatalogue& catalogue) {
-  const std::uint8_t nameColours = attributeOf(0, 7);
-  const std::uint8_t forwardColours = attributeOf(1, 7);
-  const std::uint8_t backwardColours = attributeOf(4, 7);
-  const std::uint8_t promptColours = attributeOf(15, 1);
-
-  ExpectedScreen expected = ExpectedScreen::frame(titleText);
-  std::string previousName;
-  for (int i = 1; i <= catalogue.recordCount(); ++i) {
-    const ConversionRecord& record = catalogue.record(i);
-    const int row = i + 1;
-    if (record.quantity != previousName) {
-      std::string name = trimmed(record.quantity);
-      name.resize(14, '.');
-      expected.put(row, 3, name, nameColours);
-      previousName = record.quantity;
-    }
-    expected.put(row, 17, doubleBar, nameColours);
-    expected.put(row, 18, bracketed(2 * i - 1) + singleBar + record.unitFrom + arrow + record.unitTo, forwardColours);
-    expected.put(row, 48, doubleBar, nameColours);
-    expected.put(row, 49, bracketed(2 * i) + singleBar + record.unitTo + arrow + record.unitFrom, backwardColours);
-  }
-  expected.put(50, 9, promptLine, promptColours);
-  expected.put(50, 67, "[  ] ", promptColours);
-  return expected;
-}
 
 class DialogueMenu : public DialogueTest {
  protected:

@@ -1,0 +1,102 @@
+// The whole dialogue between the menu and the conversion screen, driven by
+// scripted keys from the start to Esc at the menu.
+#include "dialogue/program_flow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/conversion_catalogue.hpp"
+#include "console/errors/runtime_error.hpp"
+#include "tests/dialogue/dialogue_test_support.hpp"
+#include "tests/dialogue/expected_screens.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+const std::string celsiusHeading = "Umrechnung \xF8" "C \xC4\x10 \xF8" "F(Fahrenh)";
+const std::string celsiusPrompt = "Gib die Temperatur in \xF8" "C ein : ";
+const std::string fahrenheitHeading = "Umrechnung \xF8" "F(Fahrenh) \xC4\x10 \xF8" "C";
+const std::string fahrenheitPrompt = "Gib die Temperatur in \xF8" "F(Fahrenh) ein : ";
+
+class DialogueFlow : public DialogueTest {
+ protected:
+  /// Every cell blank in bright white on blue, as Esc at the menu leaves the screen.
+  static ::testing::AssertionResult clearedInPromptColours(const TextScreen& shown) {
+    for (int row = 1; row <= shown.rows(); ++row) {
+      for (int column = 1; column <= shown.columns(); ++column) {
+        if (shown.cell(row, column) != Cell{' ', attributeOf(15, 1)}) {
+          return ::testing::AssertionFailure() << "row " << row << ", column " << column << " is not cleared";
+        }
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  const ConversionCatalogue catalogue = loadCatalogue();
+};
+
+TEST_F(DialogueFlow, EscapeAtTheFirstPromptClearsTheScreenAndReturns) {
+  screen = TextScreen(80, 25, 25, 1);
+  runDialogue(screen, play(KeyScript().type("\x1B")));
+
+  ASSERT_EQ(keys().screens().size(), 1u);
+  EXPECT_TRUE(showsExactly(keys().screens()[0], expectedMenu(catalogue)));
+  EXPECT_TRUE(clearedInPromptColours(screen));
+  EXPECT_EQ(screen.rows(), 50);
+}
+
+/// A screen that a walk through the dialogue must show just before one of its keys is taken.
+struct Checkpoint {
+  const char* name;
+  std::size_t keyIndex;
+  ExpectedScreen screen;
+};
+
+TEST_F(DialogueFlow, WalksBetweenMenuAndConversionScreen) {
+  // Refused choice, menu 2, 37, a key for a new pass, Esc in the value field,
+  // menu 1, 212, Esc after the result, Esc at the menu.
+  const std::string walk = "0\r2\r37\rx\x1B" "1\r212\r\x1B\x1B";
+  const std::vector<Checkpoint> checkpoints = {
+      {"menu before the first key", 0, expectedMenu(catalogue)},
+      {"menu again after the refused 0", 2, expectedMenu(catalogue)},
+      {"conversion 2 waiting for a value", 4, expectedConversion(celsiusHeading, celsiusPrompt, "", std::nullopt)},
+      {"the result of 37", 7,
+       expectedConversion(celsiusHeading, celsiusPrompt, "37", " 37 \xF8" "C = 98.6 \xF8" "F(Fahrenh) ")},
+      {"a fresh pass of conversion 2", 8, expectedConversion(celsiusHeading, celsiusPrompt, "", std::nullopt)},
+      {"the menu after Esc in the value field", 9, expectedMenu(catalogue)},
+      {"conversion 1, the new choice", 11,
+       expectedConversion(fahrenheitHeading, fahrenheitPrompt, "", std::nullopt)},
+      {"the result of 212", 15,
+       expectedConversion(fahrenheitHeading, fahrenheitPrompt, "212", " 212 \xF8" "F(Fahrenh) = 100 \xF8" "C ")},
+      {"the menu after Esc following a result", 16, expectedMenu(catalogue)},
+  };
+
+  runDialogue(screen, play(KeyScript().type(walk)));
+
+  ASSERT_EQ(keys().screens().size(), walk.size());
+  for (const Checkpoint& checkpoint : checkpoints) {
+    EXPECT_TRUE(showsExactly(keys().screens()[checkpoint.keyIndex], checkpoint.screen)) << checkpoint.name;
+  }
+  EXPECT_TRUE(clearedInPromptColours(screen));
+  EXPECT_EQ(keys().takesWithoutWaiting(), 0) << "the dialogue polled instead of waiting";
+}
+
+TEST_F(DialogueFlow, DivisionByZeroEscapesTheDialogueWithErrorEleven) {
+  try {
+    runDialogue(screen, play(KeyScript().type("5\r\rx")));
+    FAIL() << "the dialogue returned";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.runtimeErrorNumber(), runtimeErrors::divisionByZero);
+  }
+  EXPECT_EQ(keys().remainingSteps(), 1u);
+  EXPECT_EQ(screen.rowText(19), "\xDB" + std::string(78, ' ') + "\xDB") << "a result line was written";
+}
+
+TEST_F(DialogueFlow, EndOfInputPassesThrough) {
+  EXPECT_THROW(runDialogue(screen, play(KeyScript().type("2\r3"))), EndOfInput);
+}
+
+}  // namespace
+}  // namespace zelkamo::testing
