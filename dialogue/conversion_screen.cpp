@@ -44,14 +44,13 @@ Conversion conversionOf(const ProgramState& state, std::int16_t menuNumber) {
   const DecodedMenuNumber decoded = decodeMenuNumber(menuNumber);
   const ConversionRecord& record = state.catalogue.record(decoded.recordIndex);
   const bool forward = decoded.direction == Direction::Forward;
-  return {static_cast<std::int16_t>(decoded.recordIndex), record, decoded.direction, withoutTrailingBlanks(forward ? record.unitFrom : record.unitTo),
+  return {static_cast<std::int16_t>(decoded.recordIndex), record, decoded.direction,
+          withoutTrailingBlanks(forward ? record.unitFrom : record.unitTo),
           withoutTrailingBlanks(forward ? record.unitTo : record.unitFrom)};
 }
 
 /// A box row: the two corner or side characters with 70 fill characters between.
-std::string boxRow(char left, char fill, char right) {
-  return left + std::string(boxInside, fill) + right;
-}
+std::string boxRow(char left, char fill, char right) { return left + std::string(boxInside, fill) + right; }
 
 void writeHeading(TextScreen& screen, const Conversion& conversion) {
   const std::string arrow = {' ', cp850::horizontalLine, cp850::rightTriangle, ' '};
@@ -61,19 +60,19 @@ void writeHeading(TextScreen& screen, const Conversion& conversion) {
 
 void writeValuePrompt(TextScreen& screen, const Conversion& conversion) {
   const ConversionRecord& record = conversion.record;
-  const std::string_view article = conversion.direction == Direction::Forward
-                                       ? std::string_view(record.article)
-                                       : withoutTrailingBlanks(record.article);
+  const std::string_view article = conversion.direction == Direction::Forward ? std::string_view(record.article)
+                                                                              : withoutTrailingBlanks(record.article);
   screen.moveCursor(promptRow, textColumn);
-  writeEach(screen, {"Gib ", article, " ", withoutTrailingBlanks(record.quantity), " in ",
-                     conversion.sourceUnit, " ein : "});
+  writeEach(screen,
+            {"Gib ", article, " ", withoutTrailingBlanks(record.quantity), " in ", conversion.sourceUnit, " ein : "});
 }
 
 void writeContinuePrompt(TextScreen& screen) {
   screen.moveCursor(continueRow, continueColumn);
   screen.setColours(colour::brightWhite, colour::blue);
   writeEach(screen, {" [beliebige Taste]...Neue Berechnung ", std::string_view(&cp850::singleVertical, 1),
-                     " [Esc]...Zur\x81" "ck zum Men\x81 "});
+                     " [Esc]...Zur\x81"
+                     "ck zum Men\x81 "});
 }
 
 }  // namespace
@@ -120,8 +119,7 @@ PassOutcome waitForContinueKey(Keyboard& keyboard, ProgramState& state) {
   return state.continueKey == keyText::escape ? PassOutcome::BackToMenu : PassOutcome::NewCalculation;
 }
 
-PassOutcome runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state,
-                              std::int16_t menuNumber) {
+PassOutcome runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::int16_t menuNumber) {
   drawConversionScreen(screen, state, menuNumber);
   if (!enterValue(screen, keyboard, state)) return PassOutcome::BackToMenu;
   showResult(screen, state, menuNumber);

@@ -34,7 +34,6 @@ PassOutcome waitForContinueKey(Keyboard& keyboard, ProgramState& state);
 
 /// One whole pass: screen, value, result and the key after it; BackToMenu at
 /// once when the value field is left with Esc.
-PassOutcome runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state,
-                              std::int16_t menuNumber);
+PassOutcome runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::int16_t menuNumber);
 
 }  // namespace zelkamo

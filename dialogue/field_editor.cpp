@@ -28,8 +28,7 @@ void applyKey(std::string& entry, const std::string& key, std::size_t maxLength)
 
 /// Shows the entry inside the brackets and leaves the cursor, visible, just behind
 /// it, or on its last character when the field is full, never on "]".
-void redisplay(TextScreen& screen, const std::string& entry, std::int16_t insideColumn,
-               std::int16_t maxLength) {
+void redisplay(TextScreen& screen, const std::string& entry, std::int16_t insideColumn, std::int16_t maxLength) {
   const auto length = static_cast<std::int16_t>(entry.size());
   screen.moveCursor(std::nullopt, insideColumn);
   screen.writeText(std::string(static_cast<std::size_t>(maxLength), ' '));

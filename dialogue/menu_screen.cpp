@@ -44,11 +44,9 @@ void writeQuantityName(TextScreen& screen, ProgramState& state, const std::strin
 }
 
 /// One half of a row: the menu number, a bar, and the two padded units with the arrow between.
-void writeConversion(TextScreen& screen, const ProgramState& state, std::int16_t numberColumn,
-                     std::int16_t menuNumber, const std::string& from, const std::string& to) {
-  const auto column = [numberColumn](std::int16_t offset) {
-    return static_cast<std::int16_t>(numberColumn + offset);
-  };
+void writeConversion(TextScreen& screen, const ProgramState& state, std::int16_t numberColumn, std::int16_t menuNumber,
+                     const std::string& from, const std::string& to) {
+  const auto column = [numberColumn](std::int16_t offset) { return static_cast<std::int16_t>(numberColumn + offset); };
   screen.moveCursor(std::nullopt, numberColumn);
   writeFormattedInteger(screen, "(##)", menuNumber);
   writeAt(screen, std::nullopt, column(barOffset), std::string(1, cp850::singleVertical));

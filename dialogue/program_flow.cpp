@@ -11,8 +11,7 @@ namespace {
 
 /// Carries out one state: what it draws and the event it waits for. Returns the
 /// next state, or nullopt when the dialogue has ended.
-std::optional<FlowState> runState(FlowState current, TextScreen& screen, Keyboard& keyboard,
-                                  ProgramState& state) {
+std::optional<FlowState> runState(FlowState current, TextScreen& screen, Keyboard& keyboard, ProgramState& state) {
   switch (current) {
     case FlowState::Loading:
       loadCatalogueInto(state);
@@ -36,7 +35,7 @@ std::optional<FlowState> runState(FlowState current, TextScreen& screen, Keyboar
       return FlowState::ContinueWait;
     case FlowState::ContinueWait:
       return waitForContinueKey(keyboard, state) == PassOutcome::NewCalculation ? FlowState::Conversion
-                                                                                 : FlowState::Menu;
+                                                                                : FlowState::Menu;
     case FlowState::Ending:
       // Cleared in the colours the choice prompt left; the console layer then
       // puts the terminal back as it was found.
