@@ -9,6 +9,9 @@
 namespace zelkamo {
 namespace {
 
+/// The stages of the dialogue; each one draws on entry and waits for its event.
+enum class FlowState { Loading, Menu, ChoicePrompt, Conversion, ValueEntry, Result, ContinueWait, Ending };
+
 /// Carries out one state: what it draws and the event it waits for. Returns the
 /// next state, or nullopt when the dialogue has ended.
 std::optional<FlowState> runState(FlowState current, TextScreen& screen, Keyboard& keyboard, ProgramState& state) {

@@ -7,9 +7,6 @@
 
 namespace zelkamo {
 
-/// The stages of the dialogue; each one draws on entry and waits for its event.
-enum class FlowState { Loading, Menu, ChoicePrompt, Conversion, ValueEntry, Result, ContinueWait, Ending };
-
 /// Runs the whole dialogue and returns after Esc at the menu, with the screen
 /// cleared in the colours of the prompt. Run-time errors pass through.
 void runDialogue(TextScreen& screen, Keyboard& keyboard);
