@@ -1,5 +1,5 @@
 #pragma once
-// The conversion rules (Part 2.1): the formulas by operation code and direction.
+// The conversion rules: the formulas by operation code and direction.
 
 #include "catalogue/conversion_catalogue.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The significant-digit formatter (Part 2.2).
+// The significant-digit formatter.
 
 #include <cstdint>
 #include <string>

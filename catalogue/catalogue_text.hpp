@@ -1,5 +1,5 @@
 #pragma once
-// The built-in list of items (Part 1.1): the record count "48", then six items
+// The built-in list of items: the record count "48", then six items
 // per record in field order (article, quantity, unitFrom, unitTo, operation,
 // factor), texts in code page 850 bytes, factors as decimal numbers.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The conversion catalogue (Part 1.1): fixed-width records loaded once from the
+// The conversion catalogue: fixed-width records loaded once from the
 // built-in item list, and the numbering of the menu entries.
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 #pragma once
-// Fixed-width text fields (Part 1.1): blank-filled to their width, cut when longer.
+// Fixed-width text fields: blank-filled to their width, cut when longer.
 
 #include <cstddef>
 #include <string>

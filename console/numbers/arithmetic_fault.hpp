@@ -1,6 +1,6 @@
 #pragma once
-// Trapped floating-point faults (Part 4.3, Failure handling): thrown as run-time
-// errors at the operation that causes them, never left as infinities or NaNs.
+// Trapped floating-point faults: thrown as run-time errors at the operation
+// that causes them, never left as infinities or NaNs.
 
 #include "console/errors/runtime_error.hpp"
 

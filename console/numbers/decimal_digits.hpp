@@ -1,5 +1,5 @@
 #pragma once
-// The decimal digits of a double (Part 4.3, `decimalDigits`): 16 digits, scaled
+// The decimal digits of a double (`decimalDigits`): 16 digits, scaled
 // by the power-of-ten table and rounded with an increment slightly below one
 // half of the 16th place. Deliberately not a correctly rounded conversion.
 

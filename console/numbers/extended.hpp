@@ -1,5 +1,5 @@
 #pragma once
-// The 80-bit extended format of the x87 unit (Part 4.3): 64-bit significand,
+// The 80-bit extended format of the x87 unit: 64-bit significand,
 // rounding to nearest with ties to even. This is the only place where the
 // program does extended-precision arithmetic; every rounding operation checks
 // the x87 status flags in the same instruction sequence that performs it, and a

@@ -1,5 +1,5 @@
 #pragma once
-// The standard text forms of numbers (Part 4.3): `numberText`, `integerText`
+// The standard text forms of numbers: `numberText`, `integerText`
 // and the characters of `writeFormattedInteger`. Pure functions; the screen
 // layer writes their results.
 

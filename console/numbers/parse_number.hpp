@@ -1,5 +1,5 @@
 #pragma once
-// Text to number (Part 4.3, `parseNumber`): the leading number of a text as a
+// Text to number (`parseNumber`): the leading number of a text as a
 // double, scaled by the power-of-ten table in extended precision and then
 // rounded to a double. Deliberately not a correctly rounded conversion.
 

@@ -1,5 +1,5 @@
 #pragma once
-// Scaling by a power of ten (Part 4.3): the one table of rounded powers that
+// Scaling by a power of ten: the one table of rounded powers that
 // both decimal conversions use, and the octal-digit method that applies it.
 
 #include <array>
