@@ -1,0 +1,47 @@
+#include "console/terminal/colour_mapping.hpp"
+
+#include <array>
+
+namespace zelkamo {
+namespace {
+
+// The PC palette orders its colours blue-green-red by bit; curses orders them red-green-blue.
+constexpr std::array<short, 8> cursesColours = {
+    cursesColour::black, cursesColour::blue,    cursesColour::green,  cursesColour::cyan,
+    cursesColour::red,   cursesColour::magenta, cursesColour::yellow, cursesColour::white,
+};
+
+constexpr unsigned blinkBit = 0x80U;
+constexpr unsigned brightBit = 0x08U;
+constexpr int fullPalette = 16;
+
+}  // namespace
+
+short cursesColourOf(int pcColour) { return cursesColours[static_cast<std::size_t>(pcColour) & 7U]; }
+
+CellStyle cellStyleOf(std::uint8_t attribute, int terminalColours) {
+  const unsigned foreground = attribute & 0x0FU;
+  const unsigned background = (attribute >> 4U) & 0x07U;
+  const bool bright = (foreground & brightBit) != 0;
+
+  CellStyle style;
+  style.blink = (attribute & blinkBit) != 0;
+  if (terminalColours <= 0) {
+    // Without colour, a light background reads best as reverse video, a bright foreground as bold.
+    style.reverse = background != 0;
+    style.bold = bright;
+    return style;
+  }
+  style.coloured = true;
+  style.foreground = cursesColourOf(static_cast<int>(foreground));
+  style.background = cursesColourOf(static_cast<int>(background));
+  if (bright && terminalColours >= fullPalette) {
+    style.foreground = static_cast<short>(style.foreground + cursesColour::bright);
+  } else if (bright) {
+    // Eight-colour terminals show the bright half of the palette as bold.
+    style.bold = true;
+  }
+  return style;
+}
+
+}  // namespace zelkamo

@@ -1,0 +1,99 @@
+#include "console/terminal/curses_painter.hpp"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+#include <string>
+
+#include "console/charset/cp850.hpp"
+#include "console/terminal/colour_mapping.hpp"
+
+namespace zelkamo {
+namespace {
+
+static_assert(cursesColour::black == COLOR_BLACK && cursesColour::red == COLOR_RED &&
+              cursesColour::green == COLOR_GREEN && cursesColour::yellow == COLOR_YELLOW &&
+              cursesColour::blue == COLOR_BLUE && cursesColour::magenta == COLOR_MAGENTA &&
+              cursesColour::cyan == COLOR_CYAN && cursesColour::white == COLOR_WHITE);
+
+constexpr int pcColourCount = 8;
+
+/// Whether the locale can encode the glyph and shows it in exactly one cell.
+bool localeShows(char32_t glyph) {
+  const auto wide = static_cast<wchar_t>(glyph);
+  std::mbstate_t state{};
+  std::array<char, MB_LEN_MAX> encoded{};
+  return std::wcrtomb(encoded.data(), wide, &state) != static_cast<std::size_t>(-1) && ::wcwidth(wide) == 1;
+}
+
+/// How many colours cells may use: none unless the terminal has the eight
+/// base colours and pairs to combine them.
+int usableColours() {
+  if (!has_colors() || COLORS < pcColourCount || COLOR_PAIRS < 2) return 0;
+  return COLORS;
+}
+
+attr_t attributesOf(const CellStyle& style) {
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.blink) attributes |= A_BLINK;
+  if (style.reverse) attributes |= A_REVERSE;
+  return attributes;
+}
+
+}  // namespace
+
+CursesPainter::CursesPainter() : colours_(usableColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0) {
+  for (std::size_t byte = 0; byte < glyphs_.size(); ++byte) {
+    const char32_t glyph = glyphOf(static_cast<std::uint8_t>(byte));
+    glyphs_[byte] = chooseGlyph(glyph, localeShows(glyph));
+  }
+}
+
+void CursesPainter::putCell(int row, int column, Cell cell) {
+  const CellStyle style = cellStyleOf(cell.attribute, colours_);
+  const attr_t attributes = attributesOf(style);
+  short pair = 0;
+  if (style.coloured) {
+    const auto found = pairs_.pairFor(style.foreground, style.background);
+    if (found.isNew) init_pair(found.number, style.foreground, style.background);
+    pair = found.number;
+  }
+  const GlyphChoice& glyph = glyphs_[cell.character];
+  // The window's bottom-right cell reports ERR, as the cursor cannot move past it;
+  // the cell is written all the same and nothing scrolls.
+  if (glyph.kind == GlyphChoice::Kind::lineDrawing) {
+    mvaddch(row, column, NCURSES_ACS(static_cast<unsigned char>(glyph.character)) | attributes | COLOR_PAIR(pair));
+    return;
+  }
+  const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph.character), L'\0'};
+  cchar_t shown{};
+  setcchar(&shown, text.data(), attributes, pair, nullptr);
+  mvadd_wch(row, column, &shown);
+}
+
+void CursesPainter::paintModel(const TextScreen& model) {
+  if (!model.cursorVisible()) curs_set(0);
+  erase();
+  for (int row = 1; row <= model.rows(); ++row) {
+    for (int column = 1; column <= model.columns(); ++column) putCell(row - 1, column - 1, model.cell(row, column));
+  }
+  move(model.cursorRow() - 1, std::min(model.cursorPosition(), model.columns()) - 1);
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (model.cursorVisible()) curs_set(1);
+}
+
+void CursesPainter::paintTooSmallNotice(int columns, int rows) {
+  curs_set(0);
+  erase();
+  const std::string wanted = "mindestens " + std::to_string(columns) + " x " + std::to_string(rows);
+  mvaddnstr(0, 0, "Fenster zu klein", COLS);
+  if (LINES > 1) mvaddnstr(1, 0, wanted.c_str(), COLS);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+}  // namespace zelkamo

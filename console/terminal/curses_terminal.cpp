@@ -1,0 +1,133 @@
+#include "console/terminal/curses_terminal.hpp"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "console/terminal/crash_restore.hpp"
+#include "console/terminal/descriptor_io.hpp"
+#include "console/terminal/terminal_check.hpp"
+
+namespace zelkamo {
+namespace {
+
+/// A stream of its own over a duplicate of `fd`, so closing it leaves `fd` open.
+std::FILE* streamOver(int fd, const char* mode) {
+  const int duplicate = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (duplicate < 0) return nullptr;
+  std::FILE* stream = ::fdopen(duplicate, mode);
+  if (stream == nullptr) ::close(duplicate);
+  return stream;
+}
+
+void closeStream(std::FILE*& stream) {
+  if (stream != nullptr) std::fclose(stream);
+  stream = nullptr;
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal(int fd) : fd_(fd) {
+  if (auto problem = terminalSetupProblem(fd_)) throw TerminalSetupFailure(*problem);
+  if (::tcgetattr(fd_, &foundModes_) != 0) throw TerminalSetupFailure("Terminaleinstellungen nicht lesbar");
+  output_ = streamOver(fd_, "w");
+  input_ = streamOver(fd_, "r");
+  // The window's real size counts, not LINES and COLUMNS left in the environment.
+  use_tioctl(TRUE);
+  if (output_ != nullptr && input_ != nullptr) screen_ = newterm(nullptr, output_, input_);
+  if (screen_ == nullptr) {
+    closeStream(output_);
+    closeStream(input_);
+    throw TerminalSetupFailure("Terminal kann nicht eingerichtet werden");
+  }
+  set_term(screen_);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  keypad(stdscr, FALSE);  // keys are read and decoded by the program itself
+  curs_set(0);
+  if (has_colors()) start_color();
+  applyKeyModes();
+  armCrashRestore(fd_, foundModes_, crashRestoreBytes());
+}
+
+CursesTerminal::~CursesTerminal() { restore(); }
+
+void CursesTerminal::applyKeyModes() {
+  // What raw() leaves to chance: every byte as typed, 8 bits wide, one at a time;
+  // Ctrl+C, Ctrl+Z, Ctrl+\ and Ctrl+S are characters, not signals or flow control.
+  termios modes{};
+  if (::tcgetattr(fd_, &modes) == 0) {
+    modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    modes.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    modes.c_cflag |= CS8;
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    ::tcsetattr(fd_, TCSADRAIN, &modes);
+  }
+  // Curses puts these modes back whenever it resumes.
+  def_prog_mode();
+}
+
+std::string CursesTerminal::crashRestoreBytes() const {
+  std::string bytes = capabilityBytes("sgr0") + capabilityBytes("cnorm") + capabilityBytes("rmcup");
+  if (foundSize_) bytes += windowSizeRequest(*foundSize_);
+  return bytes;
+}
+
+TerminalSize CursesTerminal::windowSize() const {
+  winsize size{};
+  if (::ioctl(fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return cursesSize();
+  return {size.ws_col, size.ws_row};
+}
+
+TerminalSize CursesTerminal::cursesSize() const { return {COLS, LINES}; }
+
+void CursesTerminal::adoptWindowSize() {
+  const TerminalSize size = windowSize();
+  if (size != cursesSize()) resize_term(size.rows, size.columns);
+}
+
+void CursesTerminal::requestWindowSize(TerminalSize size) {
+  if (!foundSize_) {
+    foundSize_ = windowSize();
+    setCrashRestoreBytes(crashRestoreBytes());
+  }
+  sendDirect(windowSizeRequest(size));
+}
+
+void CursesTerminal::bell() { beep(); }
+
+void CursesTerminal::sendDirect(std::string_view bytes) {
+  // Curses writes its buffer out at the end of every update, so nothing of it is pending here.
+  writeAll(fd_, bytes);
+}
+
+void CursesTerminal::suspend() {
+  endwin();
+  ::tcsetattr(fd_, TCSADRAIN, &foundModes_);
+}
+
+void CursesTerminal::resume() {
+  // The next update takes the program's screen again; the modes are back at once.
+  reset_prog_mode();
+}
+
+void CursesTerminal::restore() {
+  if (restored_) return;
+  restored_ = true;
+  endwin();
+  if (foundSize_) writeAll(fd_, windowSizeRequest(*foundSize_));
+  ::tcsetattr(fd_, TCSADRAIN, &foundModes_);
+  disarmCrashRestore();
+  delscreen(screen_);
+  screen_ = nullptr;
+  closeStream(output_);
+  closeStream(input_);
+}
+
+}  // namespace zelkamo

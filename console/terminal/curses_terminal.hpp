@@ -1,0 +1,77 @@
+#pragma once
+// The terminal under curses: taken over in key mode at start, handed back to
+// the shell for a stop, and put back as it was found at the end.
+
+#include <termios.h>
+
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/terminal/window_size.hpp"
+
+struct screen;
+
+namespace zelkamo {
+
+/// Why the terminal cannot be set up; what() says what is missing.
+class TerminalSetupFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Curses on one terminal, from start to the restore.
+class CursesTerminal {
+ public:
+  /// Sets curses up on the terminal `fd` (not owned): its own screen (the
+  /// alternate screen where the terminal has one), raw keys with no echo, no
+  /// line editing and no signal or flow-control keys, the cursor hidden and
+  /// colours started. Throws TerminalSetupFailure with the reason, leaving the
+  /// terminal untouched, when the terminal type cannot show the screen.
+  explicit CursesTerminal(int fd);
+  /// Restores the terminal if that has not been done yet.
+  ~CursesTerminal();
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  /// The window's size now, as the kernel has it.
+  TerminalSize windowSize() const;
+  /// The size curses is drawing for.
+  TerminalSize cursesSize() const;
+  /// Makes curses draw for the window's current size.
+  void adoptWindowSize();
+
+  /// Asks the window to take `size`; the size it had before the first request
+  /// is asked for again at the restore.
+  void requestWindowSize(TerminalSize size);
+  /// Sounds the terminal's bell.
+  void bell();
+
+  /// Hands the terminal back in the state found at start, for a stop.
+  void suspend();
+  /// Takes the terminal into key mode again (after a stop, or after anyone may have changed its modes).
+  void resume();
+
+  /// Puts the terminal back as found: attributes reset, cursor shown, the
+  /// shell's screen and modes back, the window's first size asked for. Later calls do nothing.
+  void restore();
+
+ private:
+  void applyKeyModes();
+  /// The bytes a crash handler writes to leave the program's screen.
+  std::string crashRestoreBytes() const;
+  /// Writes bytes after what curses has sent.
+  void sendDirect(std::string_view bytes);
+
+  int fd_;
+  termios foundModes_{};
+  std::FILE* output_ = nullptr;
+  std::FILE* input_ = nullptr;
+  ::screen* screen_ = nullptr;
+  std::optional<TerminalSize> foundSize_;  ///< set once a size has been requested
+  bool restored_ = false;
+};
+
+}  // namespace zelkamo

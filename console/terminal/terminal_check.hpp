@@ -1,0 +1,21 @@
+#pragma once
+// What the terminal description says: whether curses can run on a terminal,
+// asked before anything is sent to it, and the bytes of its capabilities.
+// (term.h defines a macro for every capability name, so it stays in here.)
+
+#include <optional>
+#include <string>
+
+namespace zelkamo {
+
+/// What keeps the terminal `fd` with the environment's TERM from showing the
+/// screen (TERM unset, no terminal description, an unknown type, a type without
+/// cursor addressing), as one German line; nullopt when nothing does. Writes
+/// nothing to the terminal.
+std::optional<std::string> terminalSetupProblem(int fd);
+
+/// A capability of the terminal that curses is set up on (terminfo name, e.g.
+/// "rmcup"), as the bytes it sends; empty when the terminal lacks it.
+std::string capabilityBytes(const char* name);
+
+}  // namespace zelkamo
