@@ -46,7 +46,6 @@ CursesTerminal::CursesTerminal(int fd) : fd_(fd) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  meta(stdscr, TRUE);
   keypad(stdscr, FALSE);  // keys are read and decoded by the program itself
   curs_set(0);
   if (has_colors()) start_color();

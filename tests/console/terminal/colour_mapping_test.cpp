@@ -1,0 +1,106 @@
+// The PC colour byte on curses terminals of 256, 16 and 8 colours and without
+// colour, and the colour pairs handed out for it.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "console/terminal/colour_mapping.hpp"
+#include "console/terminal/colour_pairs.hpp"
+
+namespace zelkamo {
+
+void PrintTo(const CellStyle& style, std::ostream* out) {
+  *out << (style.coloured ? "" : "uncoloured ") << style.foreground << " on " << style.background
+       << (style.bold ? " bold" : "") << (style.blink ? " blink" : "") << (style.reverse ? " reverse" : "");
+}
+
+namespace {
+
+TEST(CursesColourOf, TakesEachPcColourToTheCursesColourOfTheSameName) {
+  const short expected[8] = {cursesColour::black, cursesColour::blue,    cursesColour::green,  cursesColour::cyan,
+                             cursesColour::red,   cursesColour::magenta, cursesColour::yellow, cursesColour::white};
+  for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(cursesColourOf(pc), expected[pc]) << "PC colour " << pc;
+}
+
+struct StyleCase {
+  const char* name;
+  std::uint8_t attribute;
+  int terminalColours;
+  CellStyle expected;
+};
+
+class CellStyleOf : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(CellStyleOf, GivesTheColoursAndAttributesOfTheTerminal) {
+  const StyleCase& style = GetParam();
+  EXPECT_EQ(cellStyleOf(style.attribute, style.terminalColours), style.expected) << style.name;
+}
+
+constexpr short bright(short colour) { return static_cast<short>(colour + cursesColour::bright); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, CellStyleOf,
+    ::testing::Values(
+        StyleCase{"LightGreyOnBlack", 0x07, 256, {true, cursesColour::white, cursesColour::black, false, false, false}},
+        StyleCase{"RedOnLightGrey", 0x74, 256, {true, cursesColour::red, cursesColour::white, false, false, false}},
+        StyleCase{"BrightWhiteOn256Colours", 0x1F, 256,
+                  {true, bright(cursesColour::white), cursesColour::blue, false, false, false}},
+        StyleCase{"LightBlueOn16Colours", 0x09, 16,
+                  {true, bright(cursesColour::blue), cursesColour::black, false, false, false}},
+        StyleCase{"BrightWhiteOn8Colours", 0x1F, 8,
+                  {true, cursesColour::white, cursesColour::blue, true, false, false}},
+        StyleCase{"YellowOn8Colours", 0x2E, 8,
+                  {true, cursesColour::yellow, cursesColour::green, true, false, false}},
+        StyleCase{"DarkGreyOn8Colours", 0x08, 8,
+                  {true, cursesColour::black, cursesColour::black, true, false, false}},
+        StyleCase{"BrownOn8Colours", 0x36, 8,
+                  {true, cursesColour::yellow, cursesColour::cyan, false, false, false}},
+        StyleCase{"BlinkingRedOnBlue", 0x94, 256, {true, cursesColour::red, cursesColour::blue, false, true, false}},
+        StyleCase{"MonochromeLightBackground", 0x70, 0,
+                  {false, cursesColour::white, cursesColour::black, false, false, true}},
+        StyleCase{"MonochromeBright", 0x0F, 0,
+                  {false, cursesColour::white, cursesColour::black, true, false, false}}),
+    [](const ::testing::TestParamInfo<StyleCase>& param) { return std::string(param.param.name); });
+
+TEST(ColourPairs, GivesEachCombinationItsOwnPairOnce) {
+  ColourPairs pairs(256);
+  std::set<short> numbers;
+  for (short background = 0; background < 8; ++background) {
+    for (short foreground = 0; foreground < 16; ++foreground) {
+      const auto first = pairs.pairFor(foreground, background);
+      EXPECT_TRUE(first.isNew) << foreground << " on " << background;
+      EXPECT_GE(first.number, 1) << "pair 0 is the terminal's default, never a combination";
+      EXPECT_TRUE(numbers.insert(first.number).second) << "number handed out twice: " << first.number;
+      const auto again = pairs.pairFor(foreground, background);
+      EXPECT_EQ(again.number, first.number);
+      EXPECT_FALSE(again.isNew);
+    }
+  }
+}
+
+TEST(ColourPairs, KeepsTheBackgroundWhenEveryPairIsTaken) {
+  // An eight-colour xterm has 64 pairs: 63 combinations fit besides pair 0.
+  ColourPairs pairs(64);
+  for (short background = 0; background < 8; ++background) {
+    for (short foreground = 0; foreground < 8; ++foreground) {
+      if (background == 7 && foreground == 7) continue;
+      ASSERT_TRUE(pairs.pairFor(foreground, background).isNew) << foreground << " on " << background;
+    }
+  }
+  const auto lightGreyOnLightGrey = pairs.pairFor(cursesColour::white, cursesColour::white);
+  EXPECT_FALSE(lightGreyOnLightGrey.isNew);
+  EXPECT_EQ(lightGreyOnLightGrey.number, pairs.pairFor(cursesColour::black, cursesColour::white).number);
+}
+
+TEST(ColourPairs, FallsBackToTheDefaultPairWithoutAnyPairs) {
+  ColourPairs pairs(1);
+  const auto pair = pairs.pairFor(cursesColour::red, cursesColour::blue);
+  EXPECT_EQ(pair.number, 0);
+  EXPECT_FALSE(pair.isNew);
+}
+
+}  // namespace
+}  // namespace zelkamo

@@ -1,0 +1,58 @@
+// The run-time error report's texts, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include "console/screen/text_screen.hpp"
+#include "console/terminal/runtime_report.hpp"
+
+namespace zelkamo {
+namespace {
+
+TEST(RuntimeReportLine, NamesMessageModuleAndCodeLocation) {
+  EXPECT_EQ(runtimeReportLine(runtimeErrors::divisionByZero, FailingOperation::quotient),
+            "Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004");
+  EXPECT_EQ(runtimeReportLine(runtimeErrors::invalidFunctionCall, FailingOperation::setScreenSize),
+            "Unzul\x84ssiger Funktionsaufruf in Modul ZELKAMO  an Adresse 0C00:0001");
+}
+
+TEST(RuntimeReportLine, ReachesEveryMessageByItsNumber) {
+  const std::pair<int, std::string_view> messages[] = {
+      {5, "Unzul\x84ssiger Funktionsaufruf"},
+      {6, "\x9A"
+          "berlauf"},
+      {7, "Speicherkapazit\x84t reicht nicht aus"},
+      {11, "Division durch Null"},
+      {14, "Platz f\x81r Zeichenkette nicht ausreichend"},
+      {1, "Fehler kann nicht ausgegeben werden"},
+      {200, "Fehler kann nicht ausgegeben werden"},
+  };
+  for (const auto& [number, message] : messages) {
+    EXPECT_EQ(runtimeReportLine(number, FailingOperation::power),
+              std::string(message) + " in Modul ZELKAMO  an Adresse 0A00:0008")
+        << "error " << number;
+  }
+}
+
+TEST(ScreenReportText, LeavesOneEmptyRowBeforeThePrompt) {
+  // Written as the report writes it: at the cursor, after a value prompt on row 10.
+  TextScreen screen(80, 50);
+  screen.moveCursor(10, 1);
+  screen.writeText("Wert: 0");
+  screen.writePlainText(screenReportText(runtimeErrors::divisionByZero, FailingOperation::quotient, true));
+  EXPECT_EQ(screen.rowText(10).substr(0, 7), "Wert: 0");
+  EXPECT_EQ(screen.rowText(11), std::string("Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004").append(22, ' '));
+  EXPECT_EQ(screen.rowText(12), std::string(80, ' '));
+  EXPECT_EQ(screen.rowText(13).substr(0, 38), "Beliebige Taste zum Fortsetzen dr\x81"
+                                              "cken");
+  EXPECT_EQ(screen.cursorRow(), 13);
+  EXPECT_EQ(screen.cursorPosition(), 39);
+}
+
+TEST(ScreenReportText, EndsAfterTheReportLineWithoutThePrompt) {
+  EXPECT_EQ(screenReportText(runtimeErrors::overflow, FailingOperation::sum, false),
+            "\r\n\x9A"
+            "berlauf in Modul ZELKAMO  an Adresse 0A00:0001\r\n");
+}
+
+}  // namespace
+}  // namespace zelkamo
