@@ -22,11 +22,25 @@ constexpr int brightWhite = 15;
 
 const std::string block = "\u2588";
 
+std::string repeated(const std::string& text, int count) {
+  std::string result;
+  for (int i = 0; i < count; ++i) result += text;
+  return result;
+}
+
 class DialogueEndToEnd : public ::testing::Test {
  protected:
   DialogueEndToEnd() : terminal_({ZELKAMO_BINARY}, PtyTerminal::Options{}) {}
 
-  void SetUp() override { ASSERT_TRUE(terminal_.waitForText("Temperatur")) << terminal_.screenText(); }
+  void SetUp() override { ASSERT_TRUE(waitForMenu()) << terminal_.screenText(); }
+
+  /// Waits until the menu's choice field is drawn and the cursor waits in it.
+  bool waitForMenu() {
+    return terminal_.waitUntil([](const PtyTerminal& shown) {
+      return shown.rowText(50).find("zum Beenden:[  ]") != std::string::npos && shown.cursorRow() == 50 &&
+             shown.cursorColumn() == 68;
+    });
+  }
 
   /// Esc on its own: the program tells a lone Esc from the start of a key
   /// sequence by the pause behind it, so the pause comes before anything else is typed.
@@ -78,7 +92,7 @@ TEST_F(DialogueEndToEnd, FirstFrameShowsTheBlocksTheTitleAndTheMenu) {
                                          "\u2551( 2)\u2502\u00B0C         \u2500\u25BA \u00B0F(Fahrenh) " + block);
   EXPECT_TRUE(coloured(2, 18, 30, blue, lightGrey));
   EXPECT_TRUE(coloured(2, 49, 30, red, lightGrey));
-  EXPECT_EQ(cellsText(50, 9, 62), " W\u00E4hle die Umrechnungsart (1...96) oder [Esc] zum Beenden:[  ] ");
+  EXPECT_EQ(cellsText(50, 9, 63), " W\u00E4hle die Umrechnungsart (1...96) oder [Esc] zum Beenden:[  ] ");
   EXPECT_EQ(terminal_.cursorRow(), 50);
   EXPECT_EQ(terminal_.cursorColumn(), 68);
 }
@@ -87,20 +101,26 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   terminal_.send("2\r");
   ASSERT_TRUE(terminal_.waitForText("Umrechnung \u00B0C \u2500\u25BA \u00B0F(Fahrenh)")) << terminal_.screenText();
   terminal_.send("37\r");
-  const std::string result = " 37 \u00B0C = 98.6 \u00B0F(Fahrenh) ";
-  ASSERT_TRUE(terminal_.waitForText(result)) << terminal_.screenText();
-  EXPECT_EQ(cellsText(19, 15, 26), result);
+  // The continue prompt is written last.
+  const std::string continuePrompt = " [beliebige Taste]...Neue Berechnung \u2502 [Esc]...Zur\u00FCck zum Men\u00FC ";
+  ASSERT_TRUE(terminal_.waitForText(continuePrompt)) << terminal_.screenText();
+  EXPECT_EQ(cellsText(50, 10, 63), continuePrompt);
+  EXPECT_EQ(cellsText(19, 15, 26), " 37 \u00B0C = 98.6 \u00B0F(Fahrenh) ");
   EXPECT_TRUE(coloured(19, 15, 26, brightWhite, green));
-  EXPECT_EQ(cellsText(50, 10, 63), " [beliebige Taste]...Neue Berechnung \u2502 [Esc]...Zur\u00FCck zum Men\u00FC ");
 
   terminal_.send("x");
+  // A fresh pass: an empty field with the cursor in it, no result, no continue prompt.
+  const std::string emptyValuePrompt = "Gib die Temperatur in \u00B0C ein : [                ]";
+  const std::string frameRow = block + repeated(" ", 78) + block;
   ASSERT_TRUE(terminal_.waitUntil([&](const PtyTerminal& shown) {
-    return shown.rowText(19).find("98.6") == std::string::npos;
-  })) << terminal_.screenText();
-  EXPECT_EQ(cellsText(15, 15, 49), "Gib die Temperatur in \u00B0C ein : [                ]");
+    return shown.rowText(15).find(emptyValuePrompt) != std::string::npos && shown.rowText(19) == frameRow &&
+           shown.cursorRow() == 15 && shown.cursorColumn() == 47;
+  })) << "no fresh pass:\n"
+      << terminal_.screenText();
+  EXPECT_EQ(cellsText(50, 1, 80), repeated(block, 80));
 
   sendEscape();
-  ASSERT_TRUE(terminal_.waitForText("W\u00E4hle die Umrechnungsart")) << terminal_.screenText();
+  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
   sendEscape();
   expectRestoredAfterExit();
 }
