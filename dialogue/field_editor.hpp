@@ -13,6 +13,7 @@ namespace zelkamo {
 /// lets the user type digits and points into it ("," counts as "."), delete with
 /// Backspace and finish with Enter or Esc. Returns the entry on Enter, or the
 /// one-character text of Esc; the field keeps showing the entry in both cases.
+/// `maxLength` is at least 1, and the whole field must fit in the row.
 std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLength);
 
 }  // namespace zelkamo
