@@ -1,0 +1,105 @@
+#include "cli/command_line.hpp"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "catalogue/conversion_catalogue.hpp"
+#include "cli/command_request.hpp"
+#include "cli/conversion_list.hpp"
+#include "cli/line_reader.hpp"
+#include "cli/menu_conversion.hpp"
+#include "cli/result_line.hpp"
+#include "cli/usage_error.hpp"
+#include "cli/usage_text.hpp"
+#include "cli/value_text.hpp"
+#include "console/charset/cp850.hpp"
+#include "console/errors/runtime_error.hpp"
+#include "console/numbers/extended.hpp"
+#include "console/terminal/runtime_report.hpp"
+
+namespace zelkamo {
+namespace {
+
+/// Standard output refused the bytes (a full disk, a closed pipe).
+struct OutputFailure {};
+
+void writeLine(std::ostream& out, std::string_view cp850Line) {
+  out << utf8Of(cp850Line) << '\n';
+  if (!out) throw OutputFailure{};
+}
+
+/// Carries out one request; results go to `out`.
+class RequestRunner {
+ public:
+  RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out)
+      : catalogue_(catalogue), in_(in), out_(out) {}
+
+  void operator()(ShowHelp) const {
+    out_ << utf8Of(helpText());
+    if (!out_) throw OutputFailure{};
+  }
+
+  void operator()(ShowVersion) const { writeLine(out_, versionText()); }
+
+  void operator()(ListConversions) const {
+    for (int menuNumber = 1; menuNumber <= menuEntryCount(catalogue_); ++menuNumber) {
+      writeLine(out_, conversionListLine(catalogue_, menuNumber));
+    }
+  }
+
+  void operator()(const ConvertValues& request) const {
+    const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
+    std::vector<std::string> lines;
+    for (const std::string_view value : request.values) lines.push_back(resultLineText(conversion, valueOf(value)));
+    for (const std::string& line : lines) writeLine(out_, line);
+  }
+
+  void operator()(const ConvertInputLines& request) const {
+    const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
+    if (in_.rdbuf() == nullptr) return;
+    LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
+    std::string line;
+    for (std::size_t lineNumber = 1; reader.next(line); ++lineNumber) {
+      if (!isValueText(line)) throw invalidInputLine(line, lineNumber);
+      writeLine(out_, resultLineText(conversion, valueOf(line)));
+    }
+  }
+
+  static int menuEntryCount(const ConversionCatalogue& catalogue) { return 2 * catalogue.recordCount(); }
+
+ private:
+  const ConversionCatalogue& catalogue_;
+  std::istream& in_;
+  std::ostream& out_;
+};
+
+}  // namespace
+
+int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  establishFloatingPointSettings();
+  try {
+    try {
+      const ConversionCatalogue catalogue = loadCatalogue();
+      const CommandRequest request = readCommandRequest(arguments, RequestRunner::menuEntryCount(catalogue));
+      std::visit(RequestRunner(catalogue, in, out), request);
+      out.flush();
+      if (!out) throw OutputFailure{};
+      return exitStatus::success;
+    } catch (const UsageError& error) {
+      out.flush();
+      err << "zelkamo: " << error.what() << '\n';
+      return exitStatus::usageError;
+    } catch (const RuntimeError& error) {
+      out.flush();
+      err << utf8Of(runtimeReportLine(error.runtimeErrorNumber(), error.failingOperation())) << '\n';
+      return exitStatus::runtimeError;
+    }
+  } catch (const OutputFailure&) {
+    err << "zelkamo: " << utf8Of("Die Ausgabe lie\xE1 sich nicht schreiben.") << '\n';
+    return exitStatus::runtimeError;
+  }
+}
+
+}  // namespace zelkamo

@@ -1,0 +1,21 @@
+#include "cli/result_line.hpp"
+
+#include "arithmetic/convert_value.hpp"
+#include "arithmetic/format_significant.hpp"
+#include "catalogue/fixed_width_text.hpp"
+#include "console/numbers/number_text.hpp"
+
+namespace zelkamo {
+
+std::string resultLineText(const MenuConversion& conversion, double x) {
+  const double y = convertValue(conversion.record, conversion.direction, x);
+  std::string line = numberText(x);
+  line += withoutTrailingBlanks(conversion.sourceUnit);
+  line += " = ";
+  line += formatSignificant(y, resultDigits);
+  line += ' ';
+  line += withoutTrailingBlanks(conversion.targetUnit);
+  return line;
+}
+
+}  // namespace zelkamo
