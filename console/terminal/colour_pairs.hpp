@@ -15,9 +15,10 @@ class ColourPairs {
     bool isNew = false;
   };
 
-  /// A table for a terminal with `pairCount` pairs (COLOR_PAIRS); pair 0 is the
-  /// terminal's own default and is never handed out for a combination.
-  explicit ColourPairs(int pairCount);
+  /// A table for a terminal with `pairCount` pairs (COLOR_PAIRS). Pair 0, which
+  /// cannot be defined, is the combination that the terminal has been told its
+  /// default colours are (assume_default_colors).
+  ColourPairs(int pairCount, short defaultForeground, short defaultBackground);
 
   /// The pair of these colours. When every pair is taken, a new combination
   /// gets an existing pair with the same background, so that no cell loses its
@@ -29,6 +30,7 @@ class ColourPairs {
   static std::size_t indexOf(short foreground, short background);
 
   int pairCount_;
+  std::size_t defaultIndex_;  ///< the combination of pair 0
   short nextNumber_ = 1;
   std::array<short, colourCount * colourCount> numbers_{};  ///< 0 where not yet handed out
 };

@@ -45,7 +45,11 @@ attr_t attributesOf(const CellStyle& style) {
 
 }  // namespace
 
-CursesPainter::CursesPainter() : colours_(usableColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0) {
+CursesPainter::CursesPainter()
+    : colours_(usableColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0, COLOR_WHITE, COLOR_BLACK) {
+  // Pair 0 becomes light grey on black, sent as such: with it an eight-colour
+  // terminal's 64 pairs hold all of its 64 combinations.
+  if (colours_ > 0) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   for (std::size_t byte = 0; byte < glyphs_.size(); ++byte) {
     const char32_t glyph = glyphOf(static_cast<std::uint8_t>(byte));
     glyphs_[byte] = chooseGlyph(glyph, localeShows(glyph));

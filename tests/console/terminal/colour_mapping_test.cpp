@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"BrownOn8Colours", 0x36, 8,
                   {true, cursesColour::yellow, cursesColour::cyan, false, false, false}},
         StyleCase{"BlinkingRedOnBlue", 0x94, 256, {true, cursesColour::red, cursesColour::blue, false, true, false}},
+        StyleCase{"BrightWhiteOnLightGreyOn8Colours", 0x7F, 8,
+                  {true, cursesColour::white, cursesColour::white, true, false, false}},
         StyleCase{"MonochromeLightBackground", 0x70, 0,
                   {false, cursesColour::white, cursesColour::black, false, false, true}},
         StyleCase{"MonochromeBright", 0x0F, 0,
@@ -66,37 +68,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StyleCase>& param) { return std::string(param.param.name); });
 
 TEST(ColourPairs, GivesEachCombinationItsOwnPairOnce) {
-  ColourPairs pairs(256);
+  ColourPairs pairs(256, cursesColour::white, cursesColour::black);
   std::set<short> numbers;
   for (short background = 0; background < 8; ++background) {
     for (short foreground = 0; foreground < 16; ++foreground) {
       const auto first = pairs.pairFor(foreground, background);
-      EXPECT_TRUE(first.isNew) << foreground << " on " << background;
-      EXPECT_GE(first.number, 1) << "pair 0 is the terminal's default, never a combination";
-      EXPECT_TRUE(numbers.insert(first.number).second) << "number handed out twice: " << first.number;
       const auto again = pairs.pairFor(foreground, background);
-      EXPECT_EQ(again.number, first.number);
-      EXPECT_FALSE(again.isNew);
+      EXPECT_EQ(again.number, first.number) << foreground << " on " << background;
+      EXPECT_FALSE(again.isNew) << foreground << " on " << background;
+      if (foreground == cursesColour::white && background == cursesColour::black) {
+        EXPECT_EQ(first.number, 0) << "the default colours are pair 0";
+        EXPECT_FALSE(first.isNew) << "pair 0 cannot be defined";
+        continue;
+      }
+      EXPECT_TRUE(first.isNew) << foreground << " on " << background;
+      EXPECT_TRUE(numbers.insert(first.number).second) << "number handed out twice: " << first.number;
+      EXPECT_GE(first.number, 1);
     }
   }
+}
+
+TEST(ColourPairs, HoldsEveryEightColourCombinationInSixtyFourPairs) {
+  ColourPairs pairs(64, cursesColour::white, cursesColour::black);
+  std::set<short> numbers;
+  for (short background = 0; background < 8; ++background) {
+    for (short foreground = 0; foreground < 8; ++foreground) {
+      EXPECT_TRUE(numbers.insert(pairs.pairFor(foreground, background).number).second) << foreground << " on " << background;
+    }
+  }
+  EXPECT_EQ(numbers.size(), 64U);
 }
 
 TEST(ColourPairs, KeepsTheBackgroundWhenEveryPairIsTaken) {
-  // An eight-colour xterm has 64 pairs: 63 combinations fit besides pair 0.
-  ColourPairs pairs(64);
+  ColourPairs pairs(64, cursesColour::white, cursesColour::black);
+  std::set<short> onBlue;
   for (short background = 0; background < 8; ++background) {
     for (short foreground = 0; foreground < 8; ++foreground) {
-      if (background == 7 && foreground == 7) continue;
-      ASSERT_TRUE(pairs.pairFor(foreground, background).isNew) << foreground << " on " << background;
+      const short number = pairs.pairFor(foreground, background).number;
+      if (background == cursesColour::blue) onBlue.insert(number);
     }
   }
-  const auto lightGreyOnLightGrey = pairs.pairFor(cursesColour::white, cursesColour::white);
-  EXPECT_FALSE(lightGreyOnLightGrey.isNew);
-  EXPECT_EQ(lightGreyOnLightGrey.number, pairs.pairFor(cursesColour::black, cursesColour::white).number);
+  const auto lightBlueOnBlue = pairs.pairFor(cursesColour::blue + cursesColour::bright, cursesColour::blue);
+  EXPECT_FALSE(lightBlueOnBlue.isNew);
+  EXPECT_EQ(onBlue.count(lightBlueOnBlue.number), 1U) << "pair " << lightBlueOnBlue.number << " has another background";
 }
 
 TEST(ColourPairs, FallsBackToTheDefaultPairWithoutAnyPairs) {
-  ColourPairs pairs(1);
+  ColourPairs pairs(1, cursesColour::white, cursesColour::black);
   const auto pair = pairs.pairFor(cursesColour::red, cursesColour::blue);
   EXPECT_EQ(pair.number, 0);
   EXPECT_FALSE(pair.isNew);

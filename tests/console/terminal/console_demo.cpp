@@ -7,17 +7,20 @@
 //   bottom     "oben" on row 1, "vorletzte" on row 49, 80 blocks on row 50 up to the bottom-right cell
 //   keys       the codes of each key text from pollKey, one line per key from row 2, until Esc
 //   error N    "Wert: 0" on row 10, then run-time error N
+//   typeahead N  as error N, but shown first and then 300 ms for keys typed ahead of the report
 //   wait       "Warte" and the cursor shown at row 1, column 6; one key from waitKey
 //   crash S    raises signal S after drawing (SIGSEGV, SIGABRT, ...)
 // Each but keys, error, wait and crash ends with the next key.
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "console/errors/runtime_error.hpp"
 #include "console/terminal/console_program.hpp"
@@ -100,6 +103,14 @@ void runtimeError(TextScreen& screen, int number) {
   throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::quotient);
 }
 
+void typeahead(TextScreen& screen, Keyboard& keyboard, int number) {
+  startScreen(screen);
+  writeAt(screen, 10, 1, "Wert: 0");
+  keyboard.pollKey();  // shows the screen; nothing has been typed yet
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::quotient);
+}
+
 void wait(TextScreen& screen, Keyboard& keyboard) {
   startScreen(screen);
   writeAt(screen, 1, 1, "Warte");
@@ -130,6 +141,7 @@ int main(int argc, char** argv) {
       {"bottom", bottom},
       {"keys", keys},
       {"error", [number](TextScreen& screen, Keyboard&) { runtimeError(screen, number); }},
+      {"typeahead", [number](TextScreen& screen, Keyboard& keyboard) { typeahead(screen, keyboard, number); }},
       {"wait", wait},
       {"crash", [number](TextScreen& screen, Keyboard&) { crash(screen, number); }},
   };

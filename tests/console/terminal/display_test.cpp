@@ -1,0 +1,169 @@
+// The screen model on a real terminal: glyphs, colours, the bottom-right cell,
+// the cursor and window size changes, read back from the terminal emulator.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/console/terminal/demo_terminal.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The terminal palette index of each PC colour 0 to 7 (blue-green-red bits against red-green-blue).
+constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+/// The cell in which the glyphs demo shows `byte`.
+ScreenCell glyphCell(const PtyTerminal& terminal, int byte) { return terminal.cell(1 + byte / 16, 1 + 3 * (byte % 16)); }
+
+/// Starts a demo and waits until it shows `text`; the test fails when it never does.
+void expectShown(PtyTerminal& terminal, const std::string& text) {
+  ASSERT_TRUE(terminal.waitForText(text)) << "never shown: " << text << "\n" << terminal.screenText();
+}
+
+struct Glyph {
+  int byte;
+  const char* utf8;
+};
+
+TEST(Display, ShowsEachCodePageByteAsItsGlyph) {
+  PtyTerminal terminal = startDemo({"glyphs"});
+  expectShown(terminal, "\u2592");
+  const Glyph glyphs[] = {
+      {0, " "},        {1, "\u263A"},  {16, "\u25BA"}, {127, "\u2302"}, {129, "\u00FC"}, {132, "\u00E4"},
+      {154, "\u00DC"}, {179, "\u2502"}, {186, "\u2551"}, {187, "\u2557"}, {188, "\u255D"}, {196, "\u2500"},
+      {200, "\u255A"}, {201, "\u2554"}, {205, "\u2550"}, {219, "\u2588"}, {225, "\u00DF"}, {248, "\u00B0"},
+      {250, "\u00B7"}, {252, "\u00B3"}, {253, "\u00B2"}, {'A', "A"},
+  };
+  for (const auto& glyph : glyphs) EXPECT_EQ(glyphCell(terminal, glyph.byte).text, glyph.utf8) << "byte " << glyph.byte;
+}
+
+TEST(Display, FallsBackWithoutMojibakeInALocaleWithoutTheGlyphs) {
+  PtyTerminal::Options options;
+  options.environment = {"LC_ALL=C", "LANG=C"};
+  PtyTerminal terminal = startDemo({"glyphs"}, options);
+  expectShown(terminal, "0  1  2");
+  terminal.settle();
+  // Lines come through the terminal's line-drawing set, letters without their marks.
+  const Glyph glyphs[] = {{196, "\u2500"}, {205, "\u2500"}, {186, "\u2502"}, {201, "\u250C"},
+                          {188, "\u2518"}, {132, "a"},      {154, "U"},      {253, "2"}};
+  for (const auto& glyph : glyphs) EXPECT_EQ(glyphCell(terminal, glyph.byte).text, glyph.utf8) << "byte " << glyph.byte;
+  // Nothing else than ASCII and the line-drawing set's own signs reaches the screen.
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string text = glyphCell(terminal, byte).text;
+    const bool ascii = text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80;
+    EXPECT_TRUE(text.empty() || ascii || text.size() <= 3) << "byte " << byte << " shows " << text;
+    EXPECT_EQ(text.find("\xC3"), std::string::npos) << "byte " << byte << " shows a Latin-1 letter: " << text;
+  }
+}
+
+/// The colours demo: "X" in foreground fg at row 1 + bg, column 1 + 2 * fg.
+ScreenCell colourCell(const PtyTerminal& terminal, int foreground, int background) {
+  return terminal.cell(1 + background, 1 + 2 * foreground);
+}
+
+/// Checks a cell of the colours demo.
+void expectColours(const ScreenCell& cell, int background, int expectedForeground, bool expectedBold) {
+  EXPECT_EQ(cell.text, "X") << cell;
+  EXPECT_EQ(cell.foreground, expectedForeground) << cell;
+  EXPECT_EQ(cell.background, ansiOfPc[background]) << cell;
+  EXPECT_EQ(cell.bold, expectedBold) << cell;
+}
+
+TEST(Display, ShowsAllSixteenForegroundsOnAManyColourTerminal) {
+  PtyTerminal terminal = startDemo({"colours"});
+  expectShown(terminal, "X X X X X X X X X X X X X X X X");
+  terminal.settle();
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      SCOPED_TRACE("PC " + std::to_string(foreground) + " on " + std::to_string(background));
+      expectColours(colourCell(terminal, foreground, background), background,
+                    ansiOfPc[foreground % 8] + (foreground >= 8 ? 8 : 0), false);
+    }
+  }
+}
+
+TEST(Display, ShowsBrightForegroundsAsBoldOnAnEightColourTerminal) {
+  PtyTerminal::Options options;
+  options.term = "xterm";
+  PtyTerminal terminal = startDemo({"colours"}, options);
+  expectShown(terminal, "X X X X X X X X X X X X X X X X");
+  terminal.settle();
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      SCOPED_TRACE("PC " + std::to_string(foreground) + " on " + std::to_string(background));
+      expectColours(colourCell(terminal, foreground, background), background, ansiOfPc[foreground % 8],
+                    foreground >= 8);
+    }
+  }
+}
+
+TEST(Display, ShowsTheBlinkBit) {
+  PtyTerminal terminal = startDemo({"colours"});
+  expectShown(terminal, "B");
+  const ScreenCell blinking = terminal.cell(10, 1);
+  EXPECT_TRUE(blinking.blink) << blinking;
+  EXPECT_EQ(blinking.foreground, ansiOfPc[4]);
+  EXPECT_EQ(blinking.background, ansiOfPc[1]);
+  EXPECT_FALSE(colourCell(terminal, 4, 1).blink);
+}
+
+TEST(Display, FillsTheBottomRightCellWithoutScrolling) {
+  PtyTerminal terminal = startDemo({"bottom"});
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "\u2588"; }))
+      << terminal.screenText();
+  terminal.settle();
+  std::string blocks;
+  for (int column = 0; column < 80; ++column) blocks += "\u2588";
+  EXPECT_EQ(terminal.rowText(50), blocks);
+  EXPECT_EQ(terminal.rowText(1).substr(0, 4), "oben") << "nothing may scroll";
+  EXPECT_EQ(terminal.rowText(49).substr(0, 9), "vorletzte");
+}
+
+TEST(Display, ShowsTheCursorWhereTheModelHasIt) {
+  PtyTerminal terminal = startDemo({"wait"});
+  expectShown(terminal, "Warte");
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cursorVisible(); }));
+  EXPECT_EQ(terminal.cursorRow(), 1);
+  EXPECT_EQ(terminal.cursorColumn(), 6);
+}
+
+TEST(Display, ShowsTheCursorHiddenUntilTheModelShowsIt) {
+  PtyTerminal terminal = startDemo({"bottom"});
+  expectShown(terminal, "vorletzte");
+  terminal.settle();
+  EXPECT_FALSE(terminal.cursorVisible());
+}
+
+TEST(Display, ShowsANoticeWhileTheWindowIsTooSmallAndRepaintsAfterwards) {
+  PtyTerminal terminal = startDemo({"wait"});
+  expectShown(terminal, "Warte");
+  terminal.resize(60, 20);
+  expectShown(terminal, "Fenster zu klein");
+  EXPECT_NE(terminal.screenText().find("mindestens 80 x 50"), std::string::npos) << terminal.screenText();
+  terminal.resize(80, 50);
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) {
+    return shown.rowText(1).substr(0, 5) == "Warte" && shown.cursorVisible();
+  })) << terminal.screenText();
+  EXPECT_EQ(terminal.screenText().find("Fenster"), std::string::npos);
+  EXPECT_EQ(terminal.cursorColumn(), 6);
+  terminal.send("x");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+TEST(Display, KeepsTheGridAtTheTopLeftOfALargerWindow) {
+  PtyTerminal::Options options;
+  options.columns = 100;
+  options.rows = 60;
+  PtyTerminal terminal = startDemo({"bottom"}, options);
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "\u2588"; }))
+      << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(1).substr(0, 4), "oben");
+  EXPECT_EQ(terminal.cell(50, 81).text, "") << terminal.cell(50, 81);
+  EXPECT_EQ(terminal.rowText(51), std::string(100, ' '));
+}
+
+}  // namespace
+}  // namespace zelkamo::testing
