@@ -36,8 +36,7 @@ class RequestRunner {
       : catalogue_(catalogue), in_(in), out_(out) {}
 
   void operator()(ShowHelp) const {
-    out_ << utf8Of(helpText());
-    if (!out_) throw OutputFailure{};
+    for (const std::string_view line : helpLines()) writeLine(out_, line);
   }
 
   void operator()(ShowVersion) const { writeLine(out_, versionText()); }
