@@ -9,7 +9,7 @@
 //   error N    "Wert: 0" on row 10, then run-time error N
 //   typeahead N  as error N, but shown first and then 300 ms for keys typed ahead of the report
 //   wait       "Warte" and the cursor shown at row 1, column 6; one key from waitKey
-//   crash S    raises signal S after drawing (SIGSEGV, SIGABRT, ...)
+//   crash S    raises signal S once "Absturz" is shown (SIGSEGV, SIGABRT, ...)
 // Each but keys, error, wait and crash ends with the next key.
 
 #include <sys/resource.h>
@@ -118,9 +118,10 @@ void wait(TextScreen& screen, Keyboard& keyboard) {
   keyboard.waitKey();
 }
 
-void crash(TextScreen& screen, int signalNumber) {
+void crash(TextScreen& screen, Keyboard& keyboard, int signalNumber) {
   startScreen(screen);
   writeAt(screen, 1, 1, "Absturz");
+  keyboard.pollKey();  // shows the screen first
   // The test checks the terminal, not a core file.
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
       {"error", [number](TextScreen& screen, Keyboard&) { runtimeError(screen, number); }},
       {"typeahead", [number](TextScreen& screen, Keyboard& keyboard) { typeahead(screen, keyboard, number); }},
       {"wait", wait},
-      {"crash", [number](TextScreen& screen, Keyboard&) { crash(screen, number); }},
+      {"crash", [number](TextScreen& screen, Keyboard& keyboard) { crash(screen, keyboard, number); }},
   };
   const auto found = dialogues.find(mode);
   if (found == dialogues.end()) return 2;

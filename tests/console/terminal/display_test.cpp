@@ -30,7 +30,7 @@ struct Glyph {
 
 TEST(Display, ShowsEachCodePageByteAsItsGlyph) {
   PtyTerminal terminal = startDemo({"glyphs"});
-  expectShown(terminal, "\u2592");
+  expectShown(terminal, "\u25A0");  // byte 254, the last one drawn
   const Glyph glyphs[] = {
       {0, " "},        {1, "\u263A"},  {16, "\u25BA"}, {127, "\u2302"}, {129, "\u00FC"}, {132, "\u00E4"},
       {154, "\u00DC"}, {179, "\u2502"}, {186, "\u2551"}, {187, "\u2557"}, {188, "\u255D"}, {196, "\u2500"},
@@ -44,8 +44,8 @@ TEST(Display, FallsBackWithoutMojibakeInALocaleWithoutTheGlyphs) {
   PtyTerminal::Options options;
   options.environment = {"LC_ALL=C", "LANG=C"};
   PtyTerminal terminal = startDemo({"glyphs"}, options);
-  expectShown(terminal, "0  1  2");
-  terminal.settle();
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(16, 43).text != ""; }))
+      << "byte 254, the last one drawn, never shown\n" << terminal.screenText();
   // Lines come through the terminal's line-drawing set, letters without their marks.
   const Glyph glyphs[] = {{196, "\u2500"}, {205, "\u2500"}, {186, "\u2502"}, {201, "\u250C"},
                           {188, "\u2518"}, {132, "a"},      {154, "U"},      {253, "2"}};
@@ -142,7 +142,7 @@ TEST(Display, ShowsANoticeWhileTheWindowIsTooSmallAndRepaintsAfterwards) {
   expectShown(terminal, "Warte");
   terminal.resize(60, 20);
   expectShown(terminal, "Fenster zu klein");
-  EXPECT_NE(terminal.screenText().find("mindestens 80 x 50"), std::string::npos) << terminal.screenText();
+  expectShown(terminal, "mindestens 80 x 50");
   terminal.resize(80, 50);
   ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) {
     return shown.rowText(1).substr(0, 5) == "Warte" && shown.cursorVisible();

@@ -1,0 +1,245 @@
+// Start and end on a real terminal: the terminal put back on every way out,
+// the run-time error report with its key prompt, redirections, terminals that
+// cannot be used, and the window size request.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "tests/console/terminal/demo_terminal.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string divisionReport = "Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004";
+const std::string keyPrompt = "Beliebige Taste zum Fortsetzen dr\u00FCcken";
+
+void expectRestored(const PtyTerminal& terminal) {
+  const termios modes = terminal.modes();
+  EXPECT_NE(modes.c_lflag & ECHO, 0U) << "echo";
+  EXPECT_NE(modes.c_lflag & ICANON, 0U) << "line editing";
+  EXPECT_NE(modes.c_lflag & ISIG, 0U) << "signal keys";
+  EXPECT_NE(modes.c_iflag & IXON, 0U) << "flow control";
+  EXPECT_NE(modes.c_iflag & ICRNL, 0U) << "CR to NL";
+  EXPECT_FALSE(terminal.alternateScreen());
+  EXPECT_TRUE(terminal.cursorVisible());
+}
+
+void expectShown(PtyTerminal& terminal, const std::string& text) {
+  ASSERT_TRUE(terminal.waitForText(text)) << "never shown: " << text << "\n" << terminal.screenText();
+}
+
+/// Answers the key prompt, once its pause (in which keys are still thrown away) is over.
+void answerKeyPrompt(PtyTerminal& terminal) {
+  EXPECT_EQ(terminal.waitForExit(300ms), std::nullopt) << "the prompt waits for a key";
+  terminal.send("x");
+}
+
+/// A file for a redirection, removed afterwards.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& content = "")
+      : path_(std::filesystem::temp_directory_path() /
+              ("zelkamo-terminal-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
+    std::ofstream(path_, std::ios::binary) << content;
+  }
+  ~TemporaryFile() { std::filesystem::remove(path_); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  std::string path() const { return path_.string(); }
+  std::string content() const {
+    std::string text(std::filesystem::file_size(path_), '\0');
+    std::ifstream(path_, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
+  }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
+
+struct WayOut {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* shownFirst;
+  std::function<void(PtyTerminal&)> leave;  ///< empty: the program leaves by itself
+  int exitCode;
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+class TerminalRestored : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(TerminalRestored, AsItWasFound) {
+  const WayOut& way = GetParam();
+  PtyTerminal terminal = startDemo(way.arguments);
+  if (way.leave) {
+    expectShown(terminal, way.shownFirst);
+    ASSERT_TRUE(terminal.alternateScreen()) << "the program draws on a screen of its own";
+    way.leave(terminal);
+  }
+  EXPECT_EQ(terminal.waitForExit(), way.exitCode);
+  EXPECT_NE(terminal.output().find(way.shownFirst), std::string::npos) << "the program never drew its screen";
+  expectRestored(terminal);
+}
+
+std::function<void(PtyTerminal&)> sendSignal(int signalNumber) {
+  return [signalNumber](PtyTerminal& terminal) { terminal.signal(signalNumber); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, TerminalRestored,
+    ::testing::Values(
+        WayOut{"Esc", {"wait"}, "Warte", [](PtyTerminal& terminal) { terminal.send("\x1b"); }, 0},
+        WayOut{"RuntimeErrorAndKey", {"error", "11"}, "Beliebige", answerKeyPrompt, 0},
+        WayOut{"Sigterm", {"wait"}, "Warte", sendSignal(SIGTERM), 128 + SIGTERM},
+        WayOut{"Sighup", {"wait"}, "Warte", sendSignal(SIGHUP), 128 + SIGHUP},
+        WayOut{"Sigint", {"wait"}, "Warte", sendSignal(SIGINT), 128 + SIGINT},
+        WayOut{"Sigquit", {"wait"}, "Warte", sendSignal(SIGQUIT), 128 + SIGQUIT},
+        WayOut{"Segfault", {"crash", std::to_string(SIGSEGV)}, "Absturz", {}, 128 + SIGSEGV},
+        WayOut{"Abort", {"crash", std::to_string(SIGABRT)}, "Absturz", {}, 128 + SIGABRT}),
+    [](const ::testing::TestParamInfo<WayOut>& param) { return std::string(param.param.name); });
+
+TEST(RuntimeErrorReport, StandsBelowTheCursorAndWaitsForAKey) {
+  PtyTerminal terminal = startDemo({"error", "11"});
+  expectShown(terminal, keyPrompt);
+  EXPECT_EQ(terminal.rowText(10).substr(0, 7), "Wert: 0");
+  EXPECT_EQ(terminal.rowText(11), divisionReport + std::string(80 - divisionReport.size(), ' '));
+  EXPECT_EQ(terminal.rowText(12), std::string(80, ' '));
+  EXPECT_EQ(terminal.rowText(13).substr(0, 39), keyPrompt);
+  answerKeyPrompt(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+TEST(RuntimeErrorReport, ThrowsAwayKeysTypedBeforeThePrompt) {
+  PtyTerminal terminal = startDemo({"typeahead", "11"});
+  expectShown(terminal, "Wert: 0");
+  terminal.send("a");
+  expectShown(terminal, keyPrompt);
+  answerKeyPrompt(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+TEST(RuntimeErrorReport, GoesToRedirectedOutputWithoutAKeyPrompt) {
+  TemporaryFile output;
+  PtyTerminal::Options options;
+  options.standardOutput = output.path();
+  PtyTerminal terminal = startDemo({"error", "11"}, options);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(output.content(), divisionReport + "\n");
+  EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos);
+  expectRestored(terminal);
+}
+
+TEST(RuntimeErrorReport, FollowsTheRestoreWhenTheInputIsRedirected) {
+  TemporaryFile input;
+  PtyTerminal::Options options;
+  options.standardInput = input.path();
+  PtyTerminal terminal = startDemo({"error", "11"}, options);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  expectRestored(terminal);
+  // Without a key to answer a prompt the report would vanish with the program's screen.
+  EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
+  EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos);
+}
+
+TEST(RedirectedInput, EndsTheProgramAtItsEnd) {
+  TemporaryFile input("12");
+  PtyTerminal::Options options;
+  options.standardInput = input.path();
+  PtyTerminal terminal = startDemo({"keys"}, options);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  expectRestored(terminal);
+}
+
+TEST(HangUp, EndsTheProgram) {
+  PtyTerminal terminal = startDemo({"keys"});
+  expectShown(terminal, "Tasten:");
+  terminal.closeTerminal();
+  const auto exitCode = terminal.waitForExit(3s);
+  ASSERT_TRUE(exitCode.has_value()) << "still running after the terminal went away";
+  EXPECT_TRUE(*exitCode == 0 || *exitCode == 128 + SIGHUP) << *exitCode;
+}
+
+TEST(StopSignal, HandsTheTerminalBackAndTakesItAgain) {
+  PtyTerminal terminal = startDemo({"wait"});
+  expectShown(terminal, "Warte");
+  const std::size_t before = terminal.output().size();
+  terminal.signal(SIGTSTP);
+  // Where the kernel does not stop the process (as here, with no job control
+  // above it), it goes on at once: the screen is left, then taken and repainted.
+  ASSERT_TRUE(terminal.waitUntil([before](const PtyTerminal& shown) {
+    return shown.output().find("\x1b[?1049l", before) != std::string::npos && shown.alternateScreen() &&
+           shown.rowText(1).substr(0, 5) == "Warte";
+  })) << terminal.screenText();
+  EXPECT_EQ(terminal.modes().c_lflag & (ECHO | ICANON | ISIG), 0U) << "key mode again";
+  terminal.send("x");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+struct UnusableTerminal {
+  const char* name;
+  std::string term;
+};
+
+void PrintTo(const UnusableTerminal& terminal, std::ostream* out) { *out << "TERM=" << terminal.term; }
+
+class UnusableTerminals : public ::testing::TestWithParam<UnusableTerminal> {};
+
+TEST_P(UnusableTerminals, ReportThePlatformFailureAndLeaveTheTerminalAlone) {
+  PtyTerminal::Options options;
+  options.term = GetParam().term;
+  PtyTerminal terminal = startDemo({"wait"}, options);
+  EXPECT_EQ(terminal.waitForExit(), 1) << "a program that could not run must not report success";
+  EXPECT_NE(terminal.output().find("Fehler w\u00E4hrend der Laufzeitinitialisierung"), std::string::npos)
+      << terminal.output();
+  EXPECT_EQ(terminal.output().find('\x1b'), std::string::npos) << "nothing may be sent to the terminal";
+  expectRestored(terminal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, UnusableTerminals,
+                         ::testing::Values(UnusableTerminal{"Dumb", "dumb"}, UnusableTerminal{"Unset", ""},
+                                           UnusableTerminal{"Unknown", "zelkamo-no-such-terminal"}),
+                         [](const ::testing::TestParamInfo<UnusableTerminal>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(WindowSizeRequest, GrowsASmallWindowAndAsksForItsSizeBack) {
+  PtyTerminal::Options options;
+  options.rows = 24;
+  PtyTerminal terminal = startDemo({"wait"}, options);
+  expectShown(terminal, "Warte");
+  EXPECT_EQ(terminal.rows(), 50);
+  terminal.send("x");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.rows(), 24);
+  EXPECT_EQ(terminal.columns(), 80);
+}
+
+TEST(WindowSizeRequest, EndsWithErrorFiveWhenTheWindowStaysSmall) {
+  PtyTerminal::Options options;
+  options.rows = 24;
+  options.honourResizeRequests = false;
+  PtyTerminal terminal = startDemo({"wait"}, options);
+  expectShown(terminal, keyPrompt);
+  EXPECT_NE(terminal.screenText().find("Unzul\u00E4ssiger Funktionsaufruf in Modul ZELKAMO  an Adresse 0C00:0001"),
+            std::string::npos)
+      << terminal.screenText();
+  answerKeyPrompt(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  expectRestored(terminal);
+}
+
+}  // namespace
+}  // namespace zelkamo::testing
