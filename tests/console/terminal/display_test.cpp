@@ -51,11 +51,14 @@ TEST(Display, FallsBackWithoutMojibakeInALocaleWithoutTheGlyphs) {
                           {188, "\u2518"}, {132, "a"},      {154, "U"},      {253, "2"}};
   for (const auto& glyph : glyphs) EXPECT_EQ(glyphCell(terminal, glyph.byte).text, glyph.utf8) << "byte " << glyph.byte;
   // Nothing else than ASCII and the line-drawing set's own signs reaches the screen.
+  const std::string lineDrawingSigns =
+      "\u25C6\u2592\u00B0\u00B1\u2518\u2510\u250C\u2514\u253C\u2500\u251C\u2524\u2534\u252C\u2502"
+      "\u2264\u2265\u03C0\u2260\u00A3\u00B7\u23BA\u23BB\u23BC\u23BD";
   for (int byte = 0; byte < 256; ++byte) {
     const std::string text = glyphCell(terminal, byte).text;
     const bool ascii = text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80;
-    EXPECT_TRUE(text.empty() || ascii || text.size() <= 3) << "byte " << byte << " shows " << text;
-    EXPECT_EQ(text.find("\xC3"), std::string::npos) << "byte " << byte << " shows a Latin-1 letter: " << text;
+    EXPECT_TRUE(text.empty() || ascii || lineDrawingSigns.find(text) != std::string::npos)
+        << "byte " << byte << " shows " << text;
   }
 }
 
