@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Checks the installation and the Debian package: builds in the given build
+# directory (default build), installs into a scratch prefix, makes the .deb with
+# CPack and looks inside it; as root it also installs the package with dpkg,
+# runs zelkamo from PATH, finds its man page and removes the package again.
+# Exits non-zero at the first failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+step() { echo "== $*"; }
+fail() {
+  echo "FEHLER: $*" >&2
+  exit 1
+}
+skip() { echo "   übersprungen: $*"; }
+
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+step "Bauen in $build"
+cmake --build "$build" --target zelkamo zelkamo_man_page
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[[ -n "$version" ]] || fail "keine Projektversion in $build/CMakeCache.txt"
+expected_version="zelkamo $version"
+
+# The man page must render without groff warnings, or at least decompress.
+check_man_page() {
+  local page=$1
+  zcat "$page" | grep -q '^\.TH ZELKAMO 1' || fail "$page ist keine Handbuchseite von zelkamo"
+  if command -v man >/dev/null 2>&1; then
+    local warnings
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) ||
+      fail "man -l $page schlägt fehl"
+    [[ -z "$warnings" ]] || fail "man -l $page warnt: $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q 'BEFEHLSZEILE' ||
+      fail "man -l $page zeigt den Abschnitt BEFEHLSZEILE nicht"
+  else
+    skip "man fehlt; nur mit zcat gelesen"
+  fi
+}
+
+step "cmake --install in ein leeres Präfix"
+prefix="$scratch/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+[[ -x "$prefix/bin/zelkamo" ]] || fail "bin/zelkamo fehlt oder ist nicht ausführbar"
+[[ "$("$prefix/bin/zelkamo" --version)" == "$expected_version" ]] || fail "bin/zelkamo --version ist nicht »$expected_version«"
+check_man_page "$prefix/share/man/man1/zelkamo.1.gz"
+
+step "cpack: Debian-Paket"
+if ! cpack_log=$(cd "$build" && cpack -G DEB -B "$scratch/cpack" 2>&1); then
+  echo "$cpack_log" >&2
+  fail "cpack schlägt fehl"
+fi
+debs=("$scratch"/cpack/zelkamo_"$version"_*.deb)
+[[ -f "${debs[0]}" ]] || fail "cpack hat kein zelkamo_${version}_*.deb erzeugt"
+deb=${debs[0]}
+echo "   $(basename "$deb")"
+
+step "dpkg-deb --info"
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ "$(field Package)" == zelkamo ]] || fail "Package ist nicht zelkamo"
+[[ "$(field Version)" == "$version" ]] || fail "Version ist nicht $version"
+[[ "$(field Section)" == utils ]] || fail "Section ist nicht utils"
+[[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture passt nicht zu dieser Maschine"
+[[ -n "$(field Maintainer)" ]] || fail "Maintainer fehlt"
+[[ -n "$(field Description)" ]] || fail "Description fehlt"
+depends=$(field Depends)
+depended_names=$(sed 's/ *([^)]*)//g; s/ *, */\n/g' <<<"$depends")
+for library in libc6 libstdc++6 libgcc-s1 libncursesw6 libtinfo6; do
+  grep -qxF "$library" <<<"$depended_names" || fail "Depends nennt $library nicht: $depends"
+done
+dpkg-deb --info "$deb" >/dev/null
+
+step "dpkg-deb --contents"
+contents=$(dpkg-deb --contents "$deb")
+for file in ./usr/bin/zelkamo ./usr/share/man/man1/zelkamo.1.gz; do
+  grep -Eq " $file\$" <<<"$contents" || fail "$file fehlt im Paket"
+done
+if awk '{print $2}' <<<"$contents" | grep -qv '^root/root$'; then
+  fail "Dateien im Paket gehören nicht root/root"
+fi
+grep -E ' \./usr/bin/zelkamo$' <<<"$contents" | grep -q '^-rwxr-xr-x' || fail "usr/bin/zelkamo ist nicht 0755"
+extracted="$scratch/extracted"
+dpkg-deb --extract "$deb" "$extracted"
+[[ "$("$extracted/usr/bin/zelkamo" --version)" == "$expected_version" ]] || fail "zelkamo aus dem Paket meldet nicht »$expected_version«"
+check_man_page "$extracted/usr/share/man/man1/zelkamo.1.gz"
+
+if [[ $(id -u) -ne 0 ]]; then
+  step "dpkg -i / dpkg -r"
+  skip "nicht root: Installation mit dpkg nicht geprüft"
+  echo "OK (ohne dpkg -i)"
+  exit 0
+fi
+if dpkg-query -W -f='${Status}' zelkamo 2>/dev/null | grep -q "install ok installed"; then
+  step "dpkg -i / dpkg -r"
+  skip "zelkamo ist schon installiert und bleibt unangetastet"
+  echo "OK (ohne dpkg -i)"
+  exit 0
+fi
+
+step "dpkg -i"
+# A path-exclude in dpkg's configuration (as slim images have for man pages)
+# must not hide the package's own files from this check.
+dpkg --path-include='/usr/share/man/man1/zelkamo.1.gz' -i "$deb" >/dev/null
+trap 'dpkg -r zelkamo >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
+[[ "$(command -v zelkamo)" == /usr/bin/zelkamo ]] || fail "zelkamo ist nicht /usr/bin/zelkamo im PATH"
+[[ "$(zelkamo --version)" == "$expected_version" ]] || fail "zelkamo --version aus dem PATH ist nicht »$expected_version«"
+[[ -f /usr/share/man/man1/zelkamo.1.gz ]] || fail "/usr/share/man/man1/zelkamo.1.gz fehlt nach dpkg -i"
+if command -v man >/dev/null 2>&1; then
+  [[ "$(man -w zelkamo)" == /usr/share/man/man1/zelkamo.1.gz ]] || fail "man -w zelkamo findet die Seite nicht"
+else
+  skip "man fehlt; man -w nicht geprüft"
+fi
+
+step "dpkg -r"
+dpkg -r zelkamo >/dev/null
+trap 'rm -rf "$scratch"' EXIT
+for file in /usr/bin/zelkamo /usr/share/man/man1/zelkamo.1.gz; do
+  [[ ! -e "$file" ]] || fail "$file ist nach dpkg -r noch da"
+done
+if dpkg-query -W -f='${Status}' zelkamo 2>/dev/null | grep -q "install ok installed"; then
+  fail "zelkamo ist nach dpkg -r noch installiert"
+fi
+echo "OK"
