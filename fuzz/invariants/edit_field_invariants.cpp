@@ -127,7 +127,7 @@ void checkScreen(const TextScreen& screen, const ScreenSnapshot& before, const F
     for (int column = 1; column <= screenColumns; ++column) {
       if (!insideField(place, row, column)) {
         require(after.cell(row, column) == before.cell(row, column), "no cell outside the field changes",
-                std::to_string(row) + "," + std::to_string(column));
+                [&] { return "row " + std::to_string(row) + ", column " + std::to_string(column); });
       }
     }
   }
@@ -136,7 +136,7 @@ void checkScreen(const TextScreen& screen, const ScreenSnapshot& before, const F
   for (std::size_t index = 0; index < shown.size(); ++index) {
     const Cell& cell = after.cell(place.row, place.startColumn + static_cast<int>(index));
     require(cell == Cell{static_cast<std::uint8_t>(shown[index]), attribute},
-            "the field shows the entry between its brackets in the caller's colours", printable(shown));
+            "the field shows the entry between its brackets in the caller's colours", [&] { return printable(shown); });
   }
   const int offset = static_cast<int>(entry.size()) == place.maxLength ? place.maxLength - 1
                                                                        : static_cast<int>(entry.size());
@@ -170,11 +170,11 @@ void checkEditField(FuzzBytes bytes) {
   } catch (const EndOfInput&) {
   }
   require(result == expected.result, "editField returns what its rules give for the keys",
-          result ? printable(*result) : "the keys ran out");
+          [&] { return result ? printable(*result) : std::string("the keys ran out"); });
   if (result && *result != std::string(1, escape)) {
     require(result->size() <= static_cast<std::size_t>(place.maxLength) &&
                 result->find_first_not_of("0123456789.") == std::string::npos,
-            "an entry holds up to maxLength digits and points", printable(*result));
+            "an entry holds up to maxLength digits and points", [&] { return printable(*result); });
   }
   checkScreen(screen, before, place, expected.entry);
 }

@@ -32,7 +32,7 @@ long layoutLength(long r, int digits) {
 
 void checkFormatted(double value, int digits) {
   const std::string text = formatSignificant(value, static_cast<std::int16_t>(digits));
-  const std::string context = text + " for " + std::to_string(digits) + " digits of " + describe(value);
+  const auto context = [&] { return text + " for " + std::to_string(digits) + " digits of " + describe(value); };
   if (value == 0.0) {
     require(text == "0", "zero gives 0", context);
     return;

@@ -4,9 +4,11 @@
 // crash and the input is kept as an artefact; in the replay test it fails the
 // case with the message.
 
+#include <concepts>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zelkamo::fuzzing {
 
@@ -19,6 +21,12 @@ class InvariantBroken : public std::logic_error {
 /// Throws InvariantBroken when `holds` is false; `context` says which value broke it.
 inline void require(bool holds, std::string_view what, std::string_view context = {}) {
   if (!holds) throw InvariantBroken(what, context);
+}
+
+/// The same, with a context that is worked out only when the invariant is broken.
+template <std::invocable Context>
+void require(bool holds, std::string_view what, Context&& context) {
+  if (!holds) throw InvariantBroken(what, std::forward<Context>(context)());
 }
 
 /// The bytes as C-style escapes where they are not printable ASCII ("\x1B[A").

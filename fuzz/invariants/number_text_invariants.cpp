@@ -130,7 +130,7 @@ void checkNumberText(FuzzBytes bytes) {
   establishFloatingPointSettings();
   FuzzInput input(bytes);
   const std::string_view text = input.rest();
-  const std::string shown = printable(text);
+  const auto shown = [text] { return printable(text); };
   double value = 0.0;
   try {
     value = parseNumber(text);
@@ -139,7 +139,7 @@ void checkNumberText(FuzzBytes bytes) {
             "parseNumber's only fault is overflow, run-time error 6", shown);
     return;
   } catch (const RuntimeError&) {
-    throw InvariantBroken("parseNumber fails only with an arithmetic fault", shown);
+    throw InvariantBroken("parseNumber fails only with an arithmetic fault", shown());
   }
   require(std::isfinite(value), "parseNumber gives a finite value", shown);
   require(!(value == 0.0 && std::signbit(value)), "parseNumber never gives -0", shown);

@@ -55,12 +55,14 @@ Argument optionalArgument(FuzzInput& input) {
   }
 }
 
-/// A size count: -1 (the current count), a byte, or any 16-bit value.
+/// A size count: -1 (the current count), a small count, a byte, or any 16-bit
+/// value. Small grids are favoured because every step compares whole grids.
 std::int16_t countArgument(FuzzInput& input) {
   switch (input.byte() % 4) {
     case 0: return -1;
-    case 3: return input.int16();
-    default: return static_cast<std::int16_t>(input.byte());
+    case 1: return static_cast<std::int16_t>(input.byte() % 16);
+    case 2: return static_cast<std::int16_t>(input.byte());
+    default: return input.int16();
   }
 }
 
@@ -241,11 +243,11 @@ class ScreenRun {
     const ScreenSnapshot after = snapshotOf(screen_);
     require(after.columns == before_.columns && after.rows == before_.rows && after.foreground == before_.foreground &&
                 after.background == before_.background && after.cursorVisible == before_.cursorVisible,
-            "writeText keeps the size, the colours and the cursor's visibility", printable(text));
+            "writeText keeps the size, the colours and the cursor's visibility", [&] { return printable(text); });
     const int bottom = before_.rows;
     if (before_.cursorRow != bottom && text.find('\x0C') == std::string_view::npos) {
       require(rowsEqual(before_, bottom, after, bottom), "writing above the bottom row never changes it",
-              printable(text));
+              [&] { return printable(text); });
     }
     if (text.empty() || !withoutControlCharacters(text) || static_cast<int>(text.size()) > before_.columns) {
       return !text.empty();
@@ -256,11 +258,11 @@ class ScreenRun {
     if (length <= freeCells) {
       require(writtenInPlace(before_, after, before_.cursorRow, before_.cursorPosition, text, attribute) &&
                   after.cursorRow == before_.cursorRow && after.cursorPosition == before_.cursorPosition + length,
-              "a text that fits the rest of the row is written there", printable(text));
+              "a text that fits the rest of the row is written there", [&] { return printable(text); });
     } else if (before_.cursorRow < bottom - 1) {
       require(writtenInPlace(before_, after, before_.cursorRow + 1, 1, text, attribute) &&
                   after.cursorRow == before_.cursorRow + 1 && after.cursorPosition == length + 1,
-              "a text that does not fit the rest of the row starts the next row", printable(text));
+              "a text that does not fit the rest of the row starts the next row", [&] { return printable(text); });
     } else {
       // From the last row of the text window or the bottom row the next row is
       // the text window's last row, after one scroll.
@@ -277,7 +279,7 @@ class ScreenRun {
       require(writtenInPlace(scrolled, after, bottom - 1, 1, text, attribute) && after.cursorRow == bottom - 1 &&
                   after.cursorPosition == length + 1,
               "a text that does not fit at the text window's end scrolls it and starts its last row",
-              printable(text));
+              [&] { return printable(text); });
     }
     return true;
   }

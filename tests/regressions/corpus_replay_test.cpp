@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 struct FuzzTarget {
   const char* name;
   void (*check)(FuzzBytes);
+
+  friend void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
 };
 
 std::vector<std::uint8_t> contentsOf(const fs::path& path) {

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ and runs the whole test suite there. The end-to-end tests start
+# the real program in pseudo-terminals, so it runs sanitized too. Any report,
+# in a test or in a program it starts, ends that process and fails the script.
+#
+#   arguments   passed to cmake when configuring
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-asan
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELKAMO_SANITIZE=ON -DZELKAMO_TESTS=ON "$@" \
+  >/dev/null
+# A build without the sanitizers would pass for the wrong reason.
+if ! grep -q -- '-fsanitize=address,undefined' "$build/build.ninja"; then
+  echo "check-sanitizers: $build is not sanitized (is cmake/sanitizers.cmake included?)" >&2
+  exit 1
+fi
+cmake --build "$build"
+
+# Reports also go to files, one per process, so that those of programs whose
+# output only a pseudo-terminal saw are not lost.
+reports="$PWD/$build/sanitizer-reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:print_stacktrace=1:log_path=$reports/asan"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
+
+if compgen -G "$reports/*" >/dev/null; then
+  echo "check-sanitizers: sanitizer reports:" >&2
+  for report in "$reports"/*; do
+    echo "--- $report" >&2
+    cat "$report" >&2
+  done
+  status=1
+fi
+exit "$status"
