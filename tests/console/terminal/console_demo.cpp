@@ -9,6 +9,7 @@
 //   error N    "Wert: 0" on row 10, then run-time error N
 //   typeahead N  as error N, but shown first and then 300 ms for keys typed ahead of the report
 //   wait       "Warte" and the cursor shown at row 1, column 6; one key from waitKey
+//   bell       character 7 written, then "Glocke"; one key
 //   crash S    raises signal S once "Absturz" is shown (SIGSEGV, SIGABRT, ...)
 // Each but keys, error, wait and crash ends with the next key.
 
@@ -118,6 +119,13 @@ void wait(TextScreen& screen, Keyboard& keyboard) {
   keyboard.waitKey();
 }
 
+void bell(TextScreen& screen, Keyboard& keyboard) {
+  startScreen(screen);
+  screen.writeText("\a");
+  writeAt(screen, 1, 1, "Glocke");
+  keyboard.waitKey();
+}
+
 void crash(TextScreen& screen, Keyboard& keyboard, int signalNumber) {
   startScreen(screen);
   writeAt(screen, 1, 1, "Absturz");
@@ -144,6 +152,7 @@ int main(int argc, char** argv) {
       {"error", [number](TextScreen& screen, Keyboard&) { runtimeError(screen, number); }},
       {"typeahead", [number](TextScreen& screen, Keyboard& keyboard) { typeahead(screen, keyboard, number); }},
       {"wait", wait},
+      {"bell", bell},
       {"crash", [number](TextScreen& screen, Keyboard& keyboard) { crash(screen, keyboard, number); }},
   };
   const auto found = dialogues.find(mode);

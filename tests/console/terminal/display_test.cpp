@@ -140,6 +140,12 @@ TEST(Display, ShowsTheCursorHiddenUntilTheModelShowsIt) {
   EXPECT_FALSE(terminal.cursorVisible());
 }
 
+TEST(Display, SoundsTheBell) {
+  PtyTerminal terminal = startDemo({"bell"});
+  expectShown(terminal, "Glocke");
+  EXPECT_NE(terminal.output().find('\a'), std::string::npos);
+}
+
 TEST(Display, ShowsANoticeWhileTheWindowIsTooSmallAndRepaintsAfterwards) {
   PtyTerminal terminal = startDemo({"wait"});
   expectShown(terminal, "Warte");

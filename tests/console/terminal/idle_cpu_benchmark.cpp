@@ -1,7 +1,10 @@
-// Measures the CPU time the console demo uses while it waits for a key:
+// Measures the CPU time a console program uses while it waits for a key:
 // utime + stime from /proc/PID/stat before and after a quiet wait.
 //
-//   terminal_idle_cpu_benchmark [seconds]     (default 5)
+//   terminal_idle_cpu_benchmark [seconds [program text]]
+//
+// Without a program it measures the console demo's key wait (default 5 s);
+// with one, the wait starts once `text` is on the screen.
 
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/harness/pty_terminal.hpp"
 
@@ -36,8 +40,11 @@ long cpuTicks(pid_t pid) {
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
-  zelkamo::testing::PtyTerminal terminal({ZELKAMO_CONSOLE_DEMO, "wait"});
-  if (!terminal.waitForText("Warte")) {
+  const bool ownProgram = argc > 3;
+  std::vector<std::string> program{ZELKAMO_CONSOLE_DEMO, "wait"};
+  if (ownProgram) program = {argv[2]};
+  zelkamo::testing::PtyTerminal terminal(program);
+  if (!terminal.waitForText(ownProgram ? argv[3] : "Warte")) {
     std::cerr << "the demo never showed its screen\n";
     return 1;
   }
@@ -48,6 +55,7 @@ int main(int argc, char** argv) {
   const double tick = 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
   std::cout << "CPU time while waiting " << seconds << " s for a key: " << (after - before) << " ticks ("
             << static_cast<double>(after - before) * tick << " ms, tick " << tick << " ms)\n";
+  if (ownProgram) return 0;  // the harness ends it
   terminal.send("x");
   return terminal.waitForExit() == 0 ? 0 : 1;
 }
