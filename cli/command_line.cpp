@@ -12,6 +12,7 @@
 #include "cli/result_line.hpp"
 #include "cli/usage_error.hpp"
 #include "cli/usage_text.hpp"
+#include "cli/utf8_output.hpp"
 #include "cli/value_text.hpp"
 #include "console/charset/cp850.hpp"
 #include "console/errors/runtime_error.hpp"
@@ -25,7 +26,8 @@ namespace {
 struct OutputFailure {};
 
 void writeLine(std::ostream& out, std::string_view cp850Line) {
-  out << utf8Of(cp850Line) << '\n';
+  writeUtf8(out, cp850Line);
+  out.put('\n');
   if (!out) throw OutputFailure{};
 }
 
@@ -58,7 +60,7 @@ class RequestRunner {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
     if (in_.rdbuf() == nullptr) return;
     LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
-    std::string line;
+    std::string_view line;
     for (std::size_t lineNumber = 1; reader.next(line); ++lineNumber) {
       if (!isValueText(line)) throw invalidInputLine(line, lineNumber);
       writeLine(out_, resultLineText(conversion, valueOf(line)));

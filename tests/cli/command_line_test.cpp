@@ -39,6 +39,8 @@ struct CommandCase {
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 
+std::string caseName(const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; }
+
 class CommandLineCase : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandLineCase, WritesTheLinesTheMessageAndTheExitCode) {
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ExponentD", {"2", "1D2"}, "", celsius100, "", 0},
         CommandCase{"SignedExponentAndPlus", {"2", "+1E-1"}, "", " .1 \u00B0C = 32.18 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"CommaIsAPoint", {"2", "1,5"}, "", " 1.5 \u00B0C = 34.7 \u00B0F(Fahrenh)\n", "", 0},
-        CommandCase{"LongestValueIsReadWhole", {"2", digits255}, "", " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n", "", 0}));
+        CommandCase{"LongestValueIsReadWhole", {"2", digits255}, "", " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n", "", 0}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     RuntimeErrors, CommandLineCase,
@@ -89,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"DivisionByZeroAfterAGoodValue", {"5", "10", "0"}, "", "", divisionByZero, 1},
         CommandCase{"ValueBeyondTheDoubleRange", {"2", "1E400"}, "", "", overflowOnReading, 1},
         CommandCase{"ResultBeyondTheDoubleRange", {"29", "1E308"}, "", "",
-                    "\u00DCberlauf in Modul ZELKAMO  an Adresse 0A00:0005\n", 1}));
+                    "\u00DCberlauf in Modul ZELKAMO  an Adresse 0A00:0005\n", 1}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     WrongCalls, CommandLineCase,
@@ -112,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"NoValue", {"2"}, "", "", "Werte fehlen", 2},
         CommandCase{"StandardInputAmongValues", {"2", "-", "37"}, "", "", "nur als einziger Wert", 2},
         CommandCase{"UnknownOption", {"--foo"}, "", "", "unbekannte Option \u00BB--foo\u00AB", 2},
-        CommandCase{"OptionWithArguments", {"--list", "2"}, "", "", "erwartet keine weiteren Argumente", 2}));
+        CommandCase{"OptionWithArguments", {"--list", "2"}, "", "", "erwartet keine weiteren Argumente", 2}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     StandardInput, CommandLineCase,
@@ -131,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"WrongLineKeepsTheLinesBefore", {"2", "-"}, "37\nx\n100\n", celsius37,
                     "zelkamo: ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 2", 2},
         CommandCase{"DivisionByZeroKeepsTheLinesBefore", {"5", "-"}, "10\n0\n20\n",
-                    " 10 miles/USgal = 23.521 l/100km\n", divisionByZero, 1}));
+                    " 10 miles/USgal = 23.521 l/100km\n", divisionByZero, 1}),
+    caseName);
 
 TEST(CommandLineTexts, VersionIsTheProjectVersion) {
   const Outcome run = runWith({"--version"});
