@@ -10,8 +10,11 @@ include_guard(GLOBAL)
 option(ZELKAMO_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ZELKAMO_FUZZ "Build the libFuzzer targets in fuzz/ (clang), with everything sanitized" OFF)
 
-# Sanitizer reports are fatal and carry usable stacks.
-set(zelkamo_sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# Sanitizer reports are fatal and carry usable stacks. The library's own checks
+# (_GLIBCXX_ASSERTIONS) catch what AddressSanitizer cannot see: an index past
+# a vector's size but inside its capacity, front() of an empty string.
+set(zelkamo_sanitizer_flags
+  -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
 
 if(ZELKAMO_SANITIZE AND ZELKAMO_FUZZ)
   message(FATAL_ERROR "ZELKAMO_SANITIZE and ZELKAMO_FUZZ are separate builds; the fuzz build is sanitized already.")
