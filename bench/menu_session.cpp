@@ -1,0 +1,34 @@
+#include "bench/menu_session.hpp"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace zelkamo::bench {
+
+std::unique_ptr<testing::PtyTerminal> startInTerminal(const std::string& program) {
+  testing::PtyTerminal::Options options;
+  options.columns = 80;
+  options.rows = 50;
+  return std::make_unique<testing::PtyTerminal>(std::vector<std::string>{program}, options);
+}
+
+bool menuFrameComplete(const testing::PtyTerminal& terminal) {
+  return terminal.cursorRow() == 50 && terminal.cursorColumn() == 68 &&
+         terminal.rowText(50).find("zum Beenden:[  ]") != std::string::npos;
+}
+
+bool valuePromptShown(const testing::PtyTerminal& terminal) {
+  return terminal.cursorRow() == 15 && terminal.rowText(15).find("Gib die Temperatur in \u00B0C ein : [") != std::string::npos;
+}
+
+bool continuePromptShown(const testing::PtyTerminal& terminal) {
+  return terminal.rowText(50).find("[Esc]...Zur\u00FCck zum Men\u00FC ") != std::string::npos;
+}
+
+void waitFor(testing::PtyTerminal& terminal, bool (*state)(const testing::PtyTerminal&), const char* what) {
+  if (!terminal.waitUntil(state, std::chrono::seconds(10))) {
+    throw std::runtime_error(std::string("no ") + what + " within 10 s; the screen:\n" + terminal.screenText());
+  }
+}
+
+}  // namespace zelkamo::bench
