@@ -18,13 +18,16 @@ if ! grep -q -- '-fsanitize=address,undefined' "$build/build.ninja"; then
 fi
 cmake --build "$build"
 
-# Reports also go to files, one per process, so that those of programs whose
-# output only a pseudo-terminal saw are not lost.
+# A report ends its process with an exit status of its own (66 address or
+# leak, 67 undefined behaviour), which no test expects of the program: the
+# tests that expect 1 after a run-time error cannot mistake one for it.
+# AddressSanitizer also writes its reports to files, one per process, so that
+# those of programs whose output only a pseudo-terminal saw are not lost.
 reports="$PWD/$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:print_stacktrace=1:log_path=$reports/asan"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1:exitcode=66:log_path=$reports/asan"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=67"
 
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?
