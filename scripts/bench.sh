@@ -3,6 +3,7 @@
 # benchmark: one table of figures beside their references, measured in this run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --bench
 command -v units >/dev/null 2>&1 || echo "Hinweis: GNU units fehlt (apt-get install units); der Vergleich mit units entfällt." >&2
 cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --target zelkamo_bench

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with --tests, testing) needs.
+# Installs the Debian packages that building needs; with --tests also what the
+# checks need, with --bench what the benchmark needs.
 # Stands on bash and apt alone; asks apt only when something is missing, so it
 # is quick and safe to run again.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
-if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libvterm-dev clang libclang-rt-14-dev valgrind)
-fi
+case "${1:-}" in
+  --tests) packages+=(libgtest-dev libvterm-dev clang libclang-rt-14-dev valgrind dpkg-dev man-db) ;;
+  --bench) packages+=(libgtest-dev libvterm-dev units) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Zelkamo with its tests and runs every test.
+# Installs what is missing, builds Zelkamo with its tests and runs every check:
+# the test suite, installation and the Debian package, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, valgrind's memcheck, and
+# each fuzz target for FUZZ_SECONDS (default 60) seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --tests
-bash scripts/build.sh -DZELKAMO_TESTS=ON
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+passed=0
+stage() {
+  echo "== $1"
+  shift
+  "$@"
+  passed=$((passed + 1))
+}
+
+stage "build" bash scripts/build.sh -DZELKAMO_TESTS=ON
+stage "test suite" ctest --test-dir build --output-on-failure -j "$(nproc)"
+stage "installation and package" bash scripts/check-package.sh build
+stage "sanitizers" bash scripts/check-sanitizers.sh
+stage "valgrind memcheck" bash scripts/check-valgrind.sh build
+stage "fuzzing" bash scripts/fuzz.sh
+echo "stages: $passed passed, 0 failed"
