@@ -30,7 +30,9 @@ std::string formatSignificant(double value, std::int16_t digits) {
 
   // 2. Decimal exponent: r = floor(ln |value| ÷ ln 10) + 1, in extended precision.
   const Extended x = Extended::fromDouble(value);
-  const Extended quotient = naturalLogarithm(magnitude(x)) / naturalLogarithm(Extended::fromInteger(10));
+  // ln 10 is the same every time: formed once, by the same operation.
+  static const Extended lnTen = naturalLogarithm(Extended::fromInteger(10));
+  const Extended quotient = naturalLogarithm(magnitude(x)) / lnTen;
   int r = roundToInteger16(floorOf(quotient) + Extended::fromInteger(1));
 
   // 3. Scaling and rounding, ties to even.
