@@ -17,7 +17,6 @@
 #include "console/charset/cp850.hpp"
 #include "console/errors/runtime_error.hpp"
 #include "console/numbers/extended.hpp"
-#include "console/terminal/runtime_report.hpp"
 
 namespace zelkamo {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/terminal/descriptor_io.hpp"
+#include "console/io/descriptor_io.hpp"
 
 namespace zelkamo {
 

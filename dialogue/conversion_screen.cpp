@@ -10,7 +10,8 @@
 #include "console/screen/number_writing.hpp"
 #include "dialogue/field_editor.hpp"
 #include "dialogue/palette.hpp"
-#include "dialogue/screen_characters.hpp"
+#include "console/charset/box_characters.hpp"
+#include "console/keyboard/key_texts.hpp"
 #include "dialogue/screen_frame.hpp"
 #include "dialogue/write_at.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "dialogue/screen_characters.hpp"
+#include "console/keyboard/key_texts.hpp"
 
 namespace zelkamo {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogue/palette.hpp"
-#include "dialogue/screen_characters.hpp"
+#include "console/charset/box_characters.hpp"
 #include "dialogue/write_at.hpp"
 
 namespace zelkamo {

@@ -35,4 +35,14 @@ std::string codeLocationText(FailingOperation where) {
   return std::string(text.data(), 9);
 }
 
+std::string runtimeReportLine(int runtimeErrorNumber, FailingOperation where) {
+  std::string line(runtimeErrorMessage(runtimeErrorNumber));
+  line += " in ";
+  line += "Modul ";
+  line += reportModuleName;
+  line += " an Adresse ";
+  line += codeLocationText(where);
+  return line;
+}
+
 }  // namespace zelkamo

@@ -59,6 +59,13 @@ std::string_view runtimeErrorMessage(int runtimeErrorNumber);
 /// `codeLocation`: eight upper-case hexadecimal digits in two groups of four, "0C00:0001".
 std::string codeLocationText(FailingOperation where);
 
+/// The report's module field: the program's name, blank-filled to eight characters.
+inline constexpr std::string_view reportModuleName = "ZELKAMO ";
+
+/// The report line of a run-time error, without line ends: the message of its
+/// number, " in ", "Modul ", the module name, " an Adresse " and the code location.
+std::string runtimeReportLine(int runtimeErrorNumber, FailingOperation where);
+
 /// Messages of platform failures, reported alone (code page 850 bytes).
 namespace platformFailures {
 inline constexpr std::string_view initialisationFailed = "Fehler w\x84hrend der Laufzeitinitialisierung";

@@ -2,7 +2,7 @@
 
 #include <curses.h>
 
-#include "console/terminal/descriptor_io.hpp"
+#include "console/io/descriptor_io.hpp"
 
 namespace zelkamo {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/terminal/descriptor_io.hpp"
+#include "console/io/descriptor_io.hpp"
 
 namespace zelkamo {
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "console/charset/cp850.hpp"
-#include "console/terminal/descriptor_io.hpp"
+#include "console/io/descriptor_io.hpp"
 #include "console/terminal/runtime_report.hpp"
 
 namespace zelkamo {

@@ -8,9 +8,6 @@
 
 namespace zelkamo {
 
-/// The report's module field: the program's name, blank-filled to eight characters.
-inline constexpr std::string_view reportModuleName = "ZELKAMO ";
-
 /// The key prompt that follows the report of a run-time error.
 inline constexpr std::string_view reportKeyPrompt =
     "Beliebige Taste zum Fortsetzen dr\x81"
@@ -18,10 +15,6 @@ inline constexpr std::string_view reportKeyPrompt =
 
 /// The console's line end.
 inline constexpr std::string_view consoleLineEnd = "\r\n";
-
-/// The report line of a run-time error, without line ends: the message of its
-/// number, " in ", "Modul ", the module name, " an Adresse " and the code location.
-std::string runtimeReportLine(int runtimeErrorNumber, FailingOperation where);
 
 /// What the report writes on the screen before the key is taken: a line end,
 /// the report line, a line end, and with the prompt a line end and the prompt.

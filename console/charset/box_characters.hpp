@@ -1,8 +1,5 @@
 #pragma once
-// The code page 850 characters and the key texts that the dialogue's screens
-// write and compare.
-
-#include <string_view>
+// Named code page 850 characters that the screens and the conversion list write.
 
 namespace zelkamo::cp850 {
 
@@ -18,11 +15,3 @@ inline constexpr char doubleBottomLeft = '\xC8';
 inline constexpr char doubleBottomRight = '\xBC';
 
 }  // namespace zelkamo::cp850
-
-namespace zelkamo::keyText {
-
-inline constexpr std::string_view enter = "\r";      ///< the key text of Enter
-inline constexpr std::string_view escape = "\x1B";   ///< the key text of Esc, also editField's cancel result
-inline constexpr std::string_view backspace = "\b";  ///< the key text of Backspace
-
-}  // namespace zelkamo::keyText

@@ -1,4 +1,4 @@
-#include "console/terminal/descriptor_io.hpp"
+#include "console/io/descriptor_io.hpp"
 
 #include <poll.h>
 #include <unistd.h>
