@@ -17,7 +17,7 @@
 # from the tests' own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
+build=${1:-build}  # relative to the repository, or absolute
 
 # Executable -> gtest filter of its cases whose results need the 80-bit x87
 # (run memory-only). "*" is the whole executable: numbers_test is the x87 layer
@@ -28,7 +28,7 @@ declare -A x87_dependent=(
   [catalogue_test]='LoadCatalogueTest.EveryFactorIsTheCorrectlyRoundedDoubleOfItsText'
   [dialogue_conversion_screen_test]='FuelConsumption/DialogueConversionDivision.*'
   [dialogue_program_flow_test]='DialogueFlow.DivisionByZeroEscapesTheDialogueWithErrorEleven'
-  [cli_test]='RuntimeErrors/CommandLineCase.*:StandardInput/CommandLineCase.WritesTheLinesTheMessageAndTheExitCode/5'
+  [cli_test]='RuntimeErrors/CommandLineCase.*:*/CommandLineCase.*/DivisionByZero*'
   [regressions_test]='Targets/CorpusReplay.*/fuzz_number_text:Targets/CorpusReplay.*/fuzz_format_significant'
 )
 
@@ -40,7 +40,8 @@ if [[ ${#executables[@]} -eq 0 ]]; then
   exit 1
 fi
 
-logs="$PWD/$build/valgrind"
+build=$(cd "$build" && pwd)
+logs="$build/valgrind"
 rm -rf "$logs"
 mkdir -p "$logs"
 # GoogleTest prints a parameter without a printer of its own as raw bytes,
