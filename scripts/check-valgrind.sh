@@ -19,12 +19,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}  # relative to the repository, or absolute
 
+# The conversion and formatter cases with exact extended results or the trapped division.
+arithmetic_x87_cases=(
+  ConvertValueTest.BackwardFactorRuleMultipliesByTheReciprocal
+  ConvertValueTest.DivOfZeroIsTheDivisionByZeroFault
+  ConvertValueTest.ExactResults
+  ConvertValueTest.FormulasRunInExtendedPrecisionAndRoundOnce
+  ConvertValueTest.KnownValuesShownWithEightDigits
+  FormatSignificantTest.ExtremesOfTheDoubleRange
+  FormatSignificantTest.TiesGoToEvenAndNeighboursOfTiesDoNot
+)
 # Executable -> gtest filter of its cases whose results need the 80-bit x87
 # (run memory-only). "*" is the whole executable: numbers_test is the x87 layer
 # itself, with the decimal conversions built on it.
 declare -A x87_dependent=(
   [numbers_test]='*'
-  [arithmetic_test]='ConvertValueTest.BackwardFactorRuleMultipliesByTheReciprocal:ConvertValueTest.DivOfZeroIsTheDivisionByZeroFault:ConvertValueTest.ExactResults:ConvertValueTest.FormulasRunInExtendedPrecisionAndRoundOnce:ConvertValueTest.KnownValuesShownWithEightDigits:FormatSignificantTest.ExtremesOfTheDoubleRange:FormatSignificantTest.TiesGoToEvenAndNeighboursOfTiesDoNot'
+  [arithmetic_test]="$(IFS=:; echo "${arithmetic_x87_cases[*]}")"
   [catalogue_test]='LoadCatalogueTest.EveryFactorIsTheCorrectlyRoundedDoubleOfItsText'
   [dialogue_conversion_screen_test]='FuelConsumption/DialogueConversionDivision.*'
   [dialogue_program_flow_test]='DialogueFlow.DivisionByZeroEscapesTheDialogueWithErrorEleven'

@@ -100,7 +100,9 @@ TextScreen patternedScreen() {
     screen.setColours(static_cast<std::int16_t>(row % 32), static_cast<std::int16_t>(row % 16));
     screen.moveCursor(static_cast<std::int16_t>(row), 1);
     std::string text;
-    for (int column = 1; column <= screenColumns; ++column) text.push_back(static_cast<char>('!' + (row * 7 + column) % 90));
+    for (int column = 1; column <= screenColumns; ++column) {
+      text.push_back(static_cast<char>('!' + (row * 7 + column) % 90));
+    }
     screen.writeText(text);
   }
   return screen;

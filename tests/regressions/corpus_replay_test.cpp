@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay,
                                            FuzzTarget{"fuzz_key_decoder", checkKeyDecoder},
                                            FuzzTarget{"fuzz_text_screen", checkTextScreen},
                                            FuzzTarget{"fuzz_edit_field", checkEditField}),
-                         [](const ::testing::TestParamInfo<FuzzTarget>& target) { return std::string(target.param.name); });
+                         [](const ::testing::TestParamInfo<FuzzTarget>& target) {
+                           return std::string(target.param.name);
+                         });
 
 }  // namespace
 }  // namespace zelkamo::fuzzing
