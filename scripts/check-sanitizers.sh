@@ -7,7 +7,7 @@
 #   arguments   passed to cmake when configuring
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-asan
+build="build-asan"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELKAMO_SANITIZE=ON -DZELKAMO_TESTS=ON "$@" \
   >/dev/null

@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
-build=build-fuzz
+build="build-fuzz"
 
 # The longest input worth trying per target: a text beyond what parseNumber
 # examines, one double and a digit count, a few hundred keys or operations.
