@@ -1,0 +1,121 @@
+// Tens of thousands of random keys typed into the real program, in bursts far
+// faster than it draws: it keeps running, its screen stays sane, it holds no
+// more memory at the end than after its first frame, and Esc still ends it
+// with the terminal given back.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "tests/reliability/key_storm.hpp"
+#include "tests/reliability/process_memory.hpp"
+#include "tests/reliability/zelkamo_session.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Bytes typed between two looks at the screen; at each look a conversion screen is
+/// left with Esc, so that the storm's digits choose new conversions from the menu.
+constexpr std::size_t bytesBetweenLooks = 4000;
+
+/// How often `text` stands in `output`.
+std::size_t occurrences(const std::string& output, const std::string& text) {
+  std::size_t count = 0;
+  for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++count;
+  return count;
+}
+
+struct Storm {
+  std::uint32_t seed;
+  std::size_t keys;
+};
+
+void PrintTo(const Storm& storm, std::ostream* out) { *out << "seed " << storm.seed << ", " << storm.keys << " keys"; }
+
+class KeyStormOnTheProgram : public ::testing::TestWithParam<Storm> {
+ protected:
+  /// Lets the program work off what it was sent, then checks that it still runs
+  /// and shows one of its screens: the title on row 1 inside the block frame.
+  void lookAtTheScreen(const std::string& after) {
+    terminal_.settle(150ms, 30s);
+    ASSERT_EQ(terminal_.waitForExit(0ms), std::nullopt) << "the program ended " << after;
+    EXPECT_EQ(cellsText(terminal_, 1, 4, static_cast<int>(titleText.size())), titleText)
+        << after << ":\n" << terminal_.screenText();
+    for (const auto& [row, column] : {std::pair{1, 1}, {1, 80}, {50, 1}, {50, 80}}) {
+      EXPECT_EQ(terminal_.cell(row, column).text, blockText) << after << ", row " << row << ", column " << column;
+    }
+  }
+
+  /// Goes back to the menu when the storm has left it; the menu's own choice field stays as it is.
+  void backToTheMenu(const std::string& after) {
+    if (terminal_.rowText(50).find("zum Beenden:[") != std::string::npos) return;
+    sendEscape(terminal_);
+    ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << "Esc did not lead to the menu " << after << ":\n"
+                                                << terminal_.screenText();
+  }
+
+  /// Esc until the program ends: one at the menu, two inside a conversion.
+  std::optional<int> leaveWithEscape() {
+    for (int escapes = 0; escapes < 3; ++escapes) {
+      sendEscape(terminal_);
+      if (auto exitCode = terminal_.waitForExit(400ms)) return exitCode;
+    }
+    return terminal_.waitForExit(1s);
+  }
+
+  PtyTerminal terminal_ = startZelkamo();
+};
+
+TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
+  const Storm& parameters = GetParam();
+  ASSERT_TRUE(reach(terminal_, WaitingPlace::menu));
+  terminal_.settle();
+  const std::optional<ProcessMemory> atStart = readProcessMemory(terminal_.pid());
+  ASSERT_TRUE(atStart);
+
+  const KeyStorm storm = makeKeyStorm(parameters.seed, parameters.keys);
+  std::size_t bytesSinceLook = 0;
+  std::size_t burstIndex = 0;
+  for (const std::string& burst : storm.bursts) {
+    terminal_.send(burst);
+    bytesSinceLook += burst.size();
+    ++burstIndex;
+    if (bytesSinceLook < bytesBetweenLooks) continue;
+    bytesSinceLook = 0;
+    const std::string after = "after burst " + std::to_string(burstIndex);
+    ASSERT_NO_FATAL_FAILURE(lookAtTheScreen(after));
+    ASSERT_NO_FATAL_FAILURE(backToTheMenu(after));
+  }
+  ASSERT_NO_FATAL_FAILURE(lookAtTheScreen("at the end of the storm"));
+  const std::optional<ProcessMemory> atEnd = readProcessMemory(terminal_.pid());
+  ASSERT_TRUE(atEnd);
+  std::cout << storm.keyCount << " keys in " << storm.bursts.size() << " bursts; after the first frame " << *atStart
+            << "; after the storm " << *atEnd << "\n";
+#ifndef ZELKAMO_SANITIZED_PROGRAM
+  // A sanitized program keeps freed memory in quarantine; there the leak checker watches instead.
+  EXPECT_LE(atEnd->residentKiB, atStart->residentKiB) << "after the first frame " << *atStart << ", after the storm " << *atEnd;
+  EXPECT_LE(atEnd->peakResidentKiB, atStart->peakResidentKiB) << "the storm raised the peak: after the first frame "
+                                                              << *atStart << ", after the storm " << *atEnd;
+#endif
+
+  // The storm has to have gone through the dialogue rather than stayed in one field.
+  EXPECT_GT(occurrences(terminal_.output(), "Neue Berechnung"), 100U) << "few results shown";
+  EXPECT_GT(occurrences(terminal_.output(), "zum Beenden:"), 3U) << "few menus shown";
+
+  EXPECT_EQ(leaveWithEscape(), 0) << terminal_.screenText();
+  EXPECT_TRUE(restoredTerminal(terminal_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KeyStormOnTheProgram,
+                         ::testing::Values(Storm{20240917, 20000}, Storm{7, 20000}, Storm{99991, 20000}),
+                         [](const ::testing::TestParamInfo<Storm>& storm) {
+                           return "Seed" + std::to_string(storm.param.seed);
+                         });
+
+}  // namespace
+}  // namespace zelkamo::testing

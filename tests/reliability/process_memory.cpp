@@ -1,0 +1,31 @@
+#include "tests/reliability/process_memory.hpp"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace zelkamo::testing {
+
+std::optional<ProcessMemory> readProcessMemory(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::optional<long> resident;
+  std::optional<long> peak;
+  std::string line;
+  while (std::getline(status, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    long kibibytes = 0;
+    if (!(fields >> name >> kibibytes)) continue;
+    if (name == "VmRSS:") resident = kibibytes;
+    if (name == "VmHWM:") peak = kibibytes;
+  }
+  if (!resident || !peak) return std::nullopt;
+  return ProcessMemory{*resident, *peak};
+}
+
+std::ostream& operator<<(std::ostream& out, const ProcessMemory& memory) {
+  return out << "VmRSS " << memory.residentKiB << " KiB, VmHWM " << memory.peakResidentKiB << " KiB";
+}
+
+}  // namespace zelkamo::testing

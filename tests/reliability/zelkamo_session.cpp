@@ -1,0 +1,139 @@
+#include "tests/reliability/zelkamo_session.hpp"
+
+#include <termios.h>
+
+#include <chrono>
+#include <ostream>
+
+namespace zelkamo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string menuPromptField = "zum Beenden:[  ]";
+const std::string emptyTemperatureField = "Gib die Temperatur in \u00B0C ein : [                ]";
+const std::string fuelConsumptionPrompt = "Gib den Spritverbrauch in miles/USgal ein : [";
+
+bool rowHolds(const PtyTerminal& terminal, int row, const std::string& text) {
+  return terminal.rowText(row).find(text) != std::string::npos;
+}
+
+bool cursorAt(const PtyTerminal& terminal, int row, int column) {
+  return terminal.cursorRow() == row && terminal.cursorColumn() == column;
+}
+
+/// The keys typed at the previous place to get to `place`, and the place before it.
+struct Road {
+  WaitingPlace from;
+  const char* keys;
+};
+
+Road roadTo(WaitingPlace place) {
+  switch (place) {
+    case WaitingPlace::valueField: return {WaitingPlace::menu, "2\r"};
+    case WaitingPlace::resultKey: return {WaitingPlace::valueField, "37\r"};
+    case WaitingPlace::errorReportKey: return {WaitingPlace::menu, "5\r"};
+    case WaitingPlace::menu: break;
+  }
+  return {WaitingPlace::menu, ""};
+}
+
+}  // namespace
+
+std::string zelkamoPath() { return ZELKAMO_BINARY; }
+
+PtyTerminal startZelkamo(PtyTerminal::Options options) { return PtyTerminal({zelkamoPath()}, std::move(options)); }
+
+std::string nameOf(WaitingPlace place) {
+  switch (place) {
+    case WaitingPlace::menu: return "Menu";
+    case WaitingPlace::valueField: return "ValueField";
+    case WaitingPlace::resultKey: return "ResultKey";
+    case WaitingPlace::errorReportKey: return "ErrorReportKey";
+  }
+  return "Unknown";
+}
+
+void PrintTo(WaitingPlace place, std::ostream* out) { *out << nameOf(place); }
+
+const std::vector<WaitingPlace>& allWaitingPlaces() {
+  static const std::vector<WaitingPlace> places = {WaitingPlace::menu, WaitingPlace::valueField,
+                                                   WaitingPlace::resultKey, WaitingPlace::errorReportKey};
+  return places;
+}
+
+bool showsMenu(const PtyTerminal& terminal) {
+  return rowHolds(terminal, 50, menuPromptField) && cursorAt(terminal, 50, 68) && terminal.cursorVisible();
+}
+
+bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place) {
+  switch (place) {
+    case WaitingPlace::menu: return showsMenu(terminal);
+    case WaitingPlace::valueField: return rowHolds(terminal, 15, emptyTemperatureField) && cursorAt(terminal, 15, 47);
+    case WaitingPlace::resultKey:
+      return rowHolds(terminal, 19, resultLineText) && rowHolds(terminal, 50, continuePromptText);
+    case WaitingPlace::errorReportKey: return terminal.screenText().find(keyPromptText) != std::string::npos;
+  }
+  return false;
+}
+
+::testing::AssertionResult reach(PtyTerminal& terminal, WaitingPlace place) {
+  if (place != WaitingPlace::menu) {
+    const Road road = roadTo(place);
+    if (auto before = reach(terminal, road.from); !before) return before;
+    terminal.send(road.keys);
+    // The fuel consumption's value field is left empty: 0 miles per gallon divides by zero.
+    if (place == WaitingPlace::errorReportKey) {
+      if (!terminal.waitForText(fuelConsumptionPrompt)) {
+        return ::testing::AssertionFailure() << "no fuel consumption value field:\n" << terminal.screenText();
+      }
+      terminal.send("\r");
+    }
+  }
+  if (!terminal.waitUntil([place](const PtyTerminal& shown) { return showsWaitingPlace(shown, place); })) {
+    return ::testing::AssertionFailure() << nameOf(place) << " never shown:\n" << terminal.screenText();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void sendEscape(PtyTerminal& terminal) {
+  terminal.send("\x1b");
+  terminal.settle(100ms, 100ms);
+}
+
+::testing::AssertionResult restoredTerminal(const PtyTerminal& terminal) {
+  const termios modes = terminal.modes();
+  const struct {
+    bool on;
+    const char* what;
+  } checks[] = {
+      {(modes.c_lflag & ECHO) != 0, "echo is off"},
+      {(modes.c_lflag & ICANON) != 0, "line editing is off"},
+      {(modes.c_lflag & ISIG) != 0, "the signal keys are off"},
+      {(modes.c_iflag & IXON) != 0, "flow control is off"},
+      {(modes.c_iflag & ICRNL) != 0, "CR to NL is off"},
+      {!terminal.alternateScreen(), "the alternate screen is still shown"},
+      {terminal.cursorVisible(), "the cursor is hidden"},
+  };
+  for (const auto& check : checks) {
+    if (!check.on) return ::testing::AssertionFailure() << check.what << ":\n" << terminal.screenText();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> gridRows(const PtyTerminal& terminal, int columns, int rows) {
+  std::vector<std::string> texts;
+  for (int row = 1; row <= rows; ++row) texts.push_back(cellsText(terminal, row, 1, columns));
+  return texts;
+}
+
+std::string cellsText(const PtyTerminal& terminal, int row, int column, int count) {
+  std::string text;
+  for (int c = column; c < column + count; ++c) {
+    const std::string cell = terminal.cell(row, c).text;
+    text += cell.empty() ? " " : cell;
+  }
+  return text;
+}
+
+}  // namespace zelkamo::testing

@@ -1,0 +1,70 @@
+#pragma once
+// The real zelkamo program in a pseudo-terminal: starting it, typing the keys
+// that lead to each place where it waits, and checking that it gave the
+// terminal back as it found it.
+
+#include <gtest/gtest.h>
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "tests/harness/pty_terminal.hpp"
+
+namespace zelkamo::testing {
+
+/// The path of the zelkamo program under test.
+std::string zelkamoPath();
+
+/// Starts the program, without arguments, on a terminal with `options`.
+PtyTerminal startZelkamo(PtyTerminal::Options options = PtyTerminal::Options{});
+
+/// The places where the program waits for a key.
+enum class WaitingPlace {
+  menu,            ///< the menu's choice field
+  valueField,      ///< the value field of the conversion screen (menu 2)
+  resultKey,       ///< the key wait after a result (menu 2, value 37)
+  errorReportKey,  ///< the run-time error report's key prompt (menu 5, empty value)
+};
+
+/// The place's name, for test names and failure messages.
+std::string nameOf(WaitingPlace place);
+void PrintTo(WaitingPlace place, std::ostream* out);
+
+/// All four places, in the order the dialogue reaches them.
+const std::vector<WaitingPlace>& allWaitingPlaces();
+
+/// Whether the menu is drawn and the cursor waits in its empty choice field.
+bool showsMenu(const PtyTerminal& terminal);
+/// Whether the program waits at `place` as it shows it right after the keys of `reach`.
+bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place);
+
+/// From the first menu, types the keys that lead to `place` and waits until it shows.
+::testing::AssertionResult reach(PtyTerminal& terminal, WaitingPlace place);
+
+/// Types a lone Esc: the pause behind it tells it from the start of a key sequence.
+void sendEscape(PtyTerminal& terminal);
+
+/// Whether the terminal is as the program found it: echo, line editing, signal
+/// keys, flow control and CR to NL on, the normal screen, the cursor shown.
+::testing::AssertionResult restoredTerminal(const PtyTerminal& terminal);
+
+/// The texts of the cells of rows 1 to `rows`, columns 1 to `columns`, one row per entry.
+std::vector<std::string> gridRows(const PtyTerminal& terminal, int columns, int rows);
+
+/// The `count` cells of a row from `column` on, as UTF-8 (empty cells as blanks).
+std::string cellsText(const PtyTerminal& terminal, int row, int column, int count);
+
+/// The title as row 1 of both screens shows it.
+inline const std::string titleText = " Zelkamo - Einheitenrechner ";
+/// The report's key prompt.
+inline const std::string keyPromptText = "Beliebige Taste zum Fortsetzen dr\u00FCcken";
+/// The continue prompt on row 50 after a result.
+inline const std::string continuePromptText =
+    " [beliebige Taste]...Neue Berechnung \u2502 [Esc]...Zur\u00FCck zum Men\u00FC ";
+/// The result line of menu 2 with the value 37.
+inline const std::string resultLineText = " 37 \u00B0C = 98.6 \u00B0F(Fahrenh) ";
+/// The frame's block character.
+inline const std::string blockText = "\u2588";
+
+}  // namespace zelkamo::testing
