@@ -46,8 +46,8 @@ bool isActedOn(std::uint8_t character) {
 }  // namespace
 
 void TextScreen::writeText(std::string_view text) {
+  if (text.empty()) return;  // nothing at all, not even the pending start-up scroll
   beforeOperation();
-  if (text.empty()) return;
   // A text that does not fit in the rest of the row starts on the next one, so
   // that only a text longer than a whole row is ever split.
   const auto freeCells = static_cast<std::size_t>(pastLastColumn() ? 0 : columns_ - cursorColumn_ + 1);

@@ -67,6 +67,16 @@ TEST(TextScreenStart, AFailingFirstOperationLeavesTheStartUpScrollPending) {
   EXPECT_EQ(screen.cursorRow(), 24) << "the first operation carried out scrolls";
 }
 
+TEST(TextScreenStart, AnEmptyTextDoesNothingAndLeavesTheStartUpScrollPending) {
+  TextScreen screen(80, 25, 25, 1);
+  screen.writePlainText("A");
+  screen.writeText("");
+  EXPECT_EQ(rowStart(screen, 25, 1), "A");
+  EXPECT_EQ(screen.cursorRow(), 25);
+  screen.setColours(4, 7);
+  EXPECT_EQ(screen.cursorRow(), 24) << "the next operation scrolls";
+}
+
 struct AttributeCase {
   int foreground;
   int background;
