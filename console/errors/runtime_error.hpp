@@ -28,6 +28,8 @@ enum class FailingOperation : std::uint32_t {
   power = 0x0A00'0008,
   roundToInteger = 0x0A00'0009,
   parseNumber = 0x0A00'000A,
+  // Memory for the program's data
+  allocation = 0x0D00'0001,
 };
 
 /// The run-time error numbers that the program's operations raise.

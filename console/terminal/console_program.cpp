@@ -6,6 +6,7 @@
 #include <clocale>
 #include <csignal>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -28,15 +29,23 @@ constexpr int largestGridCount = 255;
 
 /// Runs the dialogue to its end: its return, the end of the input, or a
 /// run-time error and its report. Returns the report output for standard output.
-std::string runDialogue(const Dialogue& dialogue, TextScreen& screen, Keyboard& keyboard, const ReportScreen& report) {
+std::string report(const RuntimeError& error, const ReportScreen& screen) {
+  try {
+    return reportRuntimeError(error, screen);
+  } catch (const EndOfInput&) {
+    // The terminal went away during the key prompt: there is nobody left to answer it.
+  }
+  return {};
+}
+
+std::string runDialogue(const Dialogue& dialogue, TextScreen& screen, Keyboard& keyboard, const ReportScreen& reportScreen) {
   try {
     dialogue(screen, keyboard);
   } catch (const RuntimeError& error) {
-    try {
-      return reportRuntimeError(error, report);
-    } catch (const EndOfInput&) {
-      // The terminal went away during the key prompt: there is nobody left to answer it.
-    }
+    return report(error, reportScreen);
+  } catch (const std::bad_alloc&) {
+    // Memory for the program's data could not be had: run-time error 7.
+    return report(RuntimeError(runtimeErrors::outOfMemory, FailingOperation::allocation), reportScreen);
   } catch (const EndOfInput&) {
     // The input has ended: the program ends as after Esc.
   }

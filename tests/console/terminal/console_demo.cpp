@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -104,6 +105,12 @@ void runtimeError(TextScreen& screen, int number) {
   throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::quotient);
 }
 
+void outOfMemory(TextScreen& screen) {
+  startScreen(screen);
+  writeAt(screen, 10, 1, "Wert: 0");
+  throw std::bad_alloc();
+}
+
 void typeahead(TextScreen& screen, Keyboard& keyboard, int number) {
   startScreen(screen);
   writeAt(screen, 10, 1, "Wert: 0");
@@ -150,6 +157,7 @@ int main(int argc, char** argv) {
       {"bottom", bottom},
       {"keys", keys},
       {"error", [number](TextScreen& screen, Keyboard&) { runtimeError(screen, number); }},
+      {"memory", [](TextScreen& screen, Keyboard&) { outOfMemory(screen); }},
       {"typeahead", [number](TextScreen& screen, Keyboard& keyboard) { typeahead(screen, keyboard, number); }},
       {"wait", wait},
       {"bell", bell},

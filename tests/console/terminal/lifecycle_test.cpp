@@ -122,6 +122,16 @@ TEST(RuntimeErrorReport, StandsBelowTheCursorAndWaitsForAKey) {
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
+TEST(RuntimeErrorReport, ReportsMemoryExhaustionAsErrorSeven) {
+  PtyTerminal terminal = startDemo({"memory"});
+  expectShown(terminal, keyPrompt);
+  const std::string report = "Speicherkapazit\u00E4t reicht nicht aus in Modul ZELKAMO  an Adresse 0D00:0001";
+  EXPECT_EQ(terminal.rowText(11).substr(0, report.size()), report);
+  answerKeyPrompt(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  expectRestored(terminal);
+}
+
 TEST(RuntimeErrorReport, ThrowsAwayKeysTypedBeforeThePrompt) {
   PtyTerminal terminal = startDemo({"typeahead", "11"});
   expectShown(terminal, "Wert: 0");
