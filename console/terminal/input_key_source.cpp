@@ -14,6 +14,10 @@ constexpr std::size_t readSize = 256;
 std::optional<Key> InputKeySource::takeKey(bool wait) {
   for (;;) {
     if (service_ != nullptr) service_->serviceConsole();
+    // A sequence cut off at the end of a read goes on in the bytes already
+    // waiting: they are read before the pause that ends a lone Esc can count,
+    // however long the keys before them took to work off.
+    if (deadline() && !ended_ && inputWaiting(inputFd_) && !readArrived()) ended_ = true;
     if (auto key = nextKey(Clock::now())) return key;
     if (ended_) throw EndOfInput();
     if (inputWaiting(inputFd_)) {
