@@ -23,6 +23,11 @@ using namespace std::chrono_literals;
 /// left with Esc, so that the storm's digits choose new conversions from the menu.
 constexpr std::size_t bytesBetweenLooks = 4000;
 
+/// What the heap may settle higher than after the first frame: one page, a new
+/// high-water mark when the longest bursts are read in. A leak of a few bytes
+/// per key would show as hundreds of KiB after the storm.
+constexpr long heapHighWaterKiB = 4;
+
 /// How often `text` stands in `output`.
 std::size_t occurrences(const std::string& output, const std::string& text) {
   std::size_t count = 0;
@@ -98,9 +103,10 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
             << "; after the storm " << *atEnd << "\n";
 #ifndef ZELKAMO_SANITIZED_PROGRAM
   // A sanitized program keeps freed memory in quarantine; there the leak checker watches instead.
-  EXPECT_LE(atEnd->residentKiB, atStart->residentKiB) << "after the first frame " << *atStart << ", after the storm " << *atEnd;
-  EXPECT_LE(atEnd->peakResidentKiB, atStart->peakResidentKiB) << "the storm raised the peak: after the first frame "
-                                                              << *atStart << ", after the storm " << *atEnd;
+  EXPECT_LE(atEnd->residentKiB, atStart->residentKiB + heapHighWaterKiB)
+      << "after the first frame " << *atStart << ", after the storm " << *atEnd;
+  EXPECT_LE(atEnd->peakResidentKiB, atStart->peakResidentKiB + heapHighWaterKiB)
+      << "the storm raised the peak: after the first frame " << *atStart << ", after the storm " << *atEnd;
 #endif
 
   // The storm has to have gone through the dialogue rather than stayed in one field.
