@@ -18,6 +18,9 @@ bool rowHolds(const PtyTerminal& terminal, int row, const std::string& text) {
   return terminal.rowText(row).find(text) != std::string::npos;
 }
 
+/// Whether the terminal holds the whole 80 by 50 grid; the places are looked for only there.
+bool holdsTheGrid(const PtyTerminal& terminal) { return terminal.columns() >= 80 && terminal.rows() >= 50; }
+
 bool cursorAt(const PtyTerminal& terminal, int row, int column) {
   return terminal.cursorRow() == row && terminal.cursorColumn() == column;
 }
@@ -63,10 +66,12 @@ const std::vector<WaitingPlace>& allWaitingPlaces() {
 }
 
 bool showsMenu(const PtyTerminal& terminal) {
-  return rowHolds(terminal, 50, menuPromptField) && cursorAt(terminal, 50, 68) && terminal.cursorVisible();
+  return holdsTheGrid(terminal) && rowHolds(terminal, 50, menuPromptField) && cursorAt(terminal, 50, 68) &&
+         terminal.cursorVisible();
 }
 
 bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place) {
+  if (!holdsTheGrid(terminal)) return false;
   switch (place) {
     case WaitingPlace::menu: return showsMenu(terminal);
     case WaitingPlace::valueField: return rowHolds(terminal, 15, emptyTemperatureField) && cursorAt(terminal, 15, 47);

@@ -1,0 +1,185 @@
+// The real program on windows of the wrong size: one that cannot grow to 80 by
+// 50 ends it with run-time error 5, one that grows shows the menu and is given
+// its size back at the end, and a window resized while the program runs shows
+// a notice while it is too small and the whole screen again once it is not.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/reliability/zelkamo_session.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string errorFiveReport = "Unzul\u00E4ssiger Funktionsaufruf in Modul ZELKAMO  an Adresse ";
+
+struct Window {
+  const char* name;
+  int columns;
+  int rows;
+};
+
+void PrintTo(const Window& window, std::ostream* out) { *out << window.columns << "x" << window.rows; }
+
+/// The rows one after another with nothing between them, as text that runs on over their ends reads.
+std::string flowingText(const PtyTerminal& terminal) {
+  std::string text;
+  for (int row = 1; row <= terminal.rows(); ++row) text += terminal.rowText(row);
+  return text;
+}
+
+std::string windowName(const ::testing::TestParamInfo<Window>& window) { return window.param.name; }
+
+PtyTerminal startOn(const Window& window, bool honourResizeRequests) {
+  PtyTerminal::Options options;
+  options.columns = window.columns;
+  options.rows = window.rows;
+  options.honourResizeRequests = honourResizeRequests;
+  return startZelkamo(options);
+}
+
+/// Every cell of the 80 by 50 grid, colours included.
+std::vector<ScreenCell> gridCells(const PtyTerminal& terminal) {
+  std::vector<ScreenCell> cells;
+  for (int row = 1; row <= 50; ++row) {
+    for (int column = 1; column <= 80; ++column) cells.push_back(terminal.cell(row, column));
+  }
+  return cells;
+}
+
+/// Where the shown grid first differs from `expected`, for failure messages.
+::testing::AssertionResult sameGrid(const PtyTerminal& terminal, const std::vector<ScreenCell>& expected) {
+  const std::vector<ScreenCell> shown = gridCells(terminal);
+  for (std::size_t index = 0; index < shown.size(); ++index) {
+    if (shown[index] != expected[index]) {
+      return ::testing::AssertionFailure() << "row " << index / 80 + 1 << ", column " << index % 80 + 1 << " is "
+                                           << shown[index] << ", was " << expected[index] << "\n"
+                                           << terminal.screenText();
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class WindowThatStaysSmall : public ::testing::TestWithParam<Window> {};
+
+/// Answers the report's key prompt and checks that the program then ends with
+/// the terminal given back at the size it was found in.
+void answerTheReportAndExpectTheEnd(PtyTerminal& terminal, const Window& window) {
+  // Keys typed during the prompt's pause are thrown away: the answer comes after it.
+  EXPECT_EQ(terminal.waitForExit(300ms), std::nullopt) << "the report did not wait for a key";
+  terminal.send("x");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_EQ(terminal.columns(), window.columns);
+  EXPECT_EQ(terminal.rows(), window.rows);
+}
+
+TEST_P(WindowThatStaysSmall, EndsWithRuntimeErrorFiveAndAfterAKeyRestoresTheTerminal) {
+  PtyTerminal terminal = startOn(GetParam(), false);
+  // The report runs on over the rows of a narrow window.
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) {
+    return flowingText(shown).find(keyPromptText) != std::string::npos;
+  })) << terminal.screenText();
+  EXPECT_NE(flowingText(terminal).find(errorFiveReport), std::string::npos) << terminal.screenText();
+  EXPECT_EQ(terminal.output().find("zum Beenden"), std::string::npos) << "a menu row was drawn";
+  answerTheReportAndExpectTheEnd(terminal, GetParam());
+}
+
+TEST(WindowOfOneCell, EndsWithRuntimeErrorFiveAfterAKey) {
+  const Window oneCell{"OneCell", 1, 1};
+  PtyTerminal terminal = startOn(oneCell, false);
+  // Nothing of the report fits; the program still waits for the key that ends it.
+  terminal.settle(1500ms, 3s);
+  answerTheReportAndExpectTheEnd(terminal, oneCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatStaysSmall,
+                         ::testing::Values(Window{"Classic80x24", 80, 24}, Window{"OneColumnShort79x50", 79, 50},
+                                           Window{"OneRowShort80x49", 80, 49}, Window{"Narrow40x12", 40, 12},
+                                           Window{"WideButLow200x30", 200, 30}),
+                         windowName);
+
+class WindowThatGrows : public ::testing::TestWithParam<Window> {};
+
+TEST_P(WindowThatGrows, ShowsTheMenuAndGetsItsSizeBackAtTheEnd) {
+  PtyTerminal terminal = startOn(GetParam(), true);
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  EXPECT_EQ(terminal.columns(), 80);
+  EXPECT_EQ(terminal.rows(), 50);
+  EXPECT_EQ(cellsText(terminal, 1, 4, static_cast<int>(titleText.size())), titleText);
+  sendEscape(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_EQ(terminal.columns(), GetParam().columns);
+  EXPECT_EQ(terminal.rows(), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatGrows,
+                         ::testing::Values(Window{"Classic80x24", 80, 24}, Window{"OneColumnShort79x50", 79, 50},
+                                           Window{"Small60x20", 60, 20}),
+                         windowName);
+
+class WindowResizedWhileRunning : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(reach(terminal_, WaitingPlace::menu));
+    terminal_.settle();
+    firstFrame_ = gridCells(terminal_);
+  }
+
+  /// Waits until the notice for a window too small stands in its top-left corner.
+  ::testing::AssertionResult showsTheNotice() {
+    if (terminal_.waitUntil([](const PtyTerminal& shown) {
+          return shown.rowText(1).rfind("Fenster zu klein", 0) == 0 &&
+                 shown.rowText(2).rfind("mindestens 80 x 50", 0) == 0;
+        })) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no notice:\n" << terminal_.screenText();
+  }
+
+  /// Waits until the menu is shown again as in the first frame, cell for cell.
+  ::testing::AssertionResult showsTheFirstFrameAgain() {
+    terminal_.waitUntil([this](const PtyTerminal& shown) { return gridCells(shown) == firstFrame_; });
+    terminal_.settle();
+    if (auto same = sameGrid(terminal_, firstFrame_); !same) return same;
+    if (!showsMenu(terminal_)) return ::testing::AssertionFailure() << "the cursor is not in the choice field";
+    return ::testing::AssertionSuccess();
+  }
+
+  PtyTerminal terminal_ = startOn(Window{"Large100x60", 100, 60}, true);
+  std::vector<ScreenCell> firstFrame_;
+};
+
+TEST_F(WindowResizedWhileRunning, ShowsANoticeWhileTooSmallAndRepaintsEveryCellWhenGrownAgain) {
+  terminal_.resize(60, 20);
+  ASSERT_TRUE(showsTheNotice());
+  EXPECT_EQ(terminal_.screenText().find("Zelkamo"), std::string::npos) << "the menu is still partly shown";
+  terminal_.resize(80, 50);
+  EXPECT_TRUE(showsTheFirstFrameAgain());
+  // And it goes on working there.
+  ASSERT_TRUE(reach(terminal_, WaitingPlace::resultKey));
+}
+
+TEST_F(WindowResizedWhileRunning, SurvivesAStormOfResizesAndRepaintsAfterTheLast) {
+  const Window sizes[] = {{"", 60, 20}, {"", 120, 70}, {"", 80, 49}, {"", 79, 50}, {"", 1, 1}, {"", 80, 50}};
+  for (int round = 0; round < 20; ++round) {
+    for (const Window& size : sizes) terminal_.resize(size.columns, size.rows);
+  }
+  terminal_.resize(60, 20);
+  ASSERT_TRUE(showsTheNotice());
+  terminal_.resize(80, 50);
+  EXPECT_TRUE(showsTheFirstFrameAgain());
+  sendEscape(terminal_);
+  EXPECT_EQ(terminal_.waitForExit(), 0);
+  EXPECT_TRUE(restoredTerminal(terminal_));
+}
+
+}  // namespace
+}  // namespace zelkamo::testing
