@@ -6,9 +6,11 @@
 #include <climits>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 #include "console/charset/cp850.hpp"
 #include "console/terminal/colour_mapping.hpp"
+#include "console/terminal/terminal_check.hpp"
 
 namespace zelkamo {
 namespace {
@@ -26,6 +28,34 @@ bool localeShows(char32_t glyph) {
   std::mbstate_t state{};
   std::array<char, MB_LEN_MAX> encoded{};
   return std::wcrtomb(encoded.data(), wide, &state) != static_cast<std::size_t>(-1) && ::wcwidth(wide) == 1;
+}
+
+/// Whether the terminal's line-drawing set has the curses ACS letter: whether
+/// its pairs of letter and terminal character (acsc) name it. Where they do
+/// not, curses writes an ASCII stand-in ('#' for the solid block).
+bool lineDrawingHas(const std::string& pairs, char letter) {
+  for (std::size_t index = 0; index + 1 < pairs.size(); index += 2) {
+    if (pairs[index] == letter) return true;
+  }
+  return false;
+}
+
+// Second likenesses for letters that many sets lack: xterm-like terminals have
+// no solid block ('0') and no board of squares ('h'), but all have the shaded block ('a').
+constexpr std::array<std::pair<char, char>, 2> secondLikenesses = {{{'0', 'a'}, {'h', 'a'}}};
+
+/// The choice in a form this terminal shows: a line-drawing letter missing from
+/// its set gives way to a second likeness that the set has.
+GlyphChoice shownForm(const GlyphChoice& choice, const std::string& pairs) {
+  if (choice.kind != GlyphChoice::Kind::lineDrawing) return choice;
+  const auto letter = static_cast<char>(choice.character);
+  if (lineDrawingHas(pairs, letter)) return choice;
+  for (const auto& [missing, second] : secondLikenesses) {
+    if (missing == letter && lineDrawingHas(pairs, second)) {
+      return {GlyphChoice::Kind::lineDrawing, static_cast<char32_t>(second)};
+    }
+  }
+  return choice;
 }
 
 /// How many colours cells may use: none unless the terminal has the eight
@@ -50,9 +80,10 @@ CursesPainter::CursesPainter()
   // Pair 0 becomes light grey on black, sent as such: with it an eight-colour
   // terminal's 64 pairs hold all of its 64 combinations.
   if (colours_ > 0) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  const std::string lineDrawingPairs = capabilityBytes("acsc");
   for (std::size_t byte = 0; byte < glyphs_.size(); ++byte) {
     const char32_t glyph = glyphOf(static_cast<std::uint8_t>(byte));
-    glyphs_[byte] = chooseGlyph(glyph, localeShows(glyph));
+    glyphs_[byte] = shownForm(chooseGlyph(glyph, localeShows(glyph)), lineDrawingPairs);
   }
 }
 

@@ -1,0 +1,196 @@
+// The real program under terminal types and locales other than the usual
+// UTF-8 xterm: a TERM that cannot be used ends it at once with the platform
+// failure, a locale without the box characters still shows them through the
+// terminal's line-drawing set, and the other terminal types it may meet work.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/reliability/temporary_file.hpp"
+#include "tests/reliability/zelkamo_session.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+const std::string initialisationFailure = "Fehler w\u00E4hrend der Laufzeitinitialisierung";
+
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+struct UnusableTerminal {
+  const char* name;
+  std::string term;   ///< empty: TERM unset
+  std::string named;  ///< what the line on standard error must name
+};
+
+void PrintTo(const UnusableTerminal& terminal, std::ostream* out) { *out << "TERM=" << terminal.term; }
+
+class UnusableTerminalType : public ::testing::TestWithParam<UnusableTerminal> {
+ protected:
+  PtyTerminal start(PtyTerminal::Options options) {
+    options.term = GetParam().term;
+    return startZelkamo(std::move(options));
+  }
+};
+
+TEST_P(UnusableTerminalType, ReportsTheFailureAndWhatIsMissingOnTheirOwnStreams) {
+  TemporaryFile standardOutput;
+  PtyTerminal::Options options;
+  options.standardOutput = standardOutput.path();
+  PtyTerminal terminal = start(options);
+  EXPECT_EQ(terminal.waitForExit(), 1) << "a program that could not run must not report success";
+  EXPECT_EQ(standardOutput.content(), initialisationFailure + "\n");
+  // Only standard error is left on the terminal: one line, naming what was missing.
+  const std::string errorLine = terminal.output();
+  ASSERT_GE(errorLine.size(), 2U);
+  EXPECT_EQ(errorLine.find('\n'), errorLine.size() - 1) << errorLine;
+  EXPECT_NE(errorLine.find(GetParam().named), std::string::npos) << errorLine;
+}
+
+TEST_P(UnusableTerminalType, LeavesTheTerminalUntouched) {
+  PtyTerminal terminal = start(PtyTerminal::Options{});
+  EXPECT_EQ(terminal.waitForExit(), 1);
+  EXPECT_EQ(terminal.output().rfind(initialisationFailure + "\r\n", 0), 0U) << terminal.output();
+  EXPECT_EQ(terminal.output().find('\x1b'), std::string::npos) << "something was sent to the terminal";
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, UnusableTerminalType,
+                         ::testing::Values(UnusableTerminal{"Unset", "", "TERM"},
+                                           UnusableTerminal{"Dumb", "dumb", "dumb"},
+                                           UnusableTerminal{"Unknown", "zelkamo-no-such-terminal",
+                                                            "zelkamo-no-such-terminal"}),
+                         caseName<UnusableTerminal>);
+
+/// The code point of a cell that holds one UTF-8 character, or 0.
+char32_t codePointOf(const std::string& text) {
+  const auto byte = [&text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+  if (text.size() == 1 && byte(0) < 0x80) return byte(0);
+  if (text.size() == 2) return static_cast<char32_t>(((byte(0) & 0x1FU) << 6U) | (byte(1) & 0x3FU));
+  if (text.size() == 3) {
+    return static_cast<char32_t>(((byte(0) & 0x0FU) << 12U) | ((byte(1) & 0x3FU) << 6U) | (byte(2) & 0x3FU));
+  }
+  return 0;
+}
+
+/// Whether a cell shows a box-drawing line or a block element.
+bool showsLineOrBlock(const ScreenCell& cell) {
+  const char32_t code = codePointOf(cell.text);
+  return code >= U'\u2500' && code <= U'\u259F';
+}
+
+/// Whether a cell shows ASCII or a sign of the terminal's line-drawing set: no
+/// "?" for a glyph the locale lacks, and no bytes of another encoding.
+bool showsAsciiOrLineDrawing(const ScreenCell& cell) {
+  static const std::u32string lineDrawingSigns =
+      U"\u25C6\u2592\u00B0\u00B1\u2518\u2510\u250C\u2514\u253C\u2500\u251C\u2524\u2534\u252C\u2502"
+      U"\u2264\u2265\u03C0\u2260\u00A3\u00B7\u23BA\u23BB\u23BC\u23BD";
+  if (cell.text.empty()) return true;
+  const char32_t code = codePointOf(cell.text);
+  if (code == U'?') return false;
+  return (code >= U' ' && code <= U'~') || lineDrawingSigns.find(code) != std::u32string::npos;
+}
+
+struct NarrowLocale {
+  const char* name;
+  std::vector<std::string> environment;
+};
+
+void PrintTo(const NarrowLocale& locale, std::ostream* out) { *out << locale.name; }
+
+class LocaleWithoutBoxCharacters : public ::testing::TestWithParam<NarrowLocale> {
+ protected:
+  static PtyTerminal start() {
+    PtyTerminal::Options options;
+    options.environment = GetParam().environment;
+    // An xterm without REP: libvterm 0.3 wraps the character that follows a
+    // REP ending one column short of the margin, which curses sends for
+    // xterm-256color outside UTF-8; the line-drawing set is the same.
+    options.term = "xterm-color";
+    return startZelkamo(std::move(options));
+  }
+
+  PtyTerminal terminal_ = start();
+};
+
+TEST_P(LocaleWithoutBoxCharacters, ShowsTheFrameAndTheMenuLinesThroughTheLineDrawingSet) {
+  ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << terminal_.screenText();
+  terminal_.settle();
+  const struct {
+    int row;
+    int column;
+    const char* what;
+  } lines[] = {{1, 1, "frame \u2588"},  {2, 80, "frame \u2588"}, {50, 80, "frame \u2588"}, {2, 17, "menu \u2551"},
+               {2, 22, "menu \u2502"},  {2, 34, "menu \u2500"}};
+  for (const auto& line : lines) {
+    EXPECT_TRUE(showsLineOrBlock(terminal_.cell(line.row, line.column)))
+        << line.what << " at row " << line.row << ", column " << line.column << " shows "
+        << terminal_.cell(line.row, line.column);
+  }
+  for (int row = 1; row <= 50; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      ASSERT_TRUE(showsAsciiOrLineDrawing(terminal_.cell(row, column)))
+          << "row " << row << ", column " << column << " shows " << terminal_.cell(row, column) << "\n"
+          << terminal_.screenText();
+    }
+  }
+}
+
+TEST_P(LocaleWithoutBoxCharacters, ConvertsAndEndsWithTheTerminalRestored) {
+  ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << terminal_.screenText();
+  terminal_.send("2\r");
+  ASSERT_TRUE(terminal_.waitUntil([](const PtyTerminal& shown) { return showsWaitingPlace(shown, WaitingPlace::valueField); }))
+      << terminal_.screenText();
+  terminal_.send("37\r");
+  // The degree sign is in the line-drawing set too.
+  ASSERT_TRUE(terminal_.waitUntil([](const PtyTerminal& shown) {
+    return shown.rowText(19).find(resultLineText) != std::string::npos;
+  })) << terminal_.screenText();
+  sendEscape(terminal_);
+  ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << terminal_.screenText();
+  sendEscape(terminal_);
+  EXPECT_EQ(terminal_.waitForExit(), 0);
+  EXPECT_TRUE(restoredTerminal(terminal_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleWithoutBoxCharacters,
+                         ::testing::Values(NarrowLocale{"C", {"LANG=C", "LC_ALL=C"}},
+                                           NarrowLocale{"Posix", {"LC_ALL=POSIX"}}),
+                         caseName<NarrowLocale>);
+
+struct OtherTerminal {
+  const char* name;
+  std::string term;
+};
+
+void PrintTo(const OtherTerminal& terminal, std::ostream* out) { *out << "TERM=" << terminal.term; }
+
+class OtherTerminalType : public ::testing::TestWithParam<OtherTerminal> {};
+
+TEST_P(OtherTerminalType, ConvertsAndEndsWithTheTerminalRestored) {
+  PtyTerminal::Options options;
+  options.term = GetParam().term;
+  PtyTerminal terminal = startZelkamo(options);
+  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  EXPECT_EQ(cellsText(terminal, 1, 4, static_cast<int>(titleText.size())), titleText);
+  sendEscape(terminal);
+  ASSERT_TRUE(terminal.waitUntil(showsMenu)) << terminal.screenText();
+  sendEscape(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, OtherTerminalType,
+    ::testing::Values(OtherTerminal{"EightColours", "xterm-color"}, OtherTerminal{"NoColours", "xterm-mono"},
+                      OtherTerminal{"NoAlternateScreen", "vt220"}, OtherTerminal{"LinuxConsole", "linux"},
+                      OtherTerminal{"Screen", "screen-256color"}, OtherTerminal{"Tmux", "tmux-256color"},
+                      OtherTerminal{"Rxvt", "rxvt-unicode-256color"}),
+    caseName<OtherTerminal>);
+
+}  // namespace
+}  // namespace zelkamo::testing
