@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "tests/reliability/case_name.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 
 namespace zelkamo::testing {
@@ -60,7 +61,7 @@ TEST_P(SignalWhileBusy, EndsWithoutWorkingOffTheKeysTypedAhead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileBusy, ::testing::ValuesIn(stopSignals),
-                         [](const ::testing::TestParamInfo<StopSignal>& stop) { return std::string(stop.param.name); });
+                         caseName<StopSignal>);
 
 class TerminalClosedWhileWaiting : public ::testing::TestWithParam<WaitingPlace> {};
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/reliability/case_name.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 
 namespace zelkamo::testing {
@@ -33,8 +34,6 @@ std::string flowingText(const PtyTerminal& terminal) {
   for (int row = 1; row <= terminal.rows(); ++row) text += terminal.rowText(row);
   return text;
 }
-
-std::string windowName(const ::testing::TestParamInfo<Window>& window) { return window.param.name; }
 
 PtyTerminal startOn(const Window& window, bool honourResizeRequests) {
   PtyTerminal::Options options;
@@ -103,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatStaysSmall,
                          ::testing::Values(Window{"Classic80x24", 80, 24}, Window{"OneColumnShort79x50", 79, 50},
                                            Window{"OneRowShort80x49", 80, 49}, Window{"Narrow40x12", 40, 12},
                                            Window{"WideButLow200x30", 200, 30}),
-                         windowName);
+                         caseName<Window>);
 
 class WindowThatGrows : public ::testing::TestWithParam<Window> {};
 
@@ -123,7 +122,7 @@ TEST_P(WindowThatGrows, ShowsTheMenuAndGetsItsSizeBackAtTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatGrows,
                          ::testing::Values(Window{"Classic80x24", 80, 24}, Window{"OneColumnShort79x50", 79, 50},
                                            Window{"Small60x20", 60, 20}),
-                         windowName);
+                         caseName<Window>);
 
 class WindowResizedWhileRunning : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/reliability/case_name.hpp"
 #include "tests/reliability/temporary_file.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 
@@ -15,11 +16,6 @@ namespace zelkamo::testing {
 namespace {
 
 const std::string initialisationFailure = "Fehler w\u00E4hrend der Laufzeitinitialisierung";
-
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 struct UnusableTerminal {
   const char* name;

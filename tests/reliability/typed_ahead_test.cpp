@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/reliability/case_name.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 
 namespace zelkamo::testing {
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Enter after a result starts a new pass, Enter there gives the next result:
         // 255 of them end in a fresh, empty value field.
         TypedAhead{"AfterResults", WaitingPlace::resultKey, '\r', 1, 15, "ein : [                ]"}),
-    [](const ::testing::TestParamInfo<TypedAhead>& typed) { return std::string(typed.param.name); });
+    caseName<TypedAhead>);
 
 }  // namespace
 }  // namespace zelkamo::testing

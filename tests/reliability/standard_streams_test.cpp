@@ -1,0 +1,172 @@
+// The real program with standard streams that are not its terminal: input
+// from a file ends it at the file's end, output to a file takes the run-time
+// error report in UTF-8 with no key prompt, and closed streams neither hang
+// nor crash it. The dialogue itself always runs on the terminal.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/reliability/case_name.hpp"
+#include "tests/reliability/temporary_file.hpp"
+#include "tests/reliability/zelkamo_session.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string divisionReport = "Division durch Null in Modul ZELKAMO  an Adresse ";
+
+struct RedirectedInput {
+  const char* name;
+  std::string content;                 ///< what the file holds
+  std::optional<std::string> path;     ///< another file to read instead of one with `content`
+  std::string shownOnTheWay;           ///< what the program has drawn before its end
+};
+
+void PrintTo(const RedirectedInput& input, std::ostream* out) { *out << input.name; }
+
+class InputFromAFile : public ::testing::TestWithParam<RedirectedInput> {};
+
+TEST_P(InputFromAFile, EndsTheProgramAtItsEndWithoutWaiting) {
+  const RedirectedInput& input = GetParam();
+  TemporaryFile file(input.content);
+  PtyTerminal::Options options;
+  options.standardInput = input.path.value_or(file.path());
+  PtyTerminal terminal = startZelkamo(options);
+  EXPECT_EQ(terminal.waitForExit(3s), 0) << terminal.screenText();
+  EXPECT_NE(terminal.output().find(input.shownOnTheWay), std::string::npos) << "never shown: " << input.shownOnTheWay;
+  EXPECT_EQ(terminal.output().find(keyPromptText), std::string::npos) << "a key prompt with no keyboard to answer it";
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InputFromAFile,
+    ::testing::Values(RedirectedInput{"Empty", "", std::nullopt, "zum Beenden:[  ]"},
+                      RedirectedInput{"OneConversion", "2\r37\r", std::nullopt, "98.6"},
+                      RedirectedInput{"ADirectory", "", "/", "zum Beenden:[  ]"}),
+    caseName<RedirectedInput>);
+
+TEST(InputFromAFileReport, FollowsTheRestoreOnTheTerminal) {
+  TemporaryFile file("5\r\r");
+  PtyTerminal::Options options;
+  options.standardInput = file.path();
+  PtyTerminal terminal = startZelkamo(options);
+  EXPECT_EQ(terminal.waitForExit(3s), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+  // Behind the program's own screen the report would vanish with it.
+  EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
+  EXPECT_EQ(terminal.output().find(keyPromptText), std::string::npos);
+}
+
+struct ReportToAFile {
+  const char* name;
+  int rows;
+  bool honourResizeRequests;
+  std::string keys;     ///< typed once the menu shows; empty: the program fails before the menu
+  std::string message;  ///< the report's message, UTF-8
+};
+
+void PrintTo(const ReportToAFile& report, std::ostream* out) { *out << report.name; }
+
+class OutputToAFile : public ::testing::TestWithParam<ReportToAFile> {};
+
+TEST_P(OutputToAFile, TakesTheReportInUtf8AndTheProgramEndsWithoutAKey) {
+  const ReportToAFile& report = GetParam();
+  TemporaryFile output;
+  PtyTerminal::Options options;
+  options.rows = report.rows;
+  options.honourResizeRequests = report.honourResizeRequests;
+  options.standardOutput = output.path();
+  PtyTerminal terminal = startZelkamo(options);
+  if (!report.keys.empty()) {
+    ASSERT_TRUE(reach(terminal, WaitingPlace::menu)) << "the dialogue stays on the terminal";
+    terminal.send(report.keys);
+  }
+  EXPECT_EQ(terminal.waitForExit(3s), 0) << terminal.screenText();
+  const std::regex reportLine(report.message + " in Modul ZELKAMO  an Adresse [0-9A-F]{4}:[0-9A-F]{4}\n");
+  EXPECT_TRUE(std::regex_match(output.content(), reportLine)) << output.content();
+  EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, OutputToAFile,
+    ::testing::Values(ReportToAFile{"DivisionByZero", 50, true, "5\r\r", "Division durch Null"},
+                      ReportToAFile{"WindowTooSmall", 24, false, "", "Unzul\u00E4ssiger Funktionsaufruf"}),
+    caseName<ReportToAFile>);
+
+struct ClosedStreams {
+  const char* name;
+  const char* redirections;  ///< for the shell that starts the program
+};
+
+void PrintTo(const ClosedStreams& closed, std::ostream* out) { *out << closed.redirections; }
+
+class ClosedStandardStreams : public ::testing::TestWithParam<ClosedStreams> {
+ protected:
+  /// The program started with the streams closed by a shell that then becomes it.
+  static PtyTerminal start() {
+    return PtyTerminal({"/bin/sh", "-c", std::string("exec \"$0\" ") + GetParam().redirections, zelkamoPath()},
+                       PtyTerminal::Options{});
+  }
+
+  /// Esc until the program ends, from the menu or a conversion.
+  void leaveWithEscape() {
+    sendEscape(terminal_);
+    if (terminal_.waitForExit(300ms)) return;
+    sendEscape(terminal_);
+  }
+
+  PtyTerminal terminal_ = start();
+};
+
+TEST_P(ClosedStandardStreams, LeaveTheDialogueWorking) {
+  ASSERT_TRUE(reach(terminal_, WaitingPlace::resultKey));
+  leaveWithEscape();
+  EXPECT_EQ(terminal_.waitForExit(), 0);
+  EXPECT_TRUE(restoredTerminal(terminal_));
+}
+
+TEST_P(ClosedStandardStreams, EndTheProgramCleanlyAfterARuntimeError) {
+  ASSERT_TRUE(reach(terminal_, WaitingPlace::menu));
+  terminal_.send("5\r\r");
+  // Where the terminal took the closed output's place, the report shows there and waits for its key.
+  const bool prompted = terminal_.waitUntil([](const PtyTerminal& shown) {
+    return shown.screenText().find(keyPromptText) != std::string::npos;
+  }, 2s);
+  if (prompted) {
+    EXPECT_EQ(terminal_.waitForExit(300ms), std::nullopt);
+    terminal_.send("x");
+  }
+  EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.screenText();
+  EXPECT_TRUE(restoredTerminal(terminal_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, ClosedStandardStreams,
+                         ::testing::Values(ClosedStreams{"Output", ">&-"}, ClosedStreams{"Input", "<&-"},
+                                           ClosedStreams{"InputAndOutput", "<&- >&-"},
+                                           // Descriptor 9 holds the terminal open while the shell closes
+                                           // all three, as the terminal's other users would: with nothing
+                                           // open on it for a moment, the pseudo-terminal tells the
+                                           // harness that the program has hung up.
+                                           ClosedStreams{"AllThree", "9<>/dev/tty <&- >&- 2>&-"}),
+                         caseName<ClosedStreams>);
+
+TEST(OutputThatRefusesWrites, DoesNotKeepTheProgramFromEnding) {
+  PtyTerminal::Options options;
+  options.standardOutput = "/dev/full";
+  PtyTerminal terminal = startZelkamo(options);
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  terminal.send("5\r\r");
+  EXPECT_TRUE(terminal.waitForExit(3s).has_value()) << terminal.screenText();
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+}  // namespace
+}  // namespace zelkamo::testing
