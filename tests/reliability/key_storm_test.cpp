@@ -49,8 +49,7 @@ class KeyStormOnTheProgram : public ::testing::TestWithParam<Storm> {
   void lookAtTheScreen(const std::string& after) {
     terminal_.settle(150ms, 30s);
     ASSERT_EQ(terminal_.waitForExit(0ms), std::nullopt) << "the program ended " << after;
-    EXPECT_EQ(cellsText(terminal_, 1, 4, static_cast<int>(titleText.size())), titleText)
-        << after << ":\n" << terminal_.screenText();
+    EXPECT_TRUE(showsTitle(terminal_)) << after << ":\n" << terminal_.screenText();
     for (const auto& [row, column] : {std::pair{1, 1}, {1, 80}, {50, 1}, {50, 80}}) {
       EXPECT_EQ(terminal_.cell(row, column).text, blockText) << after << ", row " << row << ", column " << column;
     }
@@ -62,15 +61,6 @@ class KeyStormOnTheProgram : public ::testing::TestWithParam<Storm> {
     sendEscape(terminal_);
     ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << "Esc did not lead to the menu " << after << ":\n"
                                                 << terminal_.screenText();
-  }
-
-  /// Esc until the program ends: one at the menu, two inside a conversion.
-  std::optional<int> leaveWithEscape() {
-    for (int escapes = 0; escapes < 3; ++escapes) {
-      sendEscape(terminal_);
-      if (auto exitCode = terminal_.waitForExit(400ms)) return exitCode;
-    }
-    return terminal_.waitForExit(1s);
   }
 
   PtyTerminal terminal_ = startZelkamo();
@@ -113,7 +103,7 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
   EXPECT_GT(occurrences(terminal_.output(), "Neue Berechnung"), 100U) << "few results shown";
   EXPECT_GT(occurrences(terminal_.output(), "zum Beenden:"), 3U) << "few menus shown";
 
-  EXPECT_EQ(leaveWithEscape(), 0) << terminal_.screenText();
+  EXPECT_EQ(leaveWithEscape(terminal_), 0) << terminal_.screenText();
   EXPECT_TRUE(restoredTerminal(terminal_));
 }
 

@@ -116,20 +116,12 @@ class ClosedStandardStreams : public ::testing::TestWithParam<ClosedStreams> {
                        PtyTerminal::Options{});
   }
 
-  /// Esc until the program ends, from the menu or a conversion.
-  void leaveWithEscape() {
-    sendEscape(terminal_);
-    if (terminal_.waitForExit(300ms)) return;
-    sendEscape(terminal_);
-  }
-
   PtyTerminal terminal_ = start();
 };
 
 TEST_P(ClosedStandardStreams, LeaveTheDialogueWorking) {
   ASSERT_TRUE(reach(terminal_, WaitingPlace::resultKey));
-  leaveWithEscape();
-  EXPECT_EQ(terminal_.waitForExit(), 0);
+  EXPECT_EQ(leaveWithEscape(terminal_), 0);
   EXPECT_TRUE(restoredTerminal(terminal_));
 }
 

@@ -111,7 +111,7 @@ TEST_P(WindowThatGrows, ShowsTheMenuAndGetsItsSizeBackAtTheEnd) {
   ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
   EXPECT_EQ(terminal.columns(), 80);
   EXPECT_EQ(terminal.rows(), 50);
-  EXPECT_EQ(cellsText(terminal, 1, 4, static_cast<int>(titleText.size())), titleText);
+  EXPECT_TRUE(showsTitle(terminal)) << terminal.screenText();
   sendEscape(terminal);
   EXPECT_EQ(terminal.waitForExit(), 0);
   EXPECT_TRUE(restoredTerminal(terminal));

@@ -146,10 +146,7 @@ TEST_P(LocaleWithoutBoxCharacters, ConvertsAndEndsWithTheTerminalRestored) {
   ASSERT_TRUE(terminal_.waitUntil([](const PtyTerminal& shown) {
     return shown.rowText(19).find(resultLineText) != std::string::npos;
   })) << terminal_.screenText();
-  sendEscape(terminal_);
-  ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << terminal_.screenText();
-  sendEscape(terminal_);
-  EXPECT_EQ(terminal_.waitForExit(), 0);
+  EXPECT_EQ(leaveWithEscape(terminal_), 0);
   EXPECT_TRUE(restoredTerminal(terminal_));
 }
 
@@ -172,11 +169,8 @@ TEST_P(OtherTerminalType, ConvertsAndEndsWithTheTerminalRestored) {
   options.term = GetParam().term;
   PtyTerminal terminal = startZelkamo(options);
   ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
-  EXPECT_EQ(cellsText(terminal, 1, 4, static_cast<int>(titleText.size())), titleText);
-  sendEscape(terminal);
-  ASSERT_TRUE(terminal.waitUntil(showsMenu)) << terminal.screenText();
-  sendEscape(terminal);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_TRUE(showsTitle(terminal)) << terminal.screenText();
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 

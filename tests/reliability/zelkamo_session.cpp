@@ -65,6 +65,10 @@ const std::vector<WaitingPlace>& allWaitingPlaces() {
   return places;
 }
 
+bool showsTitle(const PtyTerminal& terminal) {
+  return holdsTheGrid(terminal) && cellsText(terminal, 1, 4, static_cast<int>(titleText.size())) == titleText;
+}
+
 bool showsMenu(const PtyTerminal& terminal) {
   return holdsTheGrid(terminal) && rowHolds(terminal, 50, menuPromptField) && cursorAt(terminal, 50, 68) &&
          terminal.cursorVisible();
@@ -104,6 +108,14 @@ bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place) {
 void sendEscape(PtyTerminal& terminal) {
   terminal.send("\x1b");
   terminal.settle(100ms, 100ms);
+}
+
+std::optional<int> leaveWithEscape(PtyTerminal& terminal) {
+  for (int escapes = 0; escapes < 3; ++escapes) {
+    sendEscape(terminal);
+    if (auto exitCode = terminal.waitForExit(400ms)) return exitCode;
+  }
+  return terminal.waitForExit(1s);
 }
 
 ::testing::AssertionResult restoredTerminal(const PtyTerminal& terminal) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ void PrintTo(WaitingPlace place, std::ostream* out);
 /// All four places, in the order the dialogue reaches them.
 const std::vector<WaitingPlace>& allWaitingPlaces();
 
+/// Whether row 1 shows the title bar's text, as on both screens.
+bool showsTitle(const PtyTerminal& terminal);
 /// Whether the menu is drawn and the cursor waits in its empty choice field.
 bool showsMenu(const PtyTerminal& terminal);
 /// Whether the program waits at `place` as it shows it right after the keys of `reach`.
@@ -44,6 +47,10 @@ bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place);
 
 /// Types a lone Esc: the pause behind it tells it from the start of a key sequence.
 void sendEscape(PtyTerminal& terminal);
+
+/// Types lone Escs until the program ends, at most three (one ends it at the
+/// menu, two inside a conversion); its exit code, or nullopt while it still runs.
+std::optional<int> leaveWithEscape(PtyTerminal& terminal);
 
 /// Whether the terminal is as the program found it: echo, line editing, signal
 /// keys, flow control and CR to NL on, the normal screen, the cursor shown.
