@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/reliability/case_name.hpp"
@@ -64,6 +65,19 @@ TEST(InputFromAFileReport, FollowsTheRestoreOnTheTerminal) {
   EXPECT_EQ(terminal.output().find(keyPromptText), std::string::npos);
 }
 
+/// Whether `text` is exactly one report line for `message`: the message, the
+/// module and a code location of two groups of four upper-case hexadecimal digits.
+bool isReportLine(const std::string& text, const std::string& message) {
+  const std::string start = message + " in Modul ZELKAMO  an Adresse ";
+  const std::string_view location = std::string_view(text).substr(std::min(start.size(), text.size()));
+  if (text.rfind(start, 0) != 0 || location.size() != 10 || location[4] != ':' || location[9] != '\n') return false;
+  constexpr std::string_view hexadecimalDigits = "0123456789ABCDEF";
+  for (std::size_t index = 0; index < 9; ++index) {
+    if (index != 4 && hexadecimalDigits.find(location[index]) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
 struct ReportToAFile {
   const char* name;
   int rows;
@@ -89,8 +103,7 @@ TEST_P(OutputToAFile, TakesTheReportInUtf8AndTheProgramEndsWithoutAKey) {
     terminal.send(report.keys);
   }
   EXPECT_EQ(terminal.waitForExit(3s), 0) << terminal.screenText();
-  const std::regex reportLine(report.message + " in Modul ZELKAMO  an Adresse [0-9A-F]{4}:[0-9A-F]{4}\n");
-  EXPECT_TRUE(std::regex_match(output.content(), reportLine)) << output.content();
+  EXPECT_TRUE(isReportLine(output.content(), report.message)) << output.content();
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
   EXPECT_TRUE(restoredTerminal(terminal));
 }
