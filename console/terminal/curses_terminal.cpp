@@ -119,6 +119,14 @@ void CursesTerminal::resume() {
 void CursesTerminal::restore() {
   if (restored_) return;
   restored_ = true;
+  if (capabilityBytes("rmcup").empty()) {
+    // Without an alternate screen the program's last screen would stay behind:
+    // leave the terminal blank, light grey on black, with the cursor at the top left.
+    wattrset(stdscr, A_NORMAL);
+    wbkgdset(stdscr, ' ');
+    clear();
+    refresh();
+  }
   endwin();
   if (foundSize_) writeAll(fd_, windowSizeRequest(*foundSize_));
   ::tcsetattr(fd_, TCSADRAIN, &foundModes_);

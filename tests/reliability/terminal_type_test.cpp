@@ -172,6 +172,7 @@ TEST_P(OtherTerminalType, ConvertsAndEndsWithTheTerminalRestored) {
   EXPECT_TRUE(showsTitle(terminal)) << terminal.screenText();
   EXPECT_EQ(leaveWithEscape(terminal), 0);
   EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_FALSE(showsTitle(terminal)) << "the program's screen stays behind:\n" << terminal.screenText();
 }
 
 INSTANTIATE_TEST_SUITE_P(
