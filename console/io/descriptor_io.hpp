@@ -30,4 +30,9 @@ std::optional<std::size_t> readInput(int fd, char* buffer, std::size_t size);
 /// descriptor refuses them (a closed pipe, a hung-up terminal).
 bool writeAll(int fd, std::string_view bytes);
 
+/// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+/// closed, so that no descriptor the program opens later (the terminal, a pipe)
+/// takes a standard stream's number and gets its reads or writes by mistake.
+void keepStandardStreamsOpen();
+
 }  // namespace zelkamo
