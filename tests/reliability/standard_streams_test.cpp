@@ -121,40 +121,40 @@ struct ClosedStreams {
 
 void PrintTo(const ClosedStreams& closed, std::ostream* out) { *out << closed.redirections; }
 
-class ClosedStandardStreams : public ::testing::TestWithParam<ClosedStreams> {
- protected:
-  /// The program started with the streams closed by a shell that then becomes it.
-  static PtyTerminal start() {
-    return PtyTerminal({"/bin/sh", "-c", std::string("exec \"$0\" ") + GetParam().redirections, zelkamoPath()},
-                       PtyTerminal::Options{});
-  }
-
-  PtyTerminal terminal_ = start();
-};
-
-TEST_P(ClosedStandardStreams, LeaveTheDialogueWorking) {
-  ASSERT_TRUE(reach(terminal_, WaitingPlace::resultKey));
-  EXPECT_EQ(leaveWithEscape(terminal_), 0);
-  EXPECT_TRUE(restoredTerminal(terminal_));
+/// The program started with standard streams closed by a shell that then becomes it.
+/// The program fills closed standard descriptors with /dev/null, so a closed input
+/// is an input at its end and a closed output one that takes everything.
+PtyTerminal startWithClosed(const char* redirections) {
+  return PtyTerminal({"/bin/sh", "-c", std::string("exec \"$0\" ") + redirections, zelkamoPath()},
+                     PtyTerminal::Options{});
 }
 
-TEST_P(ClosedStandardStreams, EndTheProgramCleanlyAfterARuntimeError) {
-  ASSERT_TRUE(reach(terminal_, WaitingPlace::menu));
-  terminal_.send("5\r\r");
-  // Where the terminal took the closed output's place, the report shows there and waits for its key.
-  const bool prompted = terminal_.waitUntil([](const PtyTerminal& shown) {
-    return shown.screenText().find(keyPromptText) != std::string::npos;
-  }, 2s);
-  if (prompted) {
-    EXPECT_EQ(terminal_.waitForExit(300ms), std::nullopt);
-    terminal_.send("x");
-  }
-  EXPECT_EQ(terminal_.waitForExit(), 0) << terminal_.screenText();
-  EXPECT_TRUE(restoredTerminal(terminal_));
+TEST(ClosedStandardOutput, LeavesTheDialogueWorking) {
+  PtyTerminal terminal = startWithClosed(">&-");
+  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, ClosedStandardStreams,
-                         ::testing::Values(ClosedStreams{"Output", ">&-"}, ClosedStreams{"Input", "<&-"},
+TEST(ClosedStandardOutput, TakesTheReportAndEndsWithoutAKeyPrompt) {
+  PtyTerminal terminal = startWithClosed(">&-");
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  terminal.send("5\r\r");
+  EXPECT_EQ(terminal.waitForExit(3s), 0) << terminal.screenText();
+  EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+class ClosedStandardInput : public ::testing::TestWithParam<ClosedStreams> {};
+
+TEST_P(ClosedStandardInput, EndsTheProgramAsAnInputAtItsEnd) {
+  PtyTerminal terminal = startWithClosed(GetParam().redirections);
+  EXPECT_EQ(terminal.waitForExit(3s), 0) << terminal.screenText();
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, ClosedStandardInput,
+                         ::testing::Values(ClosedStreams{"Input", "<&-"},
                                            ClosedStreams{"InputAndOutput", "<&- >&-"},
                                            // Descriptor 9 holds the terminal open while the shell closes
                                            // all three, as the terminal's other users would: with nothing
