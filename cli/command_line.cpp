@@ -14,9 +14,8 @@
 #include "cli/usage_text.hpp"
 #include "cli/utf8_output.hpp"
 #include "cli/value_text.hpp"
-#include "console/charset/cp850.hpp"
-#include "console/errors/runtime_error.hpp"
-#include "console/numbers/extended.hpp"
+#include "runtime/charset/cp850.hpp"
+#include "runtime/errors/runtime_error.hpp"
 
 namespace zelkamo {
 namespace {
@@ -78,7 +77,6 @@ class RequestRunner {
 
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-  establishFloatingPointSettings();
   try {
     try {
       const ConversionCatalogue catalogue = loadCatalogue();

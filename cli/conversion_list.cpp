@@ -2,7 +2,7 @@
 
 #include "catalogue/fixed_width_text.hpp"
 #include "cli/menu_conversion.hpp"
-#include "console/charset/box_characters.hpp"
+#include "runtime/charset/box_characters.hpp"
 
 namespace zelkamo {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/io/descriptor_io.hpp"
+#include "runtime/io/descriptor_io.hpp"
 
 namespace zelkamo {
 

@@ -1,9 +1,9 @@
 #include "cli/result_line.hpp"
 
-#include "arithmetic/convert_value.hpp"
-#include "arithmetic/format_significant.hpp"
+#include "conversion/convert_value.hpp"
+#include "conversion/format_significant.hpp"
 #include "catalogue/fixed_width_text.hpp"
-#include "console/numbers/number_text.hpp"
+#include "runtime/numbers/number_text.hpp"
 
 namespace zelkamo {
 namespace {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "cli/value_text.hpp"
-#include "console/charset/cp850.hpp"
+#include "runtime/charset/cp850.hpp"
 
 namespace zelkamo {
 namespace {

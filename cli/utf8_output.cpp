@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/charset/cp850.hpp"
+#include "runtime/charset/cp850.hpp"
 
 namespace zelkamo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/numbers/parse_number.hpp"
+#include "runtime/numbers/parse_number.hpp"
 
 namespace zelkamo {
 namespace {

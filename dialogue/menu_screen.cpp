@@ -3,12 +3,12 @@
 #include <string>
 
 #include "catalogue/fixed_width_text.hpp"
-#include "console/numbers/extended.hpp"
-#include "console/numbers/parse_number.hpp"
+#include "runtime/numbers/extended.hpp"
+#include "runtime/numbers/parse_number.hpp"
 #include "console/screen/number_writing.hpp"
 #include "dialogue/field_editor.hpp"
 #include "dialogue/palette.hpp"
-#include "console/charset/box_characters.hpp"
+#include "runtime/charset/box_characters.hpp"
 #include "console/keyboard/key_texts.hpp"
 #include "dialogue/screen_frame.hpp"
 #include "dialogue/write_at.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogue/palette.hpp"
-#include "console/charset/box_characters.hpp"
+#include "runtime/charset/box_characters.hpp"
 #include "dialogue/write_at.hpp"
 
 namespace zelkamo {

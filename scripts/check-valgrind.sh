@@ -34,7 +34,7 @@ arithmetic_x87_cases=(
 # itself, with the decimal conversions built on it.
 declare -A x87_dependent=(
   [numbers_test]='*'
-  [arithmetic_test]="$(IFS=:; echo "${arithmetic_x87_cases[*]}")"
+  [conversion_test]="$(IFS=:; echo "${arithmetic_x87_cases[*]}")"
   [catalogue_test]='LoadCatalogueTest.EveryFactorIsTheCorrectlyRoundedDoubleOfItsText'
   [dialogue_conversion_screen_test]='FuelConsumption/DialogueConversionDivision.*'
   [dialogue_program_flow_test]='DialogueFlow.DivisionByZeroEscapesTheDialogueWithErrorEleven'

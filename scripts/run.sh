@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh -DZELKAMO_TESTS=OFF
-exec build/dialogue/zelkamo "$@"
+exec build/zelkamo "$@"

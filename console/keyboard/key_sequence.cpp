@@ -1,6 +1,6 @@
 #include "console/keyboard/key_sequence.hpp"
 
-#include "console/charset/cp850.hpp"
+#include "runtime/charset/cp850.hpp"
 #include "console/keyboard/scan_codes.hpp"
 
 namespace zelkamo {

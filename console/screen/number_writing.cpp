@@ -1,6 +1,6 @@
 #include "console/screen/number_writing.hpp"
 
-#include "console/numbers/number_text.hpp"
+#include "runtime/numbers/number_text.hpp"
 
 namespace zelkamo {
 

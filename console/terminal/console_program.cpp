@@ -10,8 +10,7 @@
 #include <optional>
 #include <system_error>
 
-#include "console/io/descriptor_io.hpp"
-#include "console/numbers/extended.hpp"
+#include "runtime/io/descriptor_io.hpp"
 #include "console/terminal/byte_key_source.hpp"
 #include "console/terminal/console_channels.hpp"
 #include "console/terminal/curses_display.hpp"
@@ -106,7 +105,6 @@ int runOnTerminal(const Dialogue& dialogue, const ConsoleChannels& channels) {
 
 int runConsoleProgram(const Dialogue& dialogue) {
   keepStandardStreamsOpen();
-  establishFloatingPointSettings();
   std::setlocale(LC_ALL, "");
   // A closed pipe or a hung-up terminal makes a write fail, never ends the program.
   std::signal(SIGPIPE, SIG_IGN);

@@ -2,7 +2,7 @@
 
 #include <curses.h>
 
-#include "console/io/descriptor_io.hpp"
+#include "runtime/io/descriptor_io.hpp"
 
 namespace zelkamo {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "console/charset/cp850.hpp"
+#include "runtime/charset/cp850.hpp"
 #include "console/terminal/colour_mapping.hpp"
 #include "console/terminal/terminal_check.hpp"
 

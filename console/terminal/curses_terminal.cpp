@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "console/terminal/crash_restore.hpp"
-#include "console/io/descriptor_io.hpp"
+#include "runtime/io/descriptor_io.hpp"
 #include "console/terminal/terminal_check.hpp"
 
 namespace zelkamo {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/io/descriptor_io.hpp"
+#include "runtime/io/descriptor_io.hpp"
 
 namespace zelkamo {
 namespace {

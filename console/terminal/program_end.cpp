@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "console/charset/cp850.hpp"
-#include "console/io/descriptor_io.hpp"
+#include "runtime/charset/cp850.hpp"
+#include "runtime/io/descriptor_io.hpp"
 #include "console/terminal/runtime_report.hpp"
 
 namespace zelkamo {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/errors/runtime_error.hpp"
+#include "runtime/errors/runtime_error.hpp"
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
 #include "console/terminal/console_service.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/errors/runtime_error.hpp"
+#include "runtime/errors/runtime_error.hpp"
 
 namespace zelkamo {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "arithmetic/format_significant.hpp"
-#include "console/numbers/extended.hpp"
+#include "conversion/format_significant.hpp"
+#include "runtime/numbers/extended.hpp"
 #include "fuzz/invariants/fuzz_input.hpp"
 #include "fuzz/invariants/invariant_broken.hpp"
 #include "fuzz/invariants/invariants.hpp"

@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "console/numbers/arithmetic_fault.hpp"
-#include "console/numbers/extended.hpp"
-#include "console/numbers/number_text.hpp"
-#include "console/numbers/parse_number.hpp"
+#include "runtime/numbers/arithmetic_fault.hpp"
+#include "runtime/numbers/extended.hpp"
+#include "runtime/numbers/number_text.hpp"
+#include "runtime/numbers/parse_number.hpp"
 #include "fuzz/invariants/fuzz_input.hpp"
 #include "fuzz/invariants/invariant_broken.hpp"
 #include "fuzz/invariants/invariants.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "console/errors/runtime_error.hpp"
+#include "runtime/errors/runtime_error.hpp"
 #include "console/screen/text_screen.hpp"
 #include "fuzz/invariants/fuzz_input.hpp"
 #include "fuzz/invariants/invariant_broken.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/utf8_output.hpp"
-#include "console/charset/cp850.hpp"
+#include "runtime/charset/cp850.hpp"
 
 namespace zelkamo {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "console/errors/runtime_error.hpp"
+#include "runtime/errors/runtime_error.hpp"
 #include "dialogue/program_state.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
 #include "tests/dialogue/expected_screens.hpp"

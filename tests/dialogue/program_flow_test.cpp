@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
-#include "console/errors/runtime_error.hpp"
+#include "runtime/errors/runtime_error.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
 #include "tests/dialogue/expected_screens.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/numbers/number_text.hpp"
+#include "runtime/numbers/number_text.hpp"
 #include "console/screen/number_writing.hpp"
 
 namespace zelkamo {

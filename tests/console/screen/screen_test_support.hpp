@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/errors/runtime_error.hpp"
+#include "runtime/errors/runtime_error.hpp"
 #include "console/screen/text_screen.hpp"
 
 namespace zelkamo::testing {

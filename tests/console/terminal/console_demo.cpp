@@ -24,7 +24,7 @@
 #include <string_view>
 #include <thread>
 
-#include "console/errors/runtime_error.hpp"
+#include "runtime/errors/runtime_error.hpp"
 #include "console/terminal/console_program.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "console/charset/cp850.hpp"
+#include "runtime/charset/cp850.hpp"
 #include "console/terminal/glyph_choice.hpp"
 
 namespace zelkamo {

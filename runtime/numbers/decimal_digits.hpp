@@ -1,0 +1,39 @@
+#pragma once
+// The decimal digits of a double (`decimalDigits`): 16 digits, scaled
+// by the power-of-ten table and rounded with an increment slightly below one
+// half of the 16th place. Deliberately not a correctly rounded conversion.
+
+#include <string>
+
+#include "runtime/numbers/extended.hpp"
+
+namespace zelkamo {
+
+/// 0.d1d2…dn × 10^exponent: 1 to 16 digits, no trailing "0", the first digit
+/// never "0" except for the value zero, whose digits are "0" (exponent 0).
+struct DecimalDigits {
+  std::string digits;
+  int exponent;
+
+  friend bool operator==(const DecimalDigits&, const DecimalDigits&) = default;
+};
+
+/// The increment 922·2^-64, just under half a unit of the 16th decimal place.
+inline constexpr Extended roundingIncrement = Extended::fromLongDouble(0x39Ap-64L);
+
+/// 1 − 922·2^-64: significand FFFFFFFFFFFFFC66, exponent −1.
+inline constexpr Extended scaledFractionLimit = Extended::fromLongDouble(0xFFFFFFFFFFFFFC66p-64L);
+
+/// Steps 1 and 2: the first estimate k of the decimal exponent of a non-zero
+/// magnitude, from its biased exponent and the top eight significand bits.
+int decimalExponentEstimate(Extended magnitude);
+
+/// Steps 4 to 7 for a scaled value y = a·10^-k: y ≥ 1 − 922·2^-64 is scaled
+/// once more by the table entry 10^-1 (k + 1); then 922·2^-64 is added exactly
+/// and the first 16 decimal places of the sum are the digits, trailing "0"s removed.
+DecimalDigits digitsOfScaledValue(Extended y, int k);
+
+/// The digits and decimal exponent of x (steps 1 to 7); zero gives "0", 0.
+DecimalDigits decimalDigits(double x);
+
+}  // namespace zelkamo
