@@ -1,0 +1,4 @@
+// Must not compile: the euro sign is not in code page 850.
+#include "runtime/charset/cp850_literal.hpp"
+
+constexpr std::string_view euro = "5 €"_cp850;
