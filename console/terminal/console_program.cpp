@@ -10,16 +10,13 @@
 #include <optional>
 #include <system_error>
 
-#include "runtime/io/descriptor_io.hpp"
-#include "console/terminal/byte_key_source.hpp"
-#include "console/terminal/console_channels.hpp"
 #include "console/terminal/curses_display.hpp"
 #include "console/terminal/curses_terminal.hpp"
+#include "console/terminal/key_sources.hpp"
 #include "console/terminal/program_end.hpp"
 #include "console/terminal/signal_relay.hpp"
-#include "console/terminal/terminal_console.hpp"
-#include "console/terminal/terminal_key_source.hpp"
-#include "console/terminal/termination_request.hpp"
+#include "console/terminal/terminal_session.hpp"
+#include "runtime/io/descriptor_io.hpp"
 
 namespace zelkamo {
 namespace {
@@ -27,25 +24,27 @@ namespace {
 /// The largest grid the screen model can take in either direction.
 constexpr int largestGridCount = 255;
 
-/// Runs the dialogue to its end: its return, the end of the input, or a
-/// run-time error and its report. Returns the report output for standard output.
-std::string report(const RuntimeError& error, const ReportScreen& screen) {
+/// Reports a run-time error at `where`; returns the report output for standard
+/// output, or nothing once the terminal has gone away during the key prompt.
+std::string report(const RuntimeError& error, const ReportScreen& where) {
   try {
-    return reportRuntimeError(error, screen);
+    return reportRuntimeError(error, where);
   } catch (const EndOfInput&) {
     // The terminal went away during the key prompt: there is nobody left to answer it.
   }
   return {};
 }
 
-std::string runDialogue(const Dialogue& dialogue, TextScreen& screen, Keyboard& keyboard, const ReportScreen& reportScreen) {
+/// Runs the dialogue to its end: its return, the end of the input, or a
+/// run-time error and its report. Returns the report output for standard output.
+std::string runReportingErrors(const Dialogue& dialogue, TextScreen& screen, Keyboard& keyboard, const ReportScreen& where) {
   try {
     dialogue(screen, keyboard);
   } catch (const RuntimeError& error) {
-    return report(error, reportScreen);
+    return report(error, where);
   } catch (const std::bad_alloc&) {
     // Memory for the program's data could not be had: run-time error 7.
-    return report(RuntimeError(runtimeErrors::outOfMemory, FailingOperation::allocation), reportScreen);
+    return report(RuntimeError(runtimeErrors::outOfMemory, FailingOperation::allocation), where);
   } catch (const EndOfInput&) {
     // The input has ended: the program ends as after Esc.
   }
@@ -57,7 +56,7 @@ int runOnModelAlone(const Dialogue& dialogue) {
   TextScreen screen;
   ByteKeySource keys(STDIN_FILENO, nullptr);
   Keyboard keyboard(keys);
-  return endProgram(nullptr, runDialogue(dialogue, screen, keyboard, ReportScreen{}));
+  return endProgram(nullptr, runReportingErrors(dialogue, screen, keyboard, ReportScreen{}));
 }
 
 int runOnTerminal(const Dialogue& dialogue, const ConsoleChannels& channels) {
@@ -87,12 +86,12 @@ int runOnTerminal(const Dialogue& dialogue, const ConsoleChannels& channels) {
     keys = std::make_unique<ByteKeySource>(STDIN_FILENO, &console);
   }
   Keyboard keyboard(*keys);
-  ReportScreen report;
-  if (channels.outputToTerminal() && channels.keysFromTerminal()) report = {&screen, keys.get(), &console};
+  ReportScreen reportScreen;
+  if (channels.outputToTerminal() && channels.keysFromTerminal()) reportScreen = {&screen, keys.get(), &console};
 
   std::string reportOutput;
   try {
-    reportOutput = runDialogue(dialogue, screen, keyboard, report);
+    reportOutput = runReportingErrors(dialogue, screen, keyboard, reportScreen);
   } catch (const TerminationRequest& request) {
     terminal->restore();
     signals.reset();

@@ -1,17 +1,40 @@
 #pragma once
 // The screen model shown on the terminal: repainted from the model whenever it
-// has changed, before each key wait, and in full after a resize or a stop.
+// has changed, before each key wait, and in full after a resize or a stop. The
+// painter copies it into curses' window: each cell's glyph and colours, and the
+// cursor; or, in a window too small for the grid, a short notice.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 
 #include "console/screen/text_screen.hpp"
-#include "console/terminal/curses_painter.hpp"
+#include "console/terminal/colour_mapping.hpp"
 #include "console/terminal/curses_terminal.hpp"
+#include "console/terminal/glyph_choice.hpp"
 #include "console/terminal/signal_relay.hpp"
 
 namespace zelkamo {
+
+/// Draws on curses' standard window; made once curses has been set up.
+class CursesPainter {
+ public:
+  /// Chooses each byte's glyph form for the locale and the colours for the terminal.
+  CursesPainter();
+
+  /// Shows the model's grid at the window's top left and the cursor where the model has it.
+  void paintModel(const TextScreen& model);
+  /// Shows, instead of a torn grid, that the window must be at least `columns` by `rows`.
+  void paintTooSmallNotice(int columns, int rows);
+
+ private:
+  void putCell(int row, int column, Cell cell);
+
+  std::array<GlyphChoice, 256> glyphs_{};
+  int colours_ = 0;  ///< colours used for cells; 0 where the terminal has too few
+  ColourPairs pairs_;
+};
 
 /// The Display behind the TextScreen on a curses terminal.
 class CursesDisplay final : public Display {

@@ -1,6 +1,6 @@
 #pragma once
 // The terminal under curses: taken over in key mode at start, handed back to
-// the shell for a stop, and put back as it was found at the end.
+// the shell for a stop, and put back as it was found at the end or after a crash.
 
 #include <termios.h>
 
@@ -10,11 +10,21 @@
 #include <string>
 #include <string_view>
 
-#include "console/terminal/window_size.hpp"
-
 struct screen;
 
 namespace zelkamo {
+
+/// A window's size in character cells.
+struct TerminalSize {
+  int columns = 0;
+  int rows = 0;
+  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
+
+/// Whether a window of size `window` can show a grid of size `grid` in full.
+constexpr bool holds(TerminalSize window, TerminalSize grid) {
+  return window.columns >= grid.columns && window.rows >= grid.rows;
+}
 
 /// Why the terminal cannot be set up; what() says what is missing.
 class TerminalSetupFailure : public std::runtime_error {
@@ -22,7 +32,9 @@ class TerminalSetupFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Curses on one terminal, from start to the restore.
+/// Curses on one terminal, from start to the restore. While it is set up, a
+/// crash (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) puts the terminal back before
+/// the signal's default action ends the process; so only one may exist at a time.
 class CursesTerminal {
  public:
   /// Sets curses up on the terminal `fd` (not owned): its own screen (the

@@ -6,7 +6,6 @@
 
 #include "runtime/charset/cp850.hpp"
 #include "runtime/io/descriptor_io.hpp"
-#include "console/terminal/runtime_report.hpp"
 
 namespace zelkamo {
 namespace {
@@ -22,6 +21,17 @@ void takeAnswerKey(KeySource& keys) {
 }
 
 }  // namespace
+
+std::string screenReportText(int runtimeErrorNumber, FailingOperation where, bool withKeyPrompt) {
+  std::string text(consoleLineEnd);
+  text += runtimeReportLine(runtimeErrorNumber, where);
+  text += consoleLineEnd;
+  if (withKeyPrompt) {
+    text += consoleLineEnd;
+    text += reportKeyPrompt;
+  }
+  return text;
+}
 
 std::string reportRuntimeError(const RuntimeError& error, const ReportScreen& where) {
   if (where.screen == nullptr || where.keys == nullptr) {

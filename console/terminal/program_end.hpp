@@ -7,13 +7,24 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/errors/runtime_error.hpp"
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
-#include "console/terminal/console_service.hpp"
 #include "console/terminal/curses_terminal.hpp"
+#include "console/terminal/key_sources.hpp"
+#include "runtime/charset/cp850_literal.hpp"
+#include "runtime/errors/runtime_error.hpp"
 
 namespace zelkamo {
+
+/// The key prompt that follows the report of a run-time error, in code page 850.
+inline constexpr std::string_view reportKeyPrompt = "Beliebige Taste zum Fortsetzen drücken"_cp850;
+
+/// The console's line end.
+inline constexpr std::string_view consoleLineEnd = "\r\n";
+
+/// What the report writes on the screen before the key is taken: a line end,
+/// the report line, a line end, and with the prompt a line end and the prompt.
+std::string screenReportText(int runtimeErrorNumber, FailingOperation where, bool withKeyPrompt);
 
 /// Where a run-time error's report can be shown and answered: the screen on the
 /// terminal that standard output writes to, and the keys typed there. Without

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "console/terminal/colour_mapping.hpp"
-#include "console/terminal/colour_pairs.hpp"
 
 namespace zelkamo {
 

@@ -12,9 +12,7 @@
 #include <functional>
 #include <string_view>
 
-#include "console/terminal/byte_key_source.hpp"
-#include "console/terminal/terminal_key_source.hpp"
-#include "console/terminal/termination_request.hpp"
+#include "console/terminal/key_sources.hpp"
 
 namespace zelkamo {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/screen/text_screen.hpp"
-#include "console/terminal/runtime_report.hpp"
+#include "console/terminal/program_end.hpp"
 
 namespace zelkamo {
 namespace {

@@ -1,4 +1,6 @@
-#include "console/terminal/input_key_source.hpp"
+#include "console/terminal/key_sources.hpp"
+
+#include <termios.h>
 
 #include <array>
 
@@ -42,6 +44,43 @@ void InputKeySource::dropArrivedBytes() {
   while (!ended_ && inputWaiting(inputFd_)) {
     if (!readInput(inputFd_, buffer.data(), buffer.size())) ended_ = true;
   }
+}
+
+void ByteKeySource::accept(std::string_view bytes, Clock::time_point) {
+  bytes_.erase(0, next_);
+  next_ = 0;
+  bytes_ += bytes;
+}
+
+std::optional<Key> ByteKeySource::nextKey(Clock::time_point) {
+  if (next_ == bytes_.size()) return std::nullopt;
+  return Key::ordinary(static_cast<std::uint8_t>(bytes_[next_++]));
+}
+
+void ByteKeySource::discardWaitingKeys() {
+  // Only what has been read counts as waiting: the rest of a file is input still to come.
+  bytes_.clear();
+  next_ = 0;
+}
+
+void TerminalKeySource::accept(std::string_view bytes, Clock::time_point now) { decoder_.feed(bytes, now, decoded_); }
+
+std::optional<Key> TerminalKeySource::nextKey(Clock::time_point now) {
+  if (nextDecoded_ == decoded_.size()) {
+    decoded_.clear();
+    nextDecoded_ = 0;
+    decoder_.advance(now, decoded_);
+    if (decoded_.empty()) return std::nullopt;
+  }
+  return decoded_[nextDecoded_++];
+}
+
+void TerminalKeySource::discardWaitingKeys() {
+  ::tcflush(inputFd(), TCIFLUSH);
+  dropArrivedBytes();
+  decoded_.clear();
+  nextDecoded_ = 0;
+  decoder_ = KeyDecoder{};
 }
 
 }  // namespace zelkamo
