@@ -69,8 +69,8 @@ class TextScreen {
   /// The characters of one row, as code page 850 bytes.
   std::string rowText(int row) const;
   int cursorRow() const { return cursorRow_; }
-  /// The cursor column as held, `columns` + 1 when past the last column.
-  int cursorPosition() const { return cursorColumn_; }
+  /// The cursor column as held: 1 to `columns`, or `columns` + 1 when past the last column.
+  int cursorColumnOrPastEnd() const { return cursorColumn_; }
   bool cursorVisible() const { return cursorVisible_; }
   int foreground() const { return foreground_; }
   int background() const { return background_; }

@@ -115,7 +115,7 @@ void CursesPainter::paintModel(const TextScreen& model) {
   for (int row = 1; row <= model.rows(); ++row) {
     for (int column = 1; column <= model.columns(); ++column) putCell(row - 1, column - 1, model.cell(row, column));
   }
-  move(model.cursorRow() - 1, std::min(model.cursorPosition(), model.columns()) - 1);
+  move(model.cursorRow() - 1, std::min(model.cursorColumnOrPastEnd(), model.columns()) - 1);
   wnoutrefresh(stdscr);
   doupdate();
   if (model.cursorVisible()) curs_set(1);

@@ -17,7 +17,7 @@ ScreenSnapshot snapshotOf(const TextScreen& screen) {
     for (int column = 1; column <= snapshot.columns; ++column) snapshot.cells.push_back(screen.cell(row, column));
   }
   snapshot.cursorRow = screen.cursorRow();
-  snapshot.cursorPosition = screen.cursorPosition();
+  snapshot.cursorPosition = screen.cursorColumnOrPastEnd();
   snapshot.cursorVisible = screen.cursorVisible();
   snapshot.foreground = screen.foreground();
   snapshot.background = screen.background();

@@ -306,7 +306,7 @@ class ScreenRun {
     require(columns >= 1 && columns <= largestCount && rows >= fewestRows && rows <= largestCount,
             "the grid has 1 to 255 columns and 2 to 255 rows");
     require(screen_.cursorRow() >= 1 && screen_.cursorRow() <= rows, "the cursor row lies on the grid");
-    require(screen_.cursorPosition() >= 1 && screen_.cursorPosition() <= columns + 1,
+    require(screen_.cursorColumnOrPastEnd() >= 1 && screen_.cursorColumnOrPastEnd() <= columns + 1,
             "the cursor column is 1 to columns + 1");
     require(screen_.foreground() >= 0 && screen_.foreground() <= largestForeground && screen_.background() >= 0 &&
                 screen_.background() <= largestBackground,

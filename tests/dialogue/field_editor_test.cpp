@@ -58,7 +58,7 @@ TEST_P(DialogueFieldEditorCases, ReturnsShowsAndPlacesTheCursor) {
   }
   EXPECT_EQ(screen.cell(fieldRow, startColumn - 1).attribute, surroundingColours);
   EXPECT_EQ(screen.cursorRow(), fieldRow);
-  EXPECT_EQ(screen.cursorPosition(), startColumn + c.cursorOffset);
+  EXPECT_EQ(screen.cursorColumnOrPastEnd(), startColumn + c.cursorOffset);
   EXPECT_TRUE(screen.cursorVisible());
   EXPECT_EQ(keys().remainingSteps(), 0u) << "the field stopped before the end of the script";
 }
@@ -97,7 +97,7 @@ TEST_F(DialogueFieldEditor, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstK
   ASSERT_EQ(keys().screens().size(), 1u);
   const TextScreen& waiting = keys().screens()[0];
   EXPECT_EQ(textAt(waiting, fieldRow, startColumn, 4), "[  ]");
-  EXPECT_EQ(waiting.cursorPosition(), startColumn + 1);
+  EXPECT_EQ(waiting.cursorColumnOrPastEnd(), startColumn + 1);
   EXPECT_TRUE(waiting.cursorVisible());
 }
 
@@ -115,7 +115,7 @@ TEST_F(DialogueFieldEditor, EveryKeyIsShownBeforeTheNextIsTaken) {
     std::string expected = steps[i].inside;
     expected.resize(16, ' ');
     EXPECT_EQ(inside(waiting, 16), expected) << "before key " << i;
-    EXPECT_EQ(waiting.cursorPosition(), startColumn + steps[i].cursorOffset) << "before key " << i;
+    EXPECT_EQ(waiting.cursorColumnOrPastEnd(), startColumn + steps[i].cursorOffset) << "before key " << i;
   }
 }
 

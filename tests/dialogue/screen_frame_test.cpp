@@ -35,7 +35,7 @@ TEST_P(DialogueScreenFrame, DrawsBlocksAndTitleOnAClearedScreen) {
   EXPECT_EQ(screen.foreground(), 15);
   EXPECT_EQ(screen.background(), 4);
   EXPECT_EQ(screen.cursorRow(), 1);
-  EXPECT_EQ(screen.cursorPosition(), 79);
+  EXPECT_EQ(screen.cursorColumnOrPastEnd(), 79);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, DialogueScreenFrame,

@@ -39,7 +39,7 @@ TEST_F(NumberWriting, ANumberThatFitsStaysOnItsRow) {
     printNumberText(screen, sixteenDigits);
     EXPECT_EQ(cellsAt(19, column, sixteenDigitsText.size()), sixteenDigitsText) << "column " << column;
     EXPECT_EQ(screen.cursorRow(), 19) << "column " << column;
-    EXPECT_EQ(screen.cursorPosition(), column + static_cast<int>(sixteenDigitsText.size())) << "column " << column;
+    EXPECT_EQ(screen.cursorColumnOrPastEnd(), column + static_cast<int>(sixteenDigitsText.size())) << "column " << column;
   }
 }
 

@@ -28,7 +28,7 @@ TEST_F(PlainText, CharactersKeepTheColoursOfTheirCells) {
   EXPECT_EQ(screen.cell(20, 3), (Cell{'N', 0x74}));
   EXPECT_EQ(screen.cell(20, 6), (Cell{'n', 0x74}));
   EXPECT_EQ(screen.cursorRow(), 20);
-  EXPECT_EQ(screen.cursorPosition(), 7);
+  EXPECT_EQ(screen.cursorColumnOrPastEnd(), 7);
 }
 
 TEST_F(PlainText, CarriageReturnAndLineFeedMoveAsATeletype) {
@@ -38,7 +38,7 @@ TEST_F(PlainText, CarriageReturnAndLineFeedMoveAsATeletype) {
   EXPECT_EQ(rowStart(screen, 22, rowLabel(22).size()), rowLabel(22)) << "an empty line leaves its row as it was";
   EXPECT_EQ(rowStart(screen, 23, 5), "Taste");
   EXPECT_EQ(screen.cursorRow(), 23);
-  EXPECT_EQ(screen.cursorPosition(), 6);
+  EXPECT_EQ(screen.cursorColumnOrPastEnd(), 6);
 }
 
 TEST_F(PlainText, ALineFeedOnTheLastRowScrollsAllRowsTheBottomRowIncluded) {

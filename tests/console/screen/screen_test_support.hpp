@@ -44,7 +44,7 @@ struct ScreenState {
 };
 
 inline ScreenState stateOf(const TextScreen& screen) {
-  ScreenState state{screen.columns(), screen.rows(), {}, screen.cursorRow(), screen.cursorPosition(),
+  ScreenState state{screen.columns(), screen.rows(), {}, screen.cursorRow(), screen.cursorColumnOrPastEnd(),
                     screen.cursorVisible(), screen.foreground(), screen.background()};
   for (int row = 1; row <= screen.rows(); ++row) {
     for (int column = 1; column <= screen.columns(); ++column) state.cells.push_back(screen.cell(row, column));

@@ -158,10 +158,10 @@ TEST_F(TextScreenCursor, AbsentRowOrColumnKeepsItsValue) {
 TEST_F(TextScreenCursor, AbsentColumnKeepsThePastTheLastColumnState) {
   screen.moveCursor(10, 80);
   screen.writeText("x");
-  ASSERT_EQ(screen.cursorPosition(), 81);
+  ASSERT_EQ(screen.cursorColumnOrPastEnd(), 81);
   screen.moveCursor(12);
   EXPECT_EQ(screen.cursorRow(), 12);
-  EXPECT_EQ(screen.cursorPosition(), 81);
+  EXPECT_EQ(screen.cursorColumnOrPastEnd(), 81);
   EXPECT_EQ(screen.cursorColumn(), 1);
   screen.writeText("y");
   EXPECT_EQ(screen.cell(13, 1).character, 'y') << "the deferred wrap still applies on the new row";

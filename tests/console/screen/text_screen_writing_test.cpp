@@ -29,7 +29,7 @@ class LabelledScreen : public ::testing::Test {
   void moveTo(int row, int column) { screen.moveCursor(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)); }
   void expectCursorAt(int row, int position) const {
     EXPECT_EQ(screen.cursorRow(), row);
-    EXPECT_EQ(screen.cursorPosition(), position);
+    EXPECT_EQ(screen.cursorColumnOrPastEnd(), position);
   }
   /// Rows `first` to `last` still carry their own labels.
   void expectRowsInPlace(int first, int last) const {
@@ -89,7 +89,7 @@ TEST_F(LabelledScreen, OneCharacterInTheLastColumnMovesNothing) {
     screen.writeText("!");
     EXPECT_EQ(screen.cell(row, 80).character, '!') << "row " << row;
     EXPECT_EQ(screen.cursorRow(), row) << "row " << row;
-    EXPECT_EQ(screen.cursorPosition(), 81) << "row " << row;
+    EXPECT_EQ(screen.cursorColumnOrPastEnd(), 81) << "row " << row;
   }
   expectRowsInPlace(1, 50);
 }
@@ -199,7 +199,7 @@ TEST_P(ControlMotion, MovesTheCursorWithoutWriting) {
   const std::vector<Cell> before = stateOf(screen).cells;
   screen.writeText(std::string(1, c.control));
   EXPECT_EQ(screen.cursorRow(), c.expectedRow);
-  EXPECT_EQ(screen.cursorPosition(), c.expectedColumn);
+  EXPECT_EQ(screen.cursorColumnOrPastEnd(), c.expectedColumn);
   EXPECT_TRUE(stateOf(screen).cells == before) << "no cell changes";
 }
 
@@ -246,7 +246,7 @@ TEST(TextScreenControls, TabWritesBlanksToTheNextStopAndAtLeastOne) {
     screen.setColours(none, 1);
     screen.moveCursor(3, static_cast<std::int16_t>(c.from));
     screen.writeText("\t");
-    EXPECT_EQ(screen.cursorPosition(), c.to) << "tab from column " << c.from;
+    EXPECT_EQ(screen.cursorColumnOrPastEnd(), c.to) << "tab from column " << c.from;
     for (int column = c.from; column < c.to; ++column) {
       EXPECT_EQ(screen.cell(3, column), (Cell{' ', 0x17})) << "tab from " << c.from << ", column " << column;
     }

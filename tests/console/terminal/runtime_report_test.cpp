@@ -45,7 +45,7 @@ TEST(ScreenReportText, LeavesOneEmptyRowBeforeThePrompt) {
   EXPECT_EQ(screen.rowText(13).substr(0, 38), "Beliebige Taste zum Fortsetzen dr\x81"
                                               "cken");
   EXPECT_EQ(screen.cursorRow(), 13);
-  EXPECT_EQ(screen.cursorPosition(), 39);
+  EXPECT_EQ(screen.cursorColumnOrPastEnd(), 39);
 }
 
 TEST(ScreenReportText, EndsAfterTheReportLineWithoutThePrompt) {
