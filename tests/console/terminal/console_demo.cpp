@@ -24,8 +24,9 @@
 #include <string_view>
 #include <thread>
 
-#include "runtime/errors/runtime_error.hpp"
 #include "console/terminal/console_program.hpp"
+#include "runtime/charset/box_characters.hpp"
+#include "runtime/errors/runtime_error.hpp"
 
 namespace {
 
@@ -73,7 +74,7 @@ void bottom(TextScreen& screen, Keyboard& keyboard) {
   startScreen(screen);
   writeAt(screen, 1, 1, "oben");
   writeAt(screen, 49, 1, "vorletzte");
-  writeAt(screen, 50, 1, std::string(80, '\xDB'));
+  writeAt(screen, 50, 1, std::string(80, zelkamo::cp850::fullBlock));
   keyboard.waitKey();
 }
 

@@ -30,12 +30,11 @@ struct Glyph {
 
 TEST(Display, ShowsEachCodePageByteAsItsGlyph) {
   PtyTerminal terminal = startDemo({"glyphs"});
-  expectShown(terminal, "\u25A0");  // byte 254, the last one drawn
+  expectShown(terminal, "■");  // byte 254, the last one drawn
   const Glyph glyphs[] = {
-      {0, " "},        {1, "\u263A"},  {16, "\u25BA"}, {127, "\u2302"}, {129, "\u00FC"}, {132, "\u00E4"},
-      {154, "\u00DC"}, {179, "\u2502"}, {186, "\u2551"}, {187, "\u2557"}, {188, "\u255D"}, {196, "\u2500"},
-      {200, "\u255A"}, {201, "\u2554"}, {205, "\u2550"}, {219, "\u2588"}, {225, "\u00DF"}, {248, "\u00B0"},
-      {250, "\u00B7"}, {252, "\u00B3"}, {253, "\u00B2"}, {'A', "A"},
+      {0, " "},   {1, "☺"},   {16, "►"},  {127, "⌂"}, {129, "ü"}, {132, "ä"}, {154, "Ü"}, {179, "│"},
+      {186, "║"}, {187, "╗"}, {188, "╝"}, {196, "─"}, {200, "╚"}, {201, "╔"}, {205, "═"}, {219, "█"},
+      {225, "ß"}, {248, "°"}, {250, "·"}, {252, "³"}, {253, "²"}, {'A', "A"},
   };
   for (const auto& glyph : glyphs) EXPECT_EQ(glyphCell(terminal, glyph.byte).text, glyph.utf8) << "byte " << glyph.byte;
 }
@@ -47,13 +46,11 @@ TEST(Display, FallsBackWithoutMojibakeInALocaleWithoutTheGlyphs) {
   ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(16, 43).text != ""; }))
       << "byte 254, the last one drawn, never shown\n" << terminal.screenText();
   // Lines come through the terminal's line-drawing set, letters without their marks.
-  const Glyph glyphs[] = {{196, "\u2500"}, {205, "\u2500"}, {186, "\u2502"}, {201, "\u250C"},
-                          {188, "\u2518"}, {132, "a"},      {154, "U"},      {253, "2"}};
+  const Glyph glyphs[] = {{196, "─"}, {205, "─"}, {186, "│"}, {201, "┌"},
+                          {188, "┘"}, {132, "a"}, {154, "U"}, {253, "2"}};
   for (const auto& glyph : glyphs) EXPECT_EQ(glyphCell(terminal, glyph.byte).text, glyph.utf8) << "byte " << glyph.byte;
   // Nothing else than ASCII and the line-drawing set's own signs reaches the screen.
-  const std::string lineDrawingSigns =
-      "\u25C6\u2592\u00B0\u00B1\u2518\u2510\u250C\u2514\u253C\u2500\u251C\u2524\u2534\u252C\u2502"
-      "\u2264\u2265\u03C0\u2260\u00A3\u00B7\u23BA\u23BB\u23BC\u23BD";
+  const std::string lineDrawingSigns = "◆▒°±┘┐┌└┼─├┤┴┬│≤≥π≠£·⎺⎻⎼⎽";
   for (int byte = 0; byte < 256; ++byte) {
     const std::string text = glyphCell(terminal, byte).text;
     const bool ascii = text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80;
@@ -115,11 +112,11 @@ TEST(Display, ShowsTheBlinkBit) {
 
 TEST(Display, FillsTheBottomRightCellWithoutScrolling) {
   PtyTerminal terminal = startDemo({"bottom"});
-  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "\u2588"; }))
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "█"; }))
       << terminal.screenText();
   terminal.settle();
   std::string blocks;
-  for (int column = 0; column < 80; ++column) blocks += "\u2588";
+  for (int column = 0; column < 80; ++column) blocks += "█";
   EXPECT_EQ(terminal.rowText(50), blocks);
   EXPECT_EQ(terminal.rowText(1).substr(0, 4), "oben") << "nothing may scroll";
   EXPECT_EQ(terminal.rowText(49).substr(0, 9), "vorletzte");
@@ -167,7 +164,7 @@ TEST(Display, KeepsTheGridAtTheTopLeftOfALargerWindow) {
   options.columns = 100;
   options.rows = 60;
   PtyTerminal terminal = startDemo({"bottom"}, options);
-  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "\u2588"; }))
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "█"; }))
       << terminal.screenText();
   EXPECT_EQ(terminal.rowText(1).substr(0, 4), "oben");
   EXPECT_EQ(terminal.cell(50, 81).text, "") << terminal.cell(50, 81);

@@ -22,7 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string divisionReport = "Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004";
-const std::string keyPrompt = "Beliebige Taste zum Fortsetzen dr\u00FCcken";
+const std::string keyPrompt = "Beliebige Taste zum Fortsetzen drücken";
 
 void expectRestored(const PtyTerminal& terminal) {
   const termios modes = terminal.modes();
@@ -125,7 +125,7 @@ TEST(RuntimeErrorReport, StandsBelowTheCursorAndWaitsForAKey) {
 TEST(RuntimeErrorReport, ReportsMemoryExhaustionAsErrorSeven) {
   PtyTerminal terminal = startDemo({"memory"});
   expectShown(terminal, keyPrompt);
-  const std::string report = "Speicherkapazit\u00E4t reicht nicht aus in Modul ZELKAMO  an Adresse 0D00:0001";
+  const std::string report = "Speicherkapazität reicht nicht aus in Modul ZELKAMO  an Adresse 0D00:0001";
   EXPECT_EQ(terminal.rowText(11).substr(0, report.size()), report);
   answerKeyPrompt(terminal);
   EXPECT_EQ(terminal.waitForExit(), 0);
@@ -212,7 +212,7 @@ TEST_P(UnusableTerminals, ReportThePlatformFailureAndLeaveTheTerminalAlone) {
   options.term = GetParam().term;
   PtyTerminal terminal = startDemo({"wait"}, options);
   EXPECT_EQ(terminal.waitForExit(), 1) << "a program that could not run must not report success";
-  EXPECT_NE(terminal.output().find("Fehler w\u00E4hrend der Laufzeitinitialisierung"), std::string::npos)
+  EXPECT_NE(terminal.output().find("Fehler während der Laufzeitinitialisierung"), std::string::npos)
       << terminal.output();
   EXPECT_EQ(terminal.output().find('\x1b'), std::string::npos) << "nothing may be sent to the terminal";
   expectRestored(terminal);
@@ -243,7 +243,7 @@ TEST(WindowSizeRequest, EndsWithErrorFiveWhenTheWindowStaysSmall) {
   options.honourResizeRequests = false;
   PtyTerminal terminal = startDemo({"wait"}, options);
   expectShown(terminal, keyPrompt);
-  EXPECT_NE(terminal.screenText().find("Unzul\u00E4ssiger Funktionsaufruf in Modul ZELKAMO  an Adresse 0C00:0001"),
+  EXPECT_NE(terminal.screenText().find("Unzulässiger Funktionsaufruf in Modul ZELKAMO  an Adresse 0C00:0001"),
             std::string::npos)
       << terminal.screenText();
   answerKeyPrompt(terminal);

@@ -4,6 +4,7 @@
 
 #include "console/screen/text_screen.hpp"
 #include "console/terminal/program_end.hpp"
+#include "runtime/charset/cp850_literal.hpp"
 
 namespace zelkamo {
 namespace {
@@ -12,17 +13,16 @@ TEST(RuntimeReportLine, NamesMessageModuleAndCodeLocation) {
   EXPECT_EQ(runtimeReportLine(runtimeErrors::divisionByZero, FailingOperation::quotient),
             "Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004");
   EXPECT_EQ(runtimeReportLine(runtimeErrors::invalidFunctionCall, FailingOperation::setScreenSize),
-            "Unzul\x84ssiger Funktionsaufruf in Modul ZELKAMO  an Adresse 0C00:0001");
+            "Unzulässiger Funktionsaufruf in Modul ZELKAMO  an Adresse 0C00:0001"_cp850.view());
 }
 
 TEST(RuntimeReportLine, ReachesEveryMessageByItsNumber) {
   const std::pair<int, std::string_view> messages[] = {
-      {5, "Unzul\x84ssiger Funktionsaufruf"},
-      {6, "\x9A"
-          "berlauf"},
-      {7, "Speicherkapazit\x84t reicht nicht aus"},
+      {5, "Unzulässiger Funktionsaufruf"_cp850},
+      {6, "Überlauf"_cp850},
+      {7, "Speicherkapazität reicht nicht aus"_cp850},
       {11, "Division durch Null"},
-      {14, "Platz f\x81r Zeichenkette nicht ausreichend"},
+      {14, "Platz für Zeichenkette nicht ausreichend"_cp850},
       {1, "Fehler kann nicht ausgegeben werden"},
       {200, "Fehler kann nicht ausgegeben werden"},
   };
@@ -42,16 +42,14 @@ TEST(ScreenReportText, LeavesOneEmptyRowBeforeThePrompt) {
   EXPECT_EQ(screen.rowText(10).substr(0, 7), "Wert: 0");
   EXPECT_EQ(screen.rowText(11), std::string("Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004").append(22, ' '));
   EXPECT_EQ(screen.rowText(12), std::string(80, ' '));
-  EXPECT_EQ(screen.rowText(13).substr(0, 38), "Beliebige Taste zum Fortsetzen dr\x81"
-                                              "cken");
+  EXPECT_EQ(screen.rowText(13).substr(0, 38), "Beliebige Taste zum Fortsetzen drücken"_cp850.view());
   EXPECT_EQ(screen.cursorRow(), 13);
   EXPECT_EQ(screen.cursorColumnOrPastEnd(), 39);
 }
 
 TEST(ScreenReportText, EndsAfterTheReportLineWithoutThePrompt) {
   EXPECT_EQ(screenReportText(runtimeErrors::overflow, FailingOperation::sum, false),
-            "\r\n\x9A"
-            "berlauf in Modul ZELKAMO  an Adresse 0A00:0001\r\n");
+            "\r\nÜberlauf in Modul ZELKAMO  an Adresse 0A00:0001\r\n"_cp850.view());
 }
 
 }  // namespace
