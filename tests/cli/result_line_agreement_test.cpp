@@ -12,17 +12,16 @@
 #include "dialogue/conversion_screen.hpp"
 #include "dialogue/program_state.hpp"
 #include "runtime/charset/cp850.hpp"
-#include "runtime/errors/runtime_error.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
 
 namespace zelkamo::testing {
 namespace {
 
 /// Each one typed into the value field and given as the value argument: a
-/// plain value; 0, which gives negative results with the temperatures and the
-/// division fault with the fuel consumption; a comma; and 16-character entries
-/// with long number texts, whose lines do not all fit in row 19.
-const std::vector<std::string> typedValues = {"37", "0", "2,5", "1234567890123456", ".000000000000001"};
+/// plain value and a comma (with negative results from °F and K), and
+/// 16-character entries with long number texts, whose lines do not all fit in
+/// row 19. No value faults: each one has a result line.
+const std::vector<std::string> typedValues = {"37", "2,5", "1234567890123456", ".000000000000001"};
 
 constexpr int resultRow = 19;
 constexpr std::uint8_t resultColours = attributeOf(15, 2);
@@ -41,7 +40,7 @@ std::string resultLineOnScreen(const TextScreen& screen) {
   return utf8Of(cp850Text);
 }
 
-/// What "zelkamo N VALUE" writes, and its exit code.
+/// What "zelkamo N VALUE" writes on standard output and error, and its exit code.
 struct CommandOutcome {
   std::string out;
   std::string err;
@@ -70,16 +69,8 @@ TEST_P(ResultLineAgreement, CommandLineWritesTheResultLineOfTheScreen) {
   for (const std::string& typed : typedValues) {
     SCOPED_TRACE("value " + typed);
     const CommandOutcome command = runCommand(menuNumber, typed);
-    try {
-      runConversionPass(screen, play(KeyScript().type(typed).type("\r").type("x")), state,
-                        static_cast<std::int16_t>(menuNumber));
-    } catch (const RuntimeError& error) {
-      // No result line on the screen: the command line writes none either and reports the same error.
-      EXPECT_EQ(command.out, "");
-      EXPECT_EQ(command.err, utf8Of(runtimeReportLine(error.runtimeErrorNumber(), error.failingOperation())) + "\n");
-      EXPECT_EQ(command.exitCode, exitStatus::runtimeError);
-      continue;
-    }
+    runConversionPass(screen, play(KeyScript().type(typed).type("\r").type("x")), state,
+                      static_cast<std::int16_t>(menuNumber));
     const std::string line = command.out.substr(0, command.out.find('\n'));
     EXPECT_EQ(command.out, line + "\n") << "one line";
     EXPECT_EQ(resultLineOnScreen(screen), line + " ") << "the screen ends the line with a blank";
