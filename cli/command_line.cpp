@@ -1,20 +1,19 @@
 #include "cli/command_line.hpp"
 
+#include <unistd.h>
+
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "cli/command_output.hpp"
 #include "cli/command_request.hpp"
-#include "cli/conversion_list.hpp"
-#include "cli/line_reader.hpp"
-#include "cli/menu_conversion.hpp"
-#include "cli/result_line.hpp"
-#include "cli/usage_error.hpp"
-#include "cli/usage_text.hpp"
-#include "cli/utf8_output.hpp"
-#include "cli/value_text.hpp"
+#include "cli/streaming.hpp"
+#include "cli/usage.hpp"
+#include "conversion/result_line.hpp"
 #include "runtime/charset/cp850.hpp"
+#include "runtime/charset/cp850_literal.hpp"
 #include "runtime/errors/runtime_error.hpp"
 
 namespace zelkamo {
@@ -50,7 +49,7 @@ class RequestRunner {
   void operator()(const ConvertValues& request) const {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
     std::vector<std::string> lines;
-    for (const std::string_view value : request.values) lines.push_back(resultLineText(conversion, valueOf(value)));
+    for (const std::string_view value : request.values) lines.push_back(convertedLine(conversion, value));
     for (const std::string& line : lines) writeLine(out_, line);
   }
 
@@ -61,13 +60,18 @@ class RequestRunner {
     std::string_view line;
     for (std::size_t lineNumber = 1; reader.next(line); ++lineNumber) {
       if (!isValueText(line)) throw invalidInputLine(line, lineNumber);
-      writeLine(out_, resultLineText(conversion, valueOf(line)));
+      writeLine(out_, convertedLine(conversion, line));
     }
   }
 
   static int menuEntryCount(const ConversionCatalogue& catalogue) { return 2 * catalogue.recordCount(); }
 
  private:
+  /// The result line of one value text.
+  static std::string convertedLine(const MenuConversion& conversion, std::string_view valueText) {
+    return resultLineText(resultLine(conversion, valueOf(valueText)));
+  }
+
   const ConversionCatalogue& catalogue_;
   std::istream& in_;
   std::ostream& out_;
@@ -95,9 +99,24 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
       return exitStatus::runtimeError;
     }
   } catch (const OutputFailure&) {
-    err << "zelkamo: " << utf8Of("Die Ausgabe lie\xE1 sich nicht schreiben.") << '\n';
+    err << "zelkamo: " << utf8Of("Die Ausgabe ließ sich nicht schreiben."_cp850) << '\n';
     return exitStatus::runtimeError;
   }
+}
+
+int runCommandLine(int argc, char* argv[]) {
+  const std::span<char*> given(argv, static_cast<std::size_t>(argc));
+  const std::vector<std::string_view> arguments(given.begin() + 1, given.end());
+
+  DescriptorInputBuffer inputBuffer(STDIN_FILENO);
+  DescriptorOutputBuffer outputBuffer(STDOUT_FILENO);
+  DescriptorOutputBuffer errorBuffer(STDERR_FILENO);
+  std::istream in(&inputBuffer);
+  std::ostream out(&outputBuffer);
+  std::ostream err(&errorBuffer);
+  const int exitCode = runCommandLine(arguments, in, out, err);
+  err.flush();
+  return exitCode;
 }
 
 }  // namespace zelkamo

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
-#include "cli/usage_error.hpp"
-#include "cli/value_text.hpp"
+#include "cli/usage.hpp"
+#include "runtime/numbers/parse_number.hpp"
 
 namespace zelkamo {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 constexpr std::string_view standardInputMarker = "-";
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+bool isSign(char c) noexcept { return c == '+' || c == '-'; }
+bool isExponentLetter(char c) noexcept { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+bool isFieldCharacter(char c) noexcept { return isDigit(c) || c == '.' || c == ','; }
 
 /// An argument in the place of the menu number that is meant as an option:
 /// "-" or "--" followed by anything but a digit ("-5" is a wrong number).
@@ -40,6 +44,32 @@ int menuNumberOf(std::string_view argument, int menuEntryCount) {
 }
 
 }  // namespace
+
+bool isValueText(std::string_view text) noexcept {
+  if (text.size() > maximumValueLength) return false;
+  std::size_t at = 0;
+  const auto skipWhile = [&](auto accepts) {
+    while (at < text.size() && accepts(text[at])) ++at;
+  };
+  if (at < text.size() && isSign(text[at])) ++at;
+  skipWhile(isFieldCharacter);
+  if (at < text.size() && isExponentLetter(text[at])) {
+    ++at;
+    if (at < text.size() && isSign(text[at])) ++at;
+    const std::size_t exponentDigits = at;
+    skipWhile(isDigit);
+    if (at == exponentDigits) return false;
+  }
+  return at == text.size();
+}
+
+double valueOf(std::string_view valueText) {
+  std::string fieldText(valueText);
+  for (char& c : fieldText) {
+    if (c == ',') c = '.';
+  }
+  return parseNumber(fieldText);
+}
 
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, int menuEntryCount) {
   const std::string_view first = arguments.front();

@@ -3,11 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/convert_value.hpp"
-#include "conversion/format_significant.hpp"
+#include "conversion/result_line.hpp"
 #include "catalogue/fixed_width_text.hpp"
 #include "runtime/numbers/parse_number.hpp"
-#include "console/screen/number_writing.hpp"
 #include "dialogue/field_editor.hpp"
 #include "dialogue/palette.hpp"
 #include "runtime/charset/box_characters.hpp"
@@ -30,36 +28,17 @@ constexpr std::int16_t valueWidth = 16;
 constexpr std::int16_t resultRow = 19;
 constexpr std::int16_t continueRow = 50;
 constexpr std::int16_t continueColumn = 10;
-constexpr std::int16_t resultDigits = 8;
-
-/// The record and the units of a menu number, seen from the direction it converts in.
-struct Conversion {
-  std::int16_t recordIndex;
-  const ConversionRecord& record;
-  Direction direction;
-  std::string_view sourceUnit;  ///< trimmed: the unit typed in
-  std::string_view targetUnit;  ///< trimmed: the unit of the result
-};
-
-Conversion conversionOf(const ProgramState& state, std::int16_t menuNumber) {
-  const DecodedMenuNumber decoded = decodeMenuNumber(menuNumber);
-  const ConversionRecord& record = state.catalogue.record(decoded.recordIndex);
-  const bool forward = decoded.direction == Direction::Forward;
-  return {static_cast<std::int16_t>(decoded.recordIndex), record, decoded.direction,
-          withoutTrailingBlanks(forward ? record.unitFrom : record.unitTo),
-          withoutTrailingBlanks(forward ? record.unitTo : record.unitFrom)};
-}
 
 /// A box row: the two corner or side characters with 70 fill characters between.
 std::string boxRow(char left, char fill, char right) { return left + std::string(boxInside, fill) + right; }
 
-void writeHeading(TextScreen& screen, const Conversion& conversion) {
+void writeHeading(TextScreen& screen, const MenuConversion& conversion) {
   const std::string arrow = {' ', cp850::horizontalLine, cp850::rightTriangle, ' '};
   screen.moveCursor(headingRow, headingColumn);
   writeEach(screen, {"Umrechnung ", conversion.sourceUnit, arrow, conversion.targetUnit});
 }
 
-void writeValuePrompt(TextScreen& screen, const Conversion& conversion) {
+void writeValuePrompt(TextScreen& screen, const MenuConversion& conversion) {
   const ConversionRecord& record = conversion.record;
   const std::string_view article = conversion.direction == Direction::Forward ? std::string_view(record.article)
                                                                               : withoutTrailingBlanks(record.article);
@@ -89,8 +68,8 @@ void drawBox(TextScreen& screen) {
 void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t menuNumber) {
   drawScreenFrame(screen, false);
   screen.setColours(colour::black, colour::lightGrey);
-  const Conversion conversion = conversionOf(state, menuNumber);
-  state.recordIndex = conversion.recordIndex;
+  const MenuConversion conversion = menuConversion(state.catalogue, menuNumber);
+  state.recordIndex = static_cast<std::int16_t>(conversion.recordIndex);
   drawBox(screen);
   writeHeading(screen, conversion);
   writeValuePrompt(screen, conversion);
@@ -103,15 +82,14 @@ bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state) {
 }
 
 void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber) {
-  const Conversion conversion = conversionOf(state, menuNumber);
   state.typedValue = parseNumber(state.typedText);
-  state.result = convertValue(conversion.record, conversion.direction, state.typedValue);
+  const ResultLine line = resultLine(menuConversion(state.catalogue, menuNumber), state.typedValue);
+  state.result = line.result;
 
   screen.moveCursor(resultRow, textColumn);
   screen.setColours(colour::brightWhite, colour::green);
-  printNumberText(screen, state.typedValue);
-  const std::string resultText = formatSignificant(state.result, resultDigits);
-  writeEach(screen, {conversion.sourceUnit, " = ", resultText, " ", conversion.targetUnit, " "});
+  for (const std::string_view text : line.texts()) screen.writeText(text);
+  screen.writeText(" ");
   writeContinuePrompt(screen);
 }
 

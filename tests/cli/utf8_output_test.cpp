@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/utf8_output.hpp"
+#include "cli/command_output.hpp"
 #include "runtime/charset/cp850.hpp"
 
 namespace zelkamo {

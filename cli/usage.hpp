@@ -1,12 +1,20 @@
 #pragma once
-// Wrong calls of the command line: each one a German message, and exit code 2.
+// How the command line is called: the texts of "--help" and "--version", and
+// the German message of each wrong call, which ends with exit code 2.
 
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace zelkamo {
+
+/// The lines of the short German usage, code page 850 bytes, without line ends.
+std::span<const std::string_view> helpLines() noexcept;
+
+/// "zelkamo " and the project's version, e.g. "zelkamo 1.0.0".
+std::string versionText();
 
 /// A wrong argument or input line; what() is the message as UTF-8, without
 /// the program's name in front.

@@ -1,7 +1,10 @@
 #pragma once
-// Lines of a stream, read so that whatever waits to be written goes out
-// before the reader blocks for more input.
+// Input and output that keep a pipe moving: stream buffers straight on the
+// process's file descriptors (large blocks, no synchronisation with C stdio, no
+// flush that the program did not ask for), and lines read so that whatever waits
+// to be written goes out before the reader blocks for more input.
 
+#include <array>
 #include <cstddef>
 #include <ostream>
 #include <streambuf>
@@ -9,6 +12,43 @@
 #include <string_view>
 
 namespace zelkamo {
+
+/// Bytes of one read or write.
+inline constexpr std::size_t descriptorBlockSize = 64 * 1024;
+
+/// Reads a descriptor in blocks; reports nothing buffered as "nothing
+/// available", so a reader can flush its output before it would block.
+class DescriptorInputBuffer : public std::streambuf {
+ public:
+  explicit DescriptorInputBuffer(int fd);
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  int fd_;
+  std::array<char, descriptorBlockSize> block_{};
+};
+
+/// Writes a descriptor in blocks; a refused write makes the stream fail.
+class DescriptorOutputBuffer : public std::streambuf {
+ public:
+  explicit DescriptorOutputBuffer(int fd);
+  ~DescriptorOutputBuffer() override;
+  DescriptorOutputBuffer(const DescriptorOutputBuffer&) = delete;
+  DescriptorOutputBuffer& operator=(const DescriptorOutputBuffer&) = delete;
+
+ protected:
+  int_type overflow(int_type byte) override;
+  int sync() override;
+
+ private:
+  /// Writes what is buffered; false when the descriptor refuses it.
+  bool writeBuffered();
+
+  int fd_;
+  std::array<char, descriptorBlockSize> block_{};
+};
 
 /// Reads lines from a stream buffer, each without its line feed and without a
 /// carriage return before it. It takes what the buffer holds in blocks, and asks

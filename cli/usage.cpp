@@ -1,12 +1,34 @@
-#include "cli/usage_error.hpp"
+#include "cli/usage.hpp"
 
+#include <array>
 #include <initializer_list>
 
-#include "cli/value_text.hpp"
+#include "cli/command_request.hpp"
 #include "runtime/charset/cp850.hpp"
+#include "runtime/charset/cp850_literal.hpp"
+
+#ifndef ZELKAMO_VERSION
+#error "The build passes the project's version as ZELKAMO_VERSION."
+#endif
 
 namespace zelkamo {
 namespace {
+
+constexpr std::array<std::string_view, 13> helpLineTexts = {
+    "Aufruf: zelkamo                 Einheitenrechner im Terminal (Menü)"_cp850,
+    "        zelkamo N WERT...       jeden WERT mit der Umrechnung Nummer N umrechnen",
+    "        zelkamo N -             Werte von der Standardeingabe, einer je Zeile",
+    "        zelkamo --list          die 96 Umrechnungen mit ihren Nummern",
+    "        zelkamo --help, -h      diese Hilfe",
+    "        zelkamo --version       die Version",
+    "",
+    "Ein WERT besteht aus Ziffern und Punkten (ein Komma gilt als Punkt), davor",
+    "wahlweise ein Vorzeichen, dahinter wahlweise ein Exponent: E oder D, ein",
+    "Vorzeichen und Ziffern (1E3 ist 1000). Ein leerer Wert ist 0.",
+    "",
+    "Exit-Status: 0 gelungen, 1 Laufzeitfehler (z. B. Division durch Null) oder",
+    "Schreibfehler, 2 falscher Aufruf oder ungültiger Wert."_cp850,
+};
 
 constexpr std::size_t shownBytes = 40;
 
@@ -42,19 +64,23 @@ std::string lengthNote(std::string_view text) {
 
 }  // namespace
 
+std::span<const std::string_view> helpLines() noexcept { return helpLineTexts; }
+
+std::string versionText() { return std::string("zelkamo ") + ZELKAMO_VERSION; }
+
 std::string quotedUserText(std::string_view text) {
   std::size_t shown = text.size();
   if (shown > shownBytes) {
     shown = shownBytes;
     while (shown > 0 && isUtf8Continuation(static_cast<unsigned char>(text[shown]))) --shown;
   }
-  std::string quoted = utf8Of("\xAF");  // »
+  std::string quoted = utf8Of("»"_cp850);
   for (const char c : text.substr(0, shown)) {
     const auto byte = static_cast<unsigned char>(c);
     quoted += isControl(byte) ? escaped(byte) : std::string(1, c);
   }
   if (shown < text.size()) quoted += "...";
-  quoted += utf8Of("\xAE");  // «
+  quoted += utf8Of("«"_cp850);
   return quoted;
 }
 
@@ -67,7 +93,7 @@ UsageError surplusArguments(std::string_view option) {
 }
 
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount) {
-  return usageError({{"ung\x81ltige Umrechnungsnummer ", quotedUserText(argument)},
+  return usageError({{"ungültige Umrechnungsnummer "_cp850, quotedUserText(argument)},
                      {" (erlaubt sind 1 bis ", std::to_string(menuEntryCount)},
                      {"; Liste: zelkamo --list)", ""}});
 }
@@ -81,11 +107,11 @@ UsageError inputAmongValues() {
 }
 
 UsageError invalidValue(std::string_view value) {
-  return usageError({{"ung\x81ltiger Wert ", quotedUserText(value) + lengthNote(value)}});
+  return usageError({{"ungültiger Wert "_cp850, quotedUserText(value) + lengthNote(value)}});
 }
 
 UsageError invalidInputLine(std::string_view line, std::size_t lineNumber) {
-  return usageError({{"ung\x81ltiger Wert ", quotedUserText(line)},
+  return usageError({{"ungültiger Wert "_cp850, quotedUserText(line)},
                      {" in Zeile ", std::to_string(lineNumber) + lengthNote(line)}});
 }
 

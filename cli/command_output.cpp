@@ -1,0 +1,55 @@
+#include "cli/command_output.hpp"
+
+#include <algorithm>
+
+#include "catalogue/fixed_width_text.hpp"
+#include "runtime/charset/box_characters.hpp"
+#include "runtime/charset/cp850.hpp"
+
+namespace zelkamo {
+namespace {
+
+/// Room for a typical line: number texts of up to 24 characters, units of 11.
+constexpr std::size_t lineCapacity = 80;
+
+constexpr std::size_t numberWidth = 2;
+constexpr std::string_view columnGap = "  ";
+
+bool isPrintableAscii(char c) noexcept { return c >= ' ' && c <= '~'; }
+
+}  // namespace
+
+std::string resultLineText(const ResultLine& line) {
+  std::string text;
+  text.reserve(lineCapacity);  // one allocation for the whole line
+  for (const std::string_view piece : line.texts()) text += piece;
+  return text;
+}
+
+std::string conversionListLine(const ConversionCatalogue& catalogue, int menuNumber) {
+  const MenuConversion conversion = menuConversion(catalogue, menuNumber);
+  const std::string number = std::to_string(menuNumber);
+  std::string line(number.size() < numberWidth ? numberWidth - number.size() : 0, ' ');
+  line += number;
+  line += columnGap;
+  line += fixedWidthText(conversion.record.quantity, quantityWidth);
+  line += columnGap;
+  line += fixedWidthText(conversion.sourceUnit, unitWidth);
+  line += {cp850::horizontalLine, cp850::rightTriangle, ' '};
+  line += conversion.targetUnit;
+  return line;
+}
+
+void writeUtf8(std::ostream& out, std::string_view cp850Text) {
+  while (!cp850Text.empty()) {
+    const auto runEnd = std::find_if_not(cp850Text.begin(), cp850Text.end(), isPrintableAscii);
+    const auto runLength = static_cast<std::streamsize>(runEnd - cp850Text.begin());
+    out.write(cp850Text.data(), runLength);
+    cp850Text.remove_prefix(static_cast<std::size_t>(runLength));
+    if (cp850Text.empty()) break;
+    out << utf8Of(cp850Text.substr(0, 1));
+    cp850Text.remove_prefix(1);
+  }
+}
+
+}  // namespace zelkamo

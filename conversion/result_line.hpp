@@ -1,0 +1,51 @@
+#pragma once
+// One conversion as the result line shows it: the menu entry behind a menu
+// number, and the pieces of the line for a typed value. The conversion screen
+// writes the pieces one by one; the command line joins them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "catalogue/conversion_catalogue.hpp"
+
+namespace zelkamo {
+
+/// The digit count of the converted value.
+inline constexpr std::int16_t resultDigits = 8;
+
+/// A menu entry seen from the direction it converts in. It refers into the
+/// catalogue it was taken from.
+struct MenuConversion {
+  int recordIndex;
+  const ConversionRecord& record;
+  Direction direction;
+  std::string_view sourceUnit;  ///< without trailing blanks: the unit a value is given in
+  std::string_view targetUnit;  ///< without trailing blanks: the unit of the result
+};
+
+/// The entry of a menu number, 1 ≤ menuNumber ≤ 2 × the catalogue's record count.
+MenuConversion menuConversion(const ConversionCatalogue& catalogue, int menuNumber);
+
+/// The result line of one value, in code page 850 pieces. It refers into the
+/// catalogue for the units.
+struct ResultLine {
+  std::string valueText;        ///< numberText of the typed value: sign place, body, blank
+  std::string_view sourceUnit;  ///< without trailing blanks
+  std::string resultText;       ///< formatSignificant of the result with resultDigits digits
+  std::string_view targetUnit;  ///< without trailing blanks
+  double result;                ///< the converted value that resultText shows
+
+  /// The line's texts in the order they are written, each an item of its own:
+  /// the value, the source unit, " = ", the result, a blank and the target unit.
+  std::array<std::string_view, 6> texts() const noexcept {
+    return {valueText, sourceUnit, " = ", resultText, " ", targetUnit};
+  }
+};
+
+/// Converts the typed value by the entry. A conversion fault (division by
+/// zero, overflow) throws its run-time error.
+ResultLine resultLine(const MenuConversion& conversion, double typedValue);
+
+}  // namespace zelkamo
