@@ -18,11 +18,11 @@ bool menuFrameComplete(const testing::PtyTerminal& terminal) {
 }
 
 bool valuePromptShown(const testing::PtyTerminal& terminal) {
-  return terminal.cursorRow() == 15 && terminal.rowText(15).find("Gib die Temperatur in \u00B0C ein : [") != std::string::npos;
+  return terminal.cursorRow() == 15 && terminal.rowText(15).find("Gib die Temperatur in °C ein : [") != std::string::npos;
 }
 
 bool continuePromptShown(const testing::PtyTerminal& terminal) {
-  return terminal.rowText(50).find("[Esc]...Zur\u00FCck zum Men\u00FC ") != std::string::npos;
+  return terminal.rowText(50).find("[Esc]...Zurück zum Menü ") != std::string::npos;
 }
 
 void waitFor(testing::PtyTerminal& terminal, bool (*state)(const testing::PtyTerminal&), const char* what) {

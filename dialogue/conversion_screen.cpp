@@ -9,6 +9,7 @@
 #include "dialogue/field_editor.hpp"
 #include "dialogue/palette.hpp"
 #include "runtime/charset/box_characters.hpp"
+#include "runtime/charset/cp850_literal.hpp"
 #include "console/keyboard/key_texts.hpp"
 #include "dialogue/screen_frame.hpp"
 #include "dialogue/write_at.hpp"
@@ -33,9 +34,8 @@ constexpr std::int16_t continueColumn = 10;
 std::string boxRow(char left, char fill, char right) { return left + std::string(boxInside, fill) + right; }
 
 void writeHeading(TextScreen& screen, const MenuConversion& conversion) {
-  const std::string arrow = {' ', cp850::horizontalLine, cp850::rightTriangle, ' '};
   screen.moveCursor(headingRow, headingColumn);
-  writeEach(screen, {"Umrechnung ", conversion.sourceUnit, arrow, conversion.targetUnit});
+  writeEach(screen, {"Umrechnung ", conversion.sourceUnit, " ─► "_cp850, conversion.targetUnit});
 }
 
 void writeValuePrompt(TextScreen& screen, const MenuConversion& conversion) {
@@ -49,10 +49,8 @@ void writeValuePrompt(TextScreen& screen, const MenuConversion& conversion) {
 
 void writeContinuePrompt(TextScreen& screen) {
   screen.moveCursor(continueRow, continueColumn);
-  screen.setColours(colour::brightWhite, colour::blue);
-  writeEach(screen, {" [beliebige Taste]...Neue Berechnung ", std::string_view(&cp850::singleVertical, 1),
-                     " [Esc]...Zur\x81"
-                     "ck zum Men\x81 "});
+  useColours(screen, colourRole::continuePrompt);
+  writeEach(screen, {" [beliebige Taste]...Neue Berechnung ", "│"_cp850, " [Esc]...Zurück zum Menü "_cp850});
 }
 
 }  // namespace
@@ -67,7 +65,7 @@ void drawBox(TextScreen& screen) {
 
 void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t menuNumber) {
   drawScreenFrame(screen, false);
-  screen.setColours(colour::black, colour::lightGrey);
+  useColours(screen, colourRole::boxHeadingAndPrompt);
   const MenuConversion conversion = menuConversion(state.catalogue, menuNumber);
   state.recordIndex = static_cast<std::int16_t>(conversion.recordIndex);
   drawBox(screen);
@@ -76,7 +74,7 @@ void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t 
 }
 
 bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state) {
-  screen.setColours(colour::brightWhite, colour::blue);
+  useColours(screen, colourRole::valueField);
   state.typedText = editField(screen, keyboard, valueWidth);
   return state.typedText != keyText::escape;
 }
@@ -87,7 +85,7 @@ void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber
   state.result = line.result;
 
   screen.moveCursor(resultRow, textColumn);
-  screen.setColours(colour::brightWhite, colour::green);
+  useColours(screen, colourRole::resultLine);
   for (const std::string_view text : line.texts()) screen.writeText(text);
   screen.writeText(" ");
   writeContinuePrompt(screen);

@@ -9,6 +9,7 @@
 #include "dialogue/field_editor.hpp"
 #include "dialogue/palette.hpp"
 #include "runtime/charset/box_characters.hpp"
+#include "runtime/charset/cp850_literal.hpp"
 #include "console/keyboard/key_texts.hpp"
 #include "dialogue/screen_frame.hpp"
 #include "dialogue/write_at.hpp"
@@ -62,25 +63,25 @@ void drawMenuRow(TextScreen& screen, ProgramState& state, std::int16_t recordInd
   const auto forwardNumber = static_cast<std::int16_t>(2 * recordIndex - 1);
   const auto backwardNumber = static_cast<std::int16_t>(2 * recordIndex);
 
-  screen.setColours(colour::black);
+  screen.setColours(colourRole::rulesAndGroupNames.foreground);
   screen.moveCursor(static_cast<std::int16_t>(recordIndex + firstMenuRow - 1));
   writeAt(screen, std::nullopt, leftRuleColumn, rule);
   writeQuantityName(screen, state, record.quantity);
 
-  screen.setColours(colour::blue);
+  screen.setColours(colourRole::forwardEntry.foreground);
   writeConversion(screen, state, forwardNumberColumn, forwardNumber, record.unitFrom, record.unitTo);
   screen.moveCursor(std::nullopt, middleRuleColumn);
-  screen.setColours(colour::black);
+  screen.setColours(colourRole::rulesAndGroupNames.foreground);
   screen.writeText(rule);
 
-  screen.setColours(colour::red);
+  screen.setColours(colourRole::backwardEntry.foreground);
   writeConversion(screen, state, backwardNumberColumn, backwardNumber, record.unitTo, record.unitFrom);
 }
 
 void drawPromptLine(TextScreen& screen, std::int16_t recordCount) {
   screen.moveCursor(promptRow, promptColumn);
-  screen.setColours(colour::brightWhite, colour::blue);
-  screen.writeText(" W\x84hle die Umrechnungsart (1...");
+  useColours(screen, colourRole::choicePrompt);
+  screen.writeText(" Wähle die Umrechnungsart (1..."_cp850);
   writeFormattedInteger(screen, "##)", static_cast<std::int16_t>(2 * recordCount));
   screen.writeText(" oder [Esc] zum Beenden:    ");
 }
@@ -89,9 +90,9 @@ void drawPromptLine(TextScreen& screen, std::int16_t recordCount) {
 
 void drawMenuScreen(TextScreen& screen, ProgramState& state) {
   drawScreenFrame(screen, true);
-  state.arrowText = {cp850::horizontalLine, cp850::rightTriangle, ' '};
+  state.arrowText = "─► "_cp850;
   screen.moveCursor(firstMenuRow);
-  screen.setColours(std::nullopt, colour::lightGrey);
+  screen.setColours(std::nullopt, colourRole::menuBackground);
   state.lastQuantity.clear();
   for (std::int16_t recordIndex = 1; recordIndex <= state.recordCount; ++recordIndex) {
     drawMenuRow(screen, state, recordIndex);

@@ -16,7 +16,7 @@ constexpr std::int16_t titleColumn = 4;
 }  // namespace
 
 void drawScreenFrame(TextScreen& screen, bool setSize) {
-  screen.setColours(colour::red, colour::lightGrey);
+  useColours(screen, colourRole::frame);
   if (setSize) screen.setScreenSize(screenColumns, screenRows);
   screen.clearScreen();
 
@@ -30,7 +30,7 @@ void drawScreenFrame(TextScreen& screen, bool setSize) {
   // The bottom row lies outside the scrolling window, so filling its last cell scrolls nothing.
   writeAt(screen, screenRows, 1, blockRow);
 
-  screen.setColours(colour::brightWhite, colour::red);
+  useColours(screen, colourRole::title);
   writeAt(screen, 1, titleColumn, titleText);
 }
 

@@ -1,12 +1,19 @@
 #pragma once
-// Writing a text at a place on the text screen, the screens' usual step.
+// The screens' usual steps: setting the colours of a role and writing a text at
+// a place on the text screen.
 
 #include <initializer_list>
 #include <string_view>
 
 #include "console/screen/text_screen.hpp"
+#include "dialogue/palette.hpp"
 
 namespace zelkamo {
+
+/// Sets both colours of a role.
+inline void useColours(TextScreen& screen, ColourPair colours) {
+  screen.setColours(colours.foreground, colours.background);
+}
 
 /// Moves the cursor (an absent row or column keeps its value) and writes the text there.
 inline void writeAt(TextScreen& screen, Argument row, Argument column, std::string_view text) {

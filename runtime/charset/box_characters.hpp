@@ -1,17 +1,19 @@
 #pragma once
 // Named code page 850 characters that the screens and the conversion list write.
 
+#include "runtime/charset/cp850_literal.hpp"
+
 namespace zelkamo::cp850 {
 
-inline constexpr char fullBlock = '\xDB';         ///< the frame's cells
-inline constexpr char doubleVertical = '\xBA';    ///< the menu's column rules and the box's sides
-inline constexpr char singleVertical = '\xB3';    ///< between a menu number and its units
-inline constexpr char horizontalLine = '\xC4';    ///< the shaft of the arrow
-inline constexpr char rightTriangle = '\x10';     ///< the head of the arrow
-inline constexpr char doubleHorizontal = '\xCD';  ///< the box's top and bottom
-inline constexpr char doubleTopLeft = '\xC9';
-inline constexpr char doubleTopRight = '\xBB';
-inline constexpr char doubleBottomLeft = '\xC8';
-inline constexpr char doubleBottomRight = '\xBC';
+inline constexpr char fullBlock = U'█'_cp850;         ///< the frame's cells
+inline constexpr char doubleVertical = U'║'_cp850;    ///< the menu's column rules and the box's sides
+inline constexpr char singleVertical = U'│'_cp850;    ///< between a menu number and its units
+inline constexpr char horizontalLine = U'─'_cp850;    ///< the shaft of the arrow
+inline constexpr char rightTriangle = U'►'_cp850;     ///< the head of the arrow
+inline constexpr char doubleHorizontal = U'═'_cp850;  ///< the box's top and bottom
+inline constexpr char doubleTopLeft = U'╔'_cp850;
+inline constexpr char doubleTopRight = U'╗'_cp850;
+inline constexpr char doubleBottomLeft = U'╚'_cp850;
+inline constexpr char doubleBottomRight = U'╝'_cp850;
 
 }  // namespace zelkamo::cp850

@@ -1,7 +1,8 @@
 #pragma once
 // The program's texts are written in the source as UTF-8 and turned into code
 // page 850 bytes at compile time: "Zurück zum Menü"_cp850 is the byte text the
-// screen writes. A character that code page 850 does not have stops the build.
+// screen writes, U'█'_cp850 the byte of one character. A character that code
+// page 850 does not have stops the build.
 
 #include <array>
 #include <cstddef>
@@ -87,5 +88,15 @@ template <Utf8Literal Text>
 consteval const auto& operator""_cp850() {
   return cp850_literal_detail::converted<Text>;
 }
+
+/// U'…'_cp850: one character as its code page 850 byte, made at compile time.
+consteval char operator""_cp850(char32_t character) {
+  return static_cast<char>(cp850_literal_detail::byteOfCharacter(character));
+}
+
+/// A list of UTF-8 literals, each converted as "…"_cp850 is, in their order.
+template <Utf8Literal... Texts>
+inline constexpr std::array<std::string_view, sizeof...(Texts)> cp850Texts = {
+    cp850_literal_detail::converted<Texts>.view()...};
 
 }  // namespace zelkamo

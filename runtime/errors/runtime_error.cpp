@@ -13,18 +13,17 @@ RuntimeError::RuntimeError(int runtimeErrorNumber, FailingOperation where)
 std::string_view runtimeErrorMessage(int runtimeErrorNumber) {
   switch (runtimeErrorNumber) {
     case runtimeErrors::invalidFunctionCall:
-      return "Unzul\x84ssiger Funktionsaufruf";
+      return "Unzulässiger Funktionsaufruf"_cp850;
     case runtimeErrors::overflow:
-      return "\x9A"
-             "berlauf";
+      return "Überlauf"_cp850;
     case runtimeErrors::outOfMemory:
-      return "Speicherkapazit\x84t reicht nicht aus";
+      return platformFailures::outOfMemory;
     case runtimeErrors::divisionByZero:
-      return "Division durch Null";
+      return "Division durch Null"_cp850;
     case runtimeErrors::outOfStringSpace:
-      return "Platz f\x81r Zeichenkette nicht ausreichend";
+      return "Platz für Zeichenkette nicht ausreichend"_cp850;
     default:
-      return "Fehler kann nicht ausgegeben werden";
+      return "Fehler kann nicht ausgegeben werden"_cp850;
   }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/charset/cp850_literal.hpp"
+
 namespace zelkamo {
 
 /// The place in the program whose step failed, shown in the report as `codeLocation`.
@@ -70,8 +72,8 @@ std::string runtimeReportLine(int runtimeErrorNumber, FailingOperation where);
 
 /// Messages of platform failures, reported alone (code page 850 bytes).
 namespace platformFailures {
-inline constexpr std::string_view initialisationFailed = "Fehler w\x84hrend der Laufzeitinitialisierung";
-inline constexpr std::string_view outOfMemory = "Speicherkapazit\x84t reicht nicht aus";
+inline constexpr std::string_view initialisationFailed = "Fehler während der Laufzeitinitialisierung"_cp850;
+inline constexpr std::string_view outOfMemory = "Speicherkapazität reicht nicht aus"_cp850;
 }  // namespace platformFailures
 
 }  // namespace zelkamo

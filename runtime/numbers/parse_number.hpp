@@ -23,9 +23,8 @@ inline constexpr Extended parseOverflowLimit = Extended::fromLongDouble(0xFFFFFF
 /// magnitude of parseOverflowLimit or more is an `overflow` fault (error 6).
 /// "-0" gives +0.
 ///
-/// A text that begins with "&" after its leading blanks (the BASIC hexadecimal
-/// or octal notation, which never reaches parseNumber from this program) is
-/// read as 0.
+/// A text that begins with "&" after its leading blanks reads as 0, whatever
+/// follows; no text of this program begins so.
 double parseNumber(std::string_view text);
 
 }  // namespace zelkamo

@@ -15,7 +15,8 @@
 namespace zelkamo {
 namespace {
 
-/// The table of conversions as written in the documentation (UTF-8), one row per record.
+/// The conversions as a table in UTF-8, kept apart from the program's item list:
+/// one row per record, with the menu numbers of its two directions.
 struct TabulatedRecord {
   int index;
   int forwardMenuNumber;
@@ -81,15 +82,15 @@ const std::array<TabulatedRecord, 48> tabulatedRecords = {{
 }};
 // clang-format on
 
-/// A UTF-8 text of the table in code page 850 bytes (the few
-/// characters that the table uses).
+/// A UTF-8 text of the table in code page 850 bytes, by the code numbers of the
+/// few characters that the table uses, independent of the program's conversion.
 std::string codePage850(std::string_view utf8) {
   struct Glyph {
     std::string_view utf8;
     char cp850;
   };
-  const Glyph glyphs[] = {{"\u00B0", '\xF8'}, {"\u00B2", '\xFD'}, {"\u00B3", '\xFC'},
-                          {"\u00B7", '\xFA'}, {"\u00E4", '\x84'}, {"\u00FC", '\x81'}};
+  const Glyph glyphs[] = {{"°", '\xF8'}, {"²", '\xFD'}, {"³", '\xFC'},
+                          {"·", '\xFA'}, {"ä", '\x84'}, {"ü", '\x81'}};
   std::string bytes;
   for (std::size_t i = 0; i < utf8.size();) {
     bool found = false;
@@ -173,8 +174,7 @@ TEST(LoadCatalogueTest, NoBuiltInTextIsCutAndTheLongestFillTheirFields) {
   const ConversionCatalogue catalogue = loadCatalogue();
   EXPECT_EQ(catalogue.record(3).quantity, "Spritverbrauch");
   EXPECT_EQ(catalogue.record(40).quantity, "Energie/Arbeit");
-  EXPECT_EQ(catalogue.record(1).unitFrom, "\xF8"
-                                          "F(Fahrenh)");
+  EXPECT_EQ(catalogue.record(1).unitFrom, codePage850("°F(Fahrenh)"));
 }
 
 TEST(LoadCatalogueTest, EveryFactorIsTheCorrectlyRoundedDoubleOfItsText) {
@@ -193,18 +193,17 @@ TEST(LoadCatalogueTest, EveryFactorIsTheCorrectlyRoundedDoubleOfItsText) {
 TEST(LoadCatalogueTest, EdgeRowsOfTheTable) {
   const ConversionCatalogue catalogue = loadCatalogue();
   // Record 48's second unit begins with a blank, which trimming keeps.
-  EXPECT_EQ(catalogue.record(48).unitTo, " \xF8 (Grad)  ");
-  EXPECT_EQ(withoutTrailingBlanks(catalogue.record(48).unitTo), " \xF8 (Grad)");
+  EXPECT_EQ(catalogue.record(48).unitTo, codePage850(" ° (Grad)  "));
+  EXPECT_EQ(withoutTrailingBlanks(catalogue.record(48).unitTo), codePage850(" ° (Grad)"));
   // A two-character unit is "°C" and nine blanks.
-  EXPECT_EQ(catalogue.record(1).unitTo, "\xF8"
-                                        "C         ");
+  EXPECT_EQ(catalogue.record(1).unitTo, codePage850("°C         "));
   EXPECT_EQ(catalogue.record(41).unitTo, "KJ (KNm)   ");
   EXPECT_EQ(catalogue.record(44).unitTo, "KJ (kNm)   ");
-  EXPECT_EQ(catalogue.record(7).quantity, "L\x84nge         ");
-  EXPECT_EQ(catalogue.record(12).unitTo, "cm\xFD        ");
-  EXPECT_EQ(catalogue.record(21).unitTo, "m\xFC         ");
-  EXPECT_EQ(catalogue.record(29).unitFrom, "ft\xFAlb      ");
-  EXPECT_EQ(catalogue.record(23).unitFrom, "PSI(lb/in\xFD)");
+  EXPECT_EQ(catalogue.record(7).quantity, codePage850("Länge         "));
+  EXPECT_EQ(catalogue.record(12).unitTo, codePage850("cm²        "));
+  EXPECT_EQ(catalogue.record(21).unitTo, codePage850("m³         "));
+  EXPECT_EQ(catalogue.record(29).unitFrom, codePage850("ft·lb      "));
+  EXPECT_EQ(catalogue.record(23).unitFrom, codePage850("PSI(lb/in²)"));
 }
 
 TEST(LoadCatalogueTest, OnlyTheFirstThreeRecordsHaveCodesOtherThanMul) {

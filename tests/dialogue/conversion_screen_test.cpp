@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/errors/runtime_error.hpp"
 #include "dialogue/program_state.hpp"
@@ -25,10 +26,10 @@ class DialogueConversion : public DialogueTest {
 struct ConversionCase : NamedCase {
   std::int16_t menuNumber;
   const char* typed;
-  const char* heading;  ///< row 6 from column 25
-  const char* prompt;   ///< row 15 from column 15, up to the field
-  const char* entry;    ///< what the field shows
-  const char* result;   ///< row 19 from column 15
+  std::string_view heading;  ///< row 6 from column 25
+  std::string_view prompt;   ///< row 15 from column 15, up to the field
+  std::string_view entry;    ///< what the field shows
+  std::string_view result;   ///< row 19 from column 15
 };
 
 class DialogueConversionCases : public DialogueConversion, public ::testing::WithParamInterface<ConversionCase> {};
@@ -45,32 +46,32 @@ TEST_P(DialogueConversionCases, ShowsTheConversionAndItsResult) {
   EXPECT_EQ(state.recordIndex, (c.menuNumber + 1) / 2);
 }
 
-// Texts in code page 850: \xF8 is °, \xFD is ², \xC4\x10 the arrow.
 INSTANTIATE_TEST_SUITE_P(
     MenuNumbers, DialogueConversionCases,
     ::testing::Values(
-        ConversionCase{{"CelsiusToFahrenheit"}, 2, "37", "Umrechnung \xF8" "C \xC4\x10 \xF8" "F(Fahrenh)",
-                       "Gib die Temperatur in \xF8" "C ein : ", "37", " 37 \xF8" "C = 98.6 \xF8" "F(Fahrenh) "},
-        ConversionCase{{"FahrenheitToCelsiusFieldAtColumn55"}, 1, "212", "Umrechnung \xF8" "F(Fahrenh) \xC4\x10 \xF8" "C",
-                       "Gib die Temperatur in \xF8" "F(Fahrenh) ein : ", "212", " 212 \xF8" "F(Fahrenh) = 100 \xF8" "C "},
-        ConversionCase{{"RadianToDegreesKeepsTheLeadingBlank"}, 95, "1", "Umrechnung rad(Radian) \xC4\x10  \xF8 (Grad)",
-                       "Gib den Winkel in rad(Radian) ein : ", "1", " 1 rad(Radian) = 57.2958  \xF8 (Grad) "},
-        ConversionCase{{"DegreesToRadian"}, 96, "57.2958", "Umrechnung  \xF8 (Grad) \xC4\x10 rad(Radian)",
-                       "Gib den Winkel in  \xF8 (Grad) ein : ", "57.2958", " 57.2958  \xF8 (Grad) = 1 rad(Radian) "},
-        ConversionCase{{"KelvinToCelsiusNegativeResult"}, 3, "0", "Umrechnung K (Kelvin) \xC4\x10 \xF8" "C",
-                       "Gib die Temperatur in K (Kelvin) ein : ", "0", " 0 K (Kelvin) = -273.15 \xF8" "C "},
-        ConversionCase{{"FuelBackward"}, 6, "10", "Umrechnung l/100km \xC4\x10 miles/USgal",
+        ConversionCase{{"CelsiusToFahrenheit"}, 2, "37", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                       "Gib die Temperatur in °C ein : "_cp850, "37", " 37 °C = 98.6 °F(Fahrenh) "_cp850},
+        ConversionCase{{"FahrenheitToCelsiusFieldAtColumn55"}, 1, "212", "Umrechnung °F(Fahrenh) ─► °C"_cp850,
+                       "Gib die Temperatur in °F(Fahrenh) ein : "_cp850, "212", " 212 °F(Fahrenh) = 100 °C "_cp850},
+        ConversionCase{{"RadianToDegreesKeepsTheLeadingBlank"}, 95, "1", "Umrechnung rad(Radian) ─►  ° (Grad)"_cp850,
+                       "Gib den Winkel in rad(Radian) ein : ", "1", " 1 rad(Radian) = 57.2958  ° (Grad) "_cp850},
+        ConversionCase{{"DegreesToRadian"}, 96, "57.2958", "Umrechnung  ° (Grad) ─► rad(Radian)"_cp850,
+                       "Gib den Winkel in  ° (Grad) ein : "_cp850, "57.2958",
+                       " 57.2958  ° (Grad) = 1 rad(Radian) "_cp850},
+        ConversionCase{{"KelvinToCelsiusNegativeResult"}, 3, "0", "Umrechnung K (Kelvin) ─► °C"_cp850,
+                       "Gib die Temperatur in K (Kelvin) ein : ", "0", " 0 K (Kelvin) = -273.15 °C "_cp850},
+        ConversionCase{{"FuelBackward"}, 6, "10", "Umrechnung l/100km ─► miles/USgal"_cp850,
                        "Gib den Spritverbrauch in l/100km ein : ", "10", " 10 l/100km = 23.521 miles/USgal "},
-        ConversionCase{{"SquareMetresToHectares"}, 30, "10000", "Umrechnung m\xFD \xC4\x10 ha",
-                       "Gib die Fl\x84" "che in m\xFD ein : ", "10000", " 10000 m\xFD = 1 ha "},
-        ConversionCase{{"LeadingAndTrailingZerosAreNotEchoed"}, 2, "007.50", "Umrechnung \xF8" "C \xC4\x10 \xF8" "F(Fahrenh)",
-                       "Gib die Temperatur in \xF8" "C ein : ", "007.50", " 7.5 \xF8" "C = 45.5 \xF8" "F(Fahrenh) "},
-        ConversionCase{{"SecondPointEndsTheNumber"}, 2, "1.2.3", "Umrechnung \xF8" "C \xC4\x10 \xF8" "F(Fahrenh)",
-                       "Gib die Temperatur in \xF8" "C ein : ", "1.2.3", " 1.2 \xF8" "C = 34.16 \xF8" "F(Fahrenh) "},
-        ConversionCase{{"CommaTypedAsPoint"}, 2, "0,5", "Umrechnung \xF8" "C \xC4\x10 \xF8" "F(Fahrenh)",
-                       "Gib die Temperatur in \xF8" "C ein : ", "0.5", " .5 \xF8" "C = 32.9 \xF8" "F(Fahrenh) "},
-        ConversionCase{{"EmptyEntryIsZero"}, 2, "", "Umrechnung \xF8" "C \xC4\x10 \xF8" "F(Fahrenh)",
-                       "Gib die Temperatur in \xF8" "C ein : ", "", " 0 \xF8" "C = 32 \xF8" "F(Fahrenh) "}),
+        ConversionCase{{"SquareMetresToHectares"}, 30, "10000", "Umrechnung m² ─► ha"_cp850,
+                       "Gib die Fläche in m² ein : "_cp850, "10000", " 10000 m² = 1 ha "_cp850},
+        ConversionCase{{"LeadingAndTrailingZerosAreNotEchoed"}, 2, "007.50", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                       "Gib die Temperatur in °C ein : "_cp850, "007.50", " 7.5 °C = 45.5 °F(Fahrenh) "_cp850},
+        ConversionCase{{"SecondPointEndsTheNumber"}, 2, "1.2.3", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                       "Gib die Temperatur in °C ein : "_cp850, "1.2.3", " 1.2 °C = 34.16 °F(Fahrenh) "_cp850},
+        ConversionCase{{"CommaTypedAsPoint"}, 2, "0,5", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                       "Gib die Temperatur in °C ein : "_cp850, "0.5", " .5 °C = 32.9 °F(Fahrenh) "_cp850},
+        ConversionCase{{"EmptyEntryIsZero"}, 2, "", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                       "Gib die Temperatur in °C ein : "_cp850, "", " 0 °C = 32 °F(Fahrenh) "_cp850}),
     CaseName());
 
 struct ContinueCase : NamedCase {
@@ -106,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialogueConversion, EscapeInTheValueFieldGoesBackWithoutAResult) {
   EXPECT_EQ(runConversionPass(screen, play(KeyScript().type("12\x1B")), state, 2), PassOutcome::BackToMenu);
   EXPECT_EQ(keys().remainingSteps(), 0u);
-  EXPECT_TRUE(showsExactly(screen, expectedConversion("Umrechnung \xF8" "C \xC4\x10 \xF8" "F(Fahrenh)",
-                                                      "Gib die Temperatur in \xF8" "C ein : ", "12", std::nullopt)));
+  EXPECT_TRUE(showsExactly(screen, expectedConversion("Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                                      "Gib die Temperatur in °C ein : "_cp850, "12", std::nullopt)));
 }
 
 TEST_F(DialogueConversion, ResultLineWaitsWithTheCursorVisibleBehindTheEntry) {
@@ -115,15 +116,15 @@ TEST_F(DialogueConversion, ResultLineWaitsWithTheCursorVisibleBehindTheEntry) {
   const TextScreen& waiting = keys().screens().back();
   EXPECT_TRUE(waiting.cursorVisible());
   EXPECT_EQ(waiting.cursorRow(), 50);
-  EXPECT_EQ(waiting.foreground(), 15);
-  EXPECT_EQ(waiting.background(), 1);
+  EXPECT_EQ(waiting.foreground(), colourRole::continuePrompt.foreground);
+  EXPECT_EQ(waiting.background(), colourRole::continuePrompt.background);
 }
 
 struct DivisionCase : NamedCase {
   std::int16_t menuNumber;
   const char* typed;
-  const char* heading;
-  const char* prompt;
+  std::string_view heading;
+  std::string_view prompt;
 };
 
 class DialogueConversionDivision : public DialogueConversion, public ::testing::WithParamInterface<DivisionCase> {};
@@ -142,13 +143,13 @@ TEST_P(DialogueConversionDivision, ByZeroEndsThePassWithErrorElevenAndNoResult) 
 
 INSTANTIATE_TEST_SUITE_P(
     FuelConsumption, DialogueConversionDivision,
-    ::testing::Values(DivisionCase{{"ForwardZero"}, 5, "0", "Umrechnung miles/USgal \xC4\x10 l/100km",
+    ::testing::Values(DivisionCase{{"ForwardZero"}, 5, "0", "Umrechnung miles/USgal ─► l/100km"_cp850,
                                    "Gib den Spritverbrauch in miles/USgal ein : "},
-                      DivisionCase{{"ForwardEmpty"}, 5, "", "Umrechnung miles/USgal \xC4\x10 l/100km",
+                      DivisionCase{{"ForwardEmpty"}, 5, "", "Umrechnung miles/USgal ─► l/100km"_cp850,
                                    "Gib den Spritverbrauch in miles/USgal ein : "},
-                      DivisionCase{{"BackwardZero"}, 6, "0.00", "Umrechnung l/100km \xC4\x10 miles/USgal",
+                      DivisionCase{{"BackwardZero"}, 6, "0.00", "Umrechnung l/100km ─► miles/USgal"_cp850,
                                    "Gib den Spritverbrauch in l/100km ein : "},
-                      DivisionCase{{"BackwardOnlyPoints"}, 6, "..", "Umrechnung l/100km \xC4\x10 miles/USgal",
+                      DivisionCase{{"BackwardOnlyPoints"}, 6, "..", "Umrechnung l/100km ─► miles/USgal"_cp850,
                                    "Gib den Spritverbrauch in l/100km ein : "}),
     CaseName());
 

@@ -16,6 +16,8 @@
 
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
+#include "dialogue/palette.hpp"
+#include "runtime/charset/cp850_literal.hpp"
 #include "tests/support/scripted_key_source.hpp"
 
 namespace zelkamo::testing {
@@ -24,6 +26,9 @@ namespace zelkamo::testing {
 constexpr std::uint8_t attributeOf(int foreground, int background) {
   return static_cast<std::uint8_t>(background * 16 + foreground);
 }
+
+/// The colour byte of a role's colours.
+constexpr std::uint8_t attributeOf(ColourPair colours) { return attributeOf(colours.foreground, colours.background); }
 
 /// `length` characters of a row from `column` on, as code page 850 bytes.
 inline std::string textAt(const TextScreen& screen, int row, int column, std::size_t length) {
@@ -65,12 +70,14 @@ class ExpectedScreen {
   /// The frame of red blocks on light grey with the title bar, as both screens start.
   static ExpectedScreen frame(std::string_view title) {
     ExpectedScreen expected;
-    const std::uint8_t red = attributeOf(4, 7);
-    const std::string blocks(columns, '\xDB');
+    const std::uint8_t frameColours = attributeOf(colourRole::frame);
+    const char block = U'█'_cp850;
+    const std::string blocks(columns, block);
     for (int row = 1; row <= rows; ++row) {
-      expected.put(row, 1, (row == 1 || row == rows) ? blocks : "\xDB" + std::string(columns - 2, ' ') + "\xDB", red);
+      expected.put(row, 1, (row == 1 || row == rows) ? blocks : block + std::string(columns - 2, ' ') + block,
+                   frameColours);
     }
-    expected.put(1, 4, title, attributeOf(15, 4));
+    expected.put(1, 4, title, attributeOf(colourRole::title));
     return expected;
   }
 

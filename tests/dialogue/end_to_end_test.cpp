@@ -8,19 +8,18 @@
 #include <string>
 #include <thread>
 
+#include "dialogue/palette.hpp"
 #include "tests/harness/pty_terminal.hpp"
 
 namespace zelkamo::testing {
 namespace {
 
-// Terminal colour numbers of the PC colours that the screens use.
-constexpr int red = 1;
-constexpr int green = 2;
-constexpr int blue = 4;
-constexpr int lightGrey = 7;
-constexpr int brightWhite = 15;
+/// The terminal's number of a PC colour: the red and the blue bit trade places.
+constexpr int terminalColourOf(int pcColour) {
+  return (pcColour & 0b1010) | ((pcColour & 0b0001) << 2) | ((pcColour & 0b0100) >> 2);
+}
 
-const std::string block = "\u2588";
+const std::string block = "█";
 
 std::string repeated(const std::string& text, int count) {
   std::string result;
@@ -59,7 +58,9 @@ class DialogueEndToEnd : public ::testing::Test {
     return text;
   }
 
-  ::testing::AssertionResult coloured(int row, int column, int count, int foreground, int background) const {
+  ::testing::AssertionResult coloured(int row, int column, int count, ColourPair colours) const {
+    const int foreground = terminalColourOf(colours.foreground);
+    const int background = terminalColourOf(colours.background);
     for (int c = column; c < column + count; ++c) {
       const ScreenCell cell = terminal_.cell(row, c);
       if (cell.foreground != foreground || cell.background != background) {
@@ -84,33 +85,32 @@ class DialogueEndToEnd : public ::testing::Test {
 TEST_F(DialogueEndToEnd, FirstFrameShowsTheBlocksTheTitleAndTheMenu) {
   for (const auto& [row, column] : {std::pair{1, 1}, {1, 80}, {50, 1}, {50, 80}}) {
     EXPECT_EQ(terminal_.cell(row, column).text, block) << "row " << row << ", column " << column;
-    EXPECT_TRUE(coloured(row, column, 1, red, lightGrey));
+    EXPECT_TRUE(coloured(row, column, 1, colourRole::frame));
   }
   EXPECT_EQ(cellsText(1, 4, 28), " Zelkamo - Einheitenrechner ");
-  EXPECT_TRUE(coloured(1, 4, 75, brightWhite, red));
-  EXPECT_EQ(cellsText(2, 1, 80), block + " Temperatur....\u2551( 1)\u2502\u00B0F(Fahrenh)\u2500\u25BA \u00B0C         "
-                                         "\u2551( 2)\u2502\u00B0C         \u2500\u25BA \u00B0F(Fahrenh) " + block);
-  EXPECT_TRUE(coloured(2, 18, 30, blue, lightGrey));
-  EXPECT_TRUE(coloured(2, 49, 30, red, lightGrey));
-  EXPECT_EQ(cellsText(50, 9, 63), " W\u00E4hle die Umrechnungsart (1...96) oder [Esc] zum Beenden:[  ] ");
+  EXPECT_TRUE(coloured(1, 4, 75, colourRole::title));
+  EXPECT_EQ(cellsText(2, 1, 80), "█ Temperatur....║( 1)│°F(Fahrenh)─► °C         ║( 2)│°C         ─► °F(Fahrenh) █");
+  EXPECT_TRUE(coloured(2, 18, 30, colourRole::forwardEntry));
+  EXPECT_TRUE(coloured(2, 49, 30, colourRole::backwardEntry));
+  EXPECT_EQ(cellsText(50, 9, 63), " Wähle die Umrechnungsart (1...96) oder [Esc] zum Beenden:[  ] ");
   EXPECT_EQ(terminal_.cursorRow(), 50);
   EXPECT_EQ(terminal_.cursorColumn(), 68);
 }
 
 TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   terminal_.send("2\r");
-  ASSERT_TRUE(terminal_.waitForText("Umrechnung \u00B0C \u2500\u25BA \u00B0F(Fahrenh)")) << terminal_.screenText();
+  ASSERT_TRUE(terminal_.waitForText("Umrechnung °C ─► °F(Fahrenh)")) << terminal_.screenText();
   terminal_.send("37\r");
   // The continue prompt is written last.
-  const std::string continuePrompt = " [beliebige Taste]...Neue Berechnung \u2502 [Esc]...Zur\u00FCck zum Men\u00FC ";
+  const std::string continuePrompt = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
   ASSERT_TRUE(terminal_.waitForText(continuePrompt)) << terminal_.screenText();
   EXPECT_EQ(cellsText(50, 10, 63), continuePrompt);
-  EXPECT_EQ(cellsText(19, 15, 26), " 37 \u00B0C = 98.6 \u00B0F(Fahrenh) ");
-  EXPECT_TRUE(coloured(19, 15, 26, brightWhite, green));
+  EXPECT_EQ(cellsText(19, 15, 26), " 37 °C = 98.6 °F(Fahrenh) ");
+  EXPECT_TRUE(coloured(19, 15, 26, colourRole::resultLine));
 
   terminal_.send("x");
   // A fresh pass: an empty field with the cursor in it, no result, no continue prompt.
-  const std::string emptyValuePrompt = "Gib die Temperatur in \u00B0C ein : [                ]";
+  const std::string emptyValuePrompt = "Gib die Temperatur in °C ein : [                ]";
   const std::string frameRow = block + repeated(" ", 78) + block;
   ASSERT_TRUE(terminal_.waitUntil([&](const PtyTerminal& shown) {
     return shown.rowText(15).find(emptyValuePrompt) != std::string::npos && shown.rowText(19) == frameRow &&
@@ -130,7 +130,7 @@ TEST_F(DialogueEndToEnd, DivisionByZeroIsReportedAndEndsTheProgramAfterAKey) {
   ASSERT_TRUE(terminal_.waitForText("Gib den Spritverbrauch in miles/USgal ein : ")) << terminal_.screenText();
   terminal_.send("\r");
   ASSERT_TRUE(terminal_.waitForText("Division durch Null in Modul ZELKAMO  an Adresse ")) << terminal_.screenText();
-  ASSERT_TRUE(terminal_.waitForText("Beliebige Taste zum Fortsetzen dr\u00FCcken")) << terminal_.screenText();
+  ASSERT_TRUE(terminal_.waitForText("Beliebige Taste zum Fortsetzen drücken")) << terminal_.screenText();
   EXPECT_EQ(terminal_.rowText(19).find("="), std::string::npos) << "a result line was written";
   // The report throws away keys typed before its prompt, so the key follows it.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -1,9 +1,10 @@
 #pragma once
-// The two screens of the dialogue as their layouts describe them, built in the
-// tests from the layout and the catalogue's texts, not by the drawing code.
+// The two screens of the dialogue, cell by cell, built in the tests from the rows
+// and columns of their elements and the catalogue's texts, not by the drawing code.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "catalogue/conversion_catalogue.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
@@ -17,7 +18,7 @@ ExpectedScreen expectedMenu(const ConversionCatalogue& catalogue, std::string ch
 /// The conversion screen: frame, box, the heading from row 6, column 25, the
 /// value prompt from row 15, column 15 and the field behind it holding `entry`;
 /// with a result line, that line on row 19 from column 15 and the continue prompt.
-ExpectedScreen expectedConversion(const std::string& heading, const std::string& prompt, std::string entry,
-                                  const std::optional<std::string>& resultLine);
+ExpectedScreen expectedConversion(std::string_view heading, std::string_view prompt, std::string_view entry,
+                                  std::optional<std::string_view> resultLine);
 
 }  // namespace zelkamo::testing

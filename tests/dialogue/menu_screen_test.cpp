@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dialogue/program_state.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
@@ -14,7 +15,7 @@
 namespace zelkamo::testing {
 namespace {
 
-const std::string arrow = "\xC4\x10 ";
+const std::string arrow("─► "_cp850);
 
 class DialogueMenu : public DialogueTest {
  protected:
@@ -23,7 +24,7 @@ class DialogueMenu : public DialogueTest {
   ProgramState state;
 };
 
-TEST_F(DialogueMenu, ShowsEveryRecordAsTheRowLayoutPrescribes) {
+TEST_F(DialogueMenu, ShowsEveryRecordInItsRowAndColumns) {
   screen = TextScreen(80, 25);  // the menu sets the size itself
   const std::optional<std::int16_t> choice = runMenu(screen, play(KeyScript().type("\x1B")), state);
 
@@ -38,25 +39,28 @@ TEST_F(DialogueMenu, ShowsEveryRecordAsTheRowLayoutPrescribes) {
 TEST_F(DialogueMenu, RowsTwoAndFortyNineReadInFull) {
   runMenu(screen, play(KeyScript().type("\x1B")), state);
 
-  EXPECT_EQ(textAt(screen, 2, 3, 76), "Temperatur....\xBA( 1)\xB3\xF8" "F(Fahrenh)\xC4\x10 \xF8" "C         \xBA( 2)\xB3\xF8"
-                                      "C         \xC4\x10 \xF8" "F(Fahrenh)");
-  EXPECT_EQ(textAt(screen, 49, 3, 76), "Winkel........\xBA(95)\xB3rad(Radian)\xC4\x10  \xF8 (Grad)  \xBA(96)\xB3 \xF8 (Grad)  "
-                                       "\xC4\x10 rad(Radian)");
-  EXPECT_EQ(screen.rowText(50), std::string(8, '\xDB') + " W\x84hle die Umrechnungsart (1...96) oder [Esc] zum Beenden:" +
-                                    "[  ] " + std::string(9, '\xDB'));
+  EXPECT_EQ(textAt(screen, 2, 3, 76),
+            "Temperatur....║( 1)│°F(Fahrenh)─► °C         ║( 2)│°C         ─► °F(Fahrenh)"_cp850.view());
+  EXPECT_EQ(textAt(screen, 49, 3, 76),
+            "Winkel........║(95)│rad(Radian)─►  ° (Grad)  ║(96)│ ° (Grad)  ─► rad(Radian)"_cp850.view());
+  EXPECT_EQ(screen.rowText(50), std::string(8, U'█'_cp850) +
+                                    std::string(" Wähle die Umrechnungsart (1...96) oder [Esc] zum Beenden:"_cp850) +
+                                    "[  ] " + std::string(9, U'█'_cp850));
 }
 
 TEST_F(DialogueMenu, NamesStandOnlyOnTheFirstRowOfEachGroup) {
   runMenu(screen, play(KeyScript().type("\x1B")), state);
 
-  const std::map<int, std::string> names = {
-      {2, "Temperatur...."}, {4, "Spritverbrauch"}, {5, "Geschwindigkt."}, {8, "L\x84nge........."},
-      {13, "Fl\x84" "che........"}, {19, "Volumen......."}, {24, "Druck........."}, {26, "Kraft........."},
+  const std::map<int, std::string_view> names = {
+      {2, "Temperatur...."}, {4, "Spritverbrauch"}, {5, "Geschwindigkt."}, {8, "Länge........."_cp850},
+      {13, "Fläche........"_cp850}, {19, "Volumen......."}, {24, "Druck........."}, {26, "Kraft........."},
       {29, "Drehmoment...."}, {31, "Masse........."}, {35, "Leistung......"}, {41, "Energie/Arbeit"},
       {46, "Volumenstrom.."}, {48, "Massenstrom..."}, {49, "Winkel........"}};
+  const std::string noName(14, ' ');
   for (int row = 2; row <= 49; ++row) {
     const auto name = names.find(row);
-    EXPECT_EQ(textAt(screen, row, 3, 14), name == names.end() ? std::string(14, ' ') : name->second) << "row " << row;
+    const std::string_view expected = name == names.end() ? std::string_view(noName) : name->second;
+    EXPECT_EQ(textAt(screen, row, 3, 14), expected) << "row " << row;
   }
 }
 
@@ -114,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialogueMenu, EscapeEndsThePromptWhateverWasTyped) {
   EXPECT_EQ(runMenu(screen, play(KeyScript().type("12\x1B")), state), std::nullopt);
   EXPECT_EQ(textAt(screen, 50, 67, 4), "[12]");
-  EXPECT_EQ(screen.foreground(), 15);
-  EXPECT_EQ(screen.background(), 1);
+  EXPECT_EQ(screen.foreground(), colourRole::choicePrompt.foreground);
+  EXPECT_EQ(screen.background(), colourRole::choicePrompt.background);
 }
 
 TEST_F(DialogueMenu, RefusedChoicesAreAskedForAgainUntilOneFits) {

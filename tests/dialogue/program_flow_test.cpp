@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
@@ -15,18 +16,18 @@
 namespace zelkamo::testing {
 namespace {
 
-const std::string celsiusHeading = "Umrechnung \xF8" "C \xC4\x10 \xF8" "F(Fahrenh)";
-const std::string celsiusPrompt = "Gib die Temperatur in \xF8" "C ein : ";
-const std::string fahrenheitHeading = "Umrechnung \xF8" "F(Fahrenh) \xC4\x10 \xF8" "C";
-const std::string fahrenheitPrompt = "Gib die Temperatur in \xF8" "F(Fahrenh) ein : ";
+constexpr std::string_view celsiusHeading = "Umrechnung °C ─► °F(Fahrenh)"_cp850;
+constexpr std::string_view celsiusPrompt = "Gib die Temperatur in °C ein : "_cp850;
+constexpr std::string_view fahrenheitHeading = "Umrechnung °F(Fahrenh) ─► °C"_cp850;
+constexpr std::string_view fahrenheitPrompt = "Gib die Temperatur in °F(Fahrenh) ein : "_cp850;
 
 class DialogueFlow : public DialogueTest {
  protected:
-  /// Every cell blank in bright white on blue, as Esc at the menu leaves the screen.
+  /// Every cell blank in the choice prompt's colours, as Esc at the menu leaves the screen.
   static ::testing::AssertionResult clearedInPromptColours(const TextScreen& shown) {
     for (int row = 1; row <= shown.rows(); ++row) {
       for (int column = 1; column <= shown.columns(); ++column) {
-        if (shown.cell(row, column) != Cell{' ', attributeOf(15, 1)}) {
+        if (shown.cell(row, column) != Cell{' ', attributeOf(colourRole::choicePrompt)}) {
           return ::testing::AssertionFailure() << "row " << row << ", column " << column << " is not cleared";
         }
       }
@@ -63,13 +64,13 @@ TEST_F(DialogueFlow, WalksBetweenMenuAndConversionScreen) {
       {"menu again after the refused 0", 2, expectedMenu(catalogue)},
       {"conversion 2 waiting for a value", 4, expectedConversion(celsiusHeading, celsiusPrompt, "", std::nullopt)},
       {"the result of 37", 7,
-       expectedConversion(celsiusHeading, celsiusPrompt, "37", " 37 \xF8" "C = 98.6 \xF8" "F(Fahrenh) ")},
+       expectedConversion(celsiusHeading, celsiusPrompt, "37", " 37 °C = 98.6 °F(Fahrenh) "_cp850)},
       {"a fresh pass of conversion 2", 8, expectedConversion(celsiusHeading, celsiusPrompt, "", std::nullopt)},
       {"the menu after Esc in the value field", 9, expectedMenu(catalogue)},
       {"conversion 1, the new choice", 11,
        expectedConversion(fahrenheitHeading, fahrenheitPrompt, "", std::nullopt)},
       {"the result of 212", 15,
-       expectedConversion(fahrenheitHeading, fahrenheitPrompt, "212", " 212 \xF8" "F(Fahrenh) = 100 \xF8" "C ")},
+       expectedConversion(fahrenheitHeading, fahrenheitPrompt, "212", " 212 °F(Fahrenh) = 100 °C "_cp850)},
       {"the menu after Esc following a result", 16, expectedMenu(catalogue)},
   };
 
@@ -91,7 +92,7 @@ TEST_F(DialogueFlow, DivisionByZeroEscapesTheDialogueWithErrorEleven) {
     EXPECT_EQ(error.runtimeErrorNumber(), runtimeErrors::divisionByZero);
   }
   EXPECT_EQ(keys().remainingSteps(), 1u);
-  EXPECT_EQ(screen.rowText(19), "\xDB" + std::string(78, ' ') + "\xDB") << "a result line was written";
+  EXPECT_EQ(screen.rowText(19), U'█'_cp850 + std::string(78, ' ') + U'█'_cp850) << "a result line was written";
 }
 
 TEST_F(DialogueFlow, EndOfInputPassesThrough) {

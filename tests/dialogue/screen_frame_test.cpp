@@ -29,11 +29,11 @@ TEST_P(DialogueScreenFrame, DrawsBlocksAndTitleOnAClearedScreen) {
   drawScreenFrame(screen, c.setSize);
 
   EXPECT_TRUE(showsExactly(screen, ExpectedScreen::frame(titleText)));
-  EXPECT_EQ(screen.cell(1, 1), (Cell{219, attributeOf(4, 7)}));
-  EXPECT_EQ(screen.cell(50, 80), (Cell{219, attributeOf(4, 7)}));
+  EXPECT_EQ(screen.cell(1, 1), (Cell{219, attributeOf(colourRole::frame)}));
+  EXPECT_EQ(screen.cell(50, 80), (Cell{219, attributeOf(colourRole::frame)}));
   EXPECT_EQ(screen.cell(1, 79).character, 219);
-  EXPECT_EQ(screen.foreground(), 15);
-  EXPECT_EQ(screen.background(), 4);
+  EXPECT_EQ(screen.foreground(), colourRole::title.foreground);
+  EXPECT_EQ(screen.background(), colourRole::title.background);
   EXPECT_EQ(screen.cursorRow(), 1);
   EXPECT_EQ(screen.cursorColumnOrPastEnd(), 79);
 }

@@ -111,7 +111,7 @@ TEST_P(OutputToAFile, TakesTheReportInUtf8AndTheProgramEndsWithoutAKey) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, OutputToAFile,
     ::testing::Values(ReportToAFile{"DivisionByZero", 50, true, "5\r\r", "Division durch Null"},
-                      ReportToAFile{"WindowTooSmall", 24, false, "", "Unzul\u00E4ssiger Funktionsaufruf"}),
+                      ReportToAFile{"WindowTooSmall", 24, false, "", "Unzulässiger Funktionsaufruf"}),
     caseName<ReportToAFile>);
 
 struct ClosedStreams {

@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string errorFiveReport = "Unzul\u00E4ssiger Funktionsaufruf in Modul ZELKAMO  an Adresse ";
+const std::string errorFiveReport = "Unzulässiger Funktionsaufruf in Modul ZELKAMO  an Adresse ";
 
 struct Window {
   const char* name;

@@ -15,7 +15,7 @@
 namespace zelkamo::testing {
 namespace {
 
-const std::string initialisationFailure = "Fehler w\u00E4hrend der Laufzeitinitialisierung";
+const std::string initialisationFailure = "Fehler während der Laufzeitinitialisierung";
 
 struct UnusableTerminal {
   const char* name;
@@ -120,8 +120,8 @@ TEST_P(LocaleWithoutBoxCharacters, ShowsTheFrameAndTheMenuLinesThroughTheLineDra
     int row;
     int column;
     const char* what;
-  } lines[] = {{1, 1, "frame \u2588"},  {2, 80, "frame \u2588"}, {50, 80, "frame \u2588"}, {2, 17, "menu \u2551"},
-               {2, 22, "menu \u2502"},  {2, 34, "menu \u2500"}};
+  } lines[] = {{1, 1, "frame █"},  {2, 80, "frame █"}, {50, 80, "frame █"}, {2, 17, "menu ║"},
+               {2, 22, "menu │"},  {2, 34, "menu ─"}};
   for (const auto& line : lines) {
     EXPECT_TRUE(showsLineOrBlock(terminal_.cell(line.row, line.column)))
         << line.what << " at row " << line.row << ", column " << line.column << " shows "

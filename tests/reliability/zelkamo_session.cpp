@@ -11,7 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string menuPromptField = "zum Beenden:[  ]";
-const std::string emptyTemperatureField = "Gib die Temperatur in \u00B0C ein : [                ]";
+const std::string emptyTemperatureField = "Gib die Temperatur in °C ein : [                ]";
 const std::string fuelConsumptionPrompt = "Gib den Spritverbrauch in miles/USgal ein : [";
 
 bool rowHolds(const PtyTerminal& terminal, int row, const std::string& text) {

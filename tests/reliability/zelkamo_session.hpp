@@ -65,13 +65,13 @@ std::string cellsText(const PtyTerminal& terminal, int row, int column, int coun
 /// The title as row 1 of both screens shows it.
 inline const std::string titleText = " Zelkamo - Einheitenrechner ";
 /// The report's key prompt.
-inline const std::string keyPromptText = "Beliebige Taste zum Fortsetzen dr\u00FCcken";
+inline const std::string keyPromptText = "Beliebige Taste zum Fortsetzen drücken";
 /// The continue prompt on row 50 after a result.
 inline const std::string continuePromptText =
-    " [beliebige Taste]...Neue Berechnung \u2502 [Esc]...Zur\u00FCck zum Men\u00FC ";
+    " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
 /// The result line of menu 2 with the value 37.
-inline const std::string resultLineText = " 37 \u00B0C = 98.6 \u00B0F(Fahrenh) ";
+inline const std::string resultLineText = " 37 °C = 98.6 °F(Fahrenh) ";
 /// The frame's block character.
-inline const std::string blockText = "\u2588";
+inline const std::string blockText = "█";
 
 }  // namespace zelkamo::testing

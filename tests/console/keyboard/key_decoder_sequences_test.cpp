@@ -152,7 +152,7 @@ TEST(KeyboardDecoderSequences, AltKeys) {
       {"Alt+Enter", "\x1b\r", discarded},
       {"Alt+Backspace", "\x1b\x7f", discarded},
       {"Alt+Tab", "\x1b\t", discarded},
-      {"Alt+\xc3\xa4", "\x1b\xc3\xa4", discarded},
+      {"Alt+ä", "\x1b\xc3\xa4", discarded},
       {"Alt+O, then nothing", "\x1bO", extended(24)},
       {"Alt+[, then nothing", "\x1b[", discarded},
   });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/charset/cp850_literal.hpp"
 #include "tests/console/screen/screen_test_support.hpp"
 
 namespace zelkamo {
@@ -19,7 +20,7 @@ using testing::rowStart;
 using testing::stateOf;
 
 constexpr auto none = std::nullopt;
-constexpr char block = '\xDB';
+constexpr char block = U'█'_cp850;
 
 /// An 80 by 50 screen whose rows 1 to 50 carry their labels.
 class LabelledScreen : public ::testing::Test {
@@ -168,7 +169,7 @@ TEST_F(LabelledScreen, AnEmptyTextDoesNothing) {
 TEST(TextScreenGlyphs, BytesThatAreNotActedOnAreWrittenAsGlyphs) {
   TextScreen screen(80, 50);
   screen.moveCursor(5, 78);
-  const std::string arrow = "\xC4\x10 ";
+  const std::string arrow("─► "_cp850);
   screen.writeText(arrow);
   EXPECT_EQ(screen.rowText(5).substr(77), arrow) << "a text holding character 16 fits like any other";
   EXPECT_EQ(screen.cursorRow(), 5);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,19 @@ TEST(Cp850Literal, LettersSignsBoxCharactersAndTheArrowBecomeTheirBytes) {
   EXPECT_EQ(std::string_view("Überlauf"_cp850), "\x9A" "berlauf");
   EXPECT_EQ(std::string_view("█║│─►╔═╗╚╝"_cp850), "\xDB\xBA\xB3\xC4\x10\xC9\xCD\xBB\xC8\xBC");
   EXPECT_EQ(std::string_view(""_cp850), "");
+}
+
+TEST(Cp850Literal, OneCharacterBecomesItsByte) {
+  EXPECT_EQ(U'█'_cp850, '\xDB');
+  EXPECT_EQ(U'╔'_cp850, '\xC9');
+  EXPECT_EQ(U'►'_cp850, '\x10');
+  EXPECT_EQ(U'ä'_cp850, '\x84');
+  EXPECT_EQ(U'x'_cp850, 'x');
+}
+
+TEST(Cp850Literal, AListConvertsEachTextInItsPlace) {
+  constexpr auto texts = cp850Texts<"48", "Länge", "", " ° (Grad)", "ft·lb">;
+  EXPECT_EQ(texts, (std::array<std::string_view, 5>{"48", "L\x84nge", "", " \xF8 (Grad)", "ft\xFAlb"}));
 }
 
 TEST(Cp850Literal, EveryConvertedTextShowsAsTheUtf8ItWasWrittenIn) {

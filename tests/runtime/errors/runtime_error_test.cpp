@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/charset/cp850_literal.hpp"
 #include "runtime/errors/runtime_error.hpp"
 
 namespace zelkamo {
@@ -13,14 +14,14 @@ namespace {
 TEST(RuntimeErrorMessageTest, MessagesOfTheNumbers) {
   struct Row {
     int number;
-    std::string_view message;  // code page 850 bytes
+    std::string_view message;
   };
   const Row rows[] = {
-      {5, "Unzul\x84ssiger Funktionsaufruf"},
-      {6, "\x9A" "berlauf"},
-      {7, "Speicherkapazit\x84t reicht nicht aus"},
+      {5, "Unzulässiger Funktionsaufruf"_cp850},
+      {6, "Überlauf"_cp850},
+      {7, "Speicherkapazität reicht nicht aus"_cp850},
       {11, "Division durch Null"},
-      {14, "Platz f\x81r Zeichenkette nicht ausreichend"},
+      {14, "Platz für Zeichenkette nicht ausreichend"_cp850},
       {0, "Fehler kann nicht ausgegeben werden"},
       {1, "Fehler kann nicht ausgegeben werden"},
       {4, "Fehler kann nicht ausgegeben werden"},
