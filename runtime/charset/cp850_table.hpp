@@ -38,16 +38,17 @@ inline constexpr std::array<char32_t, 128> upperHalf = {
 };
 
 /// The byte whose glyph is the character, for a character outside ASCII: a
-/// symbol glyph of 1 to 31 or 127, or a letter, sign or box character of 128 to
-/// 255; 0 when code page 850 has no such glyph.
+/// letter, sign or box character of 128 to 255, else a symbol glyph of 1 to 31
+/// or 127; 0 when code page 850 has no such glyph. ¶ and § are both: they give
+/// their bytes of the upper half, where a text means them.
 constexpr unsigned byteOfGlyph(char32_t character) {
+  for (unsigned index = 0; index < upperHalf.size(); ++index) {
+    if (upperHalf[index] == character) return 128U + index;
+  }
   for (unsigned index = 1; index < controlGlyphs.size(); ++index) {
     if (controlGlyphs[index] == character) return index;
   }
   if (character == houseGlyph) return 127;
-  for (unsigned index = 0; index < upperHalf.size(); ++index) {
-    if (upperHalf[index] == character) return 128U + index;
-  }
   return 0;
 }
 

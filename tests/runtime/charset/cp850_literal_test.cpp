@@ -27,6 +27,9 @@ TEST(Cp850Literal, OneCharacterBecomesItsByte) {
   EXPECT_EQ(U'►'_cp850, '\x10');
   EXPECT_EQ(U'ä'_cp850, '\x84');
   EXPECT_EQ(U'x'_cp850, 'x');
+  // ¶ and § are symbol glyphs of 20 and 21 as well; a text means the signs of the upper half.
+  EXPECT_EQ(U'¶'_cp850, '\xF4');
+  EXPECT_EQ(U'§'_cp850, '\xF5');
 }
 
 TEST(Cp850Literal, AListConvertsEachTextInItsPlace) {
