@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Gib die Temperatur in \xF8" "C ein : ", "0.5", " .5 \xF8" "C = 32.9 \xF8" "F(Fahrenh) "},
         ConversionCase{{"EmptyEntryIsZero"}, 2, "", "Umrechnung \xF8" "C \xC4\x10 \xF8" "F(Fahrenh)",
                        "Gib die Temperatur in \xF8" "C ein : ", "", " 0 \xF8" "C = 32 \xF8" "F(Fahrenh) "}),
-    CaseName());
+    caseName);
 
 struct ContinueCase : NamedCase {
   KeyScript key;
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinueCase{{"BreakKey"}, KeyScript().breakKey(), PassOutcome::NewCalculation},
                       ContinueCase{{"DiscardedKeyThenEscape"}, KeyScript().discarded().type("\x1B"),
                                    PassOutcome::BackToMenu}),
-    CaseName());
+    caseName);
 
 TEST_F(DialogueConversion, EscapeInTheValueFieldGoesBackWithoutAResult) {
   EXPECT_EQ(runConversionPass(screen, play(KeyScript().type("12\x1B")), state, 2), PassOutcome::BackToMenu);
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Gib den Spritverbrauch in l/100km ein : "},
                       DivisionCase{{"BackwardOnlyPoints"}, 6, "..", "Umrechnung l/100km \xC4\x10 miles/USgal",
                                    "Gib den Spritverbrauch in l/100km ein : "}),
-    CaseName());
+    caseName);
 
 TEST(DialogueBox, UsesTheCurrentColoursAndChangesNone) {
   TextScreen screen(80, 50);

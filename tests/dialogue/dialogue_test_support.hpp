@@ -16,6 +16,7 @@
 
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/scripted_key_source.hpp"
 
 namespace zelkamo::testing {
@@ -123,7 +124,7 @@ inline ::testing::AssertionResult showsExactly(const TextScreen& screen, const E
 }
 
 /// The base of a case in a table of cases: its name, used for the test's name
-/// and wherever the case is printed.
+/// (see caseName) and wherever the case is printed.
 struct NamedCase {
   const char* name;
 };
@@ -133,14 +134,6 @@ template <std::derived_from<NamedCase> Case>
 void PrintTo(const Case& testCase, std::ostream* out) {
   *out << testCase.name;
 }
-
-/// Names each case of a parameterised table after its name.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {
-    return testCase.param.name;
-  }
-};
 
 /// A screen of 80 by 50 and a keyboard that plays the script given to `play`.
 class DialogueTest : public ::testing::Test {

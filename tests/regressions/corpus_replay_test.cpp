@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fuzz/invariants/invariants.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace zelkamo::fuzzing {
 namespace {
@@ -64,9 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay,
                                            FuzzTarget{"fuzz_key_decoder", checkKeyDecoder},
                                            FuzzTarget{"fuzz_text_screen", checkTextScreen},
                                            FuzzTarget{"fuzz_edit_field", checkEditField}),
-                         [](const ::testing::TestParamInfo<FuzzTarget>& target) {
-                           return std::string(target.param.name);
-                         });
+                         testing::caseName);
 
 }  // namespace
 }  // namespace zelkamo::fuzzing
