@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
 case "${1:-}" in
-  --tests) packages+=(libgtest-dev libvterm-dev clang valgrind dpkg-dev file man-db) ;;
+  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind dpkg-dev file man-db) ;;
   --bench) packages+=(libgtest-dev libvterm-dev units) ;;
 esac
 

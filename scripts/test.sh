@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zelkamo with its tests and runs every check:
-# the test suite, installation and the Debian package, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, valgrind's memcheck, and
-# each fuzz target for FUZZ_SECONDS (default 60) seconds.
+# the source format, the test suite, installation and the Debian package, the
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, valgrind's
+# memcheck, and each fuzz target for FUZZ_SECONDS (default 60) seconds.
 # A stage that fails does not stop the others; the script fails when any did.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +25,7 @@ stage() {
   fi
 }
 
+stage "format" bash scripts/check-format.sh
 stage "build" bash scripts/build.sh -DZELKAMO_TESTS=ON
 stage "test suite" ctest --test-dir build --output-on-failure -j "$(nproc)"
 stage "installation and package" bash scripts/check-package.sh build
