@@ -177,7 +177,7 @@ TEST(LoadCatalogueTest, NoBuiltInTextIsCutAndTheLongestFillTheirFields) {
                                           "F(Fahrenh)");
 }
 
-TEST(LoadCatalogueTest, EveryFactorIsTheCorrectlyRoundedDoubleOfItsText) {
+TEST(LoadCatalogueTest, X87EveryFactorIsTheCorrectlyRoundedDoubleOfItsText) {
   const ConversionCatalogue catalogue = loadCatalogue();
   for (const TabulatedRecord& tabulated : tabulatedRecords) {
     SCOPED_TRACE(tabulated.factor);

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    RuntimeErrors, CommandLineCase,
+    X87RuntimeErrors, CommandLineCase,
     ::testing::Values(
         CommandCase{"DivisionByZero", {"5", "0"}, "", "", divisionByZero, 1},
         CommandCase{"DivisionByZeroAfterAGoodValue", {"5", "10", "0"}, "", "", divisionByZero, 1},
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "in Zeile 2 (mehr als 255 Zeichen)", 2},
         CommandCase{"WrongLineKeepsTheLinesBefore", {"2", "-"}, "37\nx\n100\n", celsius37,
                     "zelkamo: ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 2", 2},
-        CommandCase{"DivisionByZeroKeepsTheLinesBefore", {"5", "-"}, "10\n0\n20\n",
+        CommandCase{"X87DivisionByZeroKeepsTheLinesBefore", {"5", "-"}, "10\n0\n20\n",
                     " 10 miles/USgal = 23.521 l/100km\n", divisionByZero, 1}),
     testing::caseName);
 

@@ -128,7 +128,7 @@ struct DivisionCase : NamedCase {
 
 class DialogueConversionDivision : public DialogueConversion, public ::testing::WithParamInterface<DivisionCase> {};
 
-TEST_P(DialogueConversionDivision, ByZeroEndsThePassWithErrorElevenAndNoResult) {
+TEST_P(DialogueConversionDivision, X87ByZeroEndsThePassWithErrorElevenAndNoResult) {
   const DivisionCase& c = GetParam();
   try {
     runConversionPass(screen, play(KeyScript().type(c.typed).type("\r").type("x")), state, c.menuNumber);
