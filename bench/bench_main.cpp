@@ -61,12 +61,16 @@ std::vector<ResultRow> byteRows(const std::string& zelkamo) {
           bytesRow("Bytes zum Terminal: 2, Enter, 37, Enter", bytes.conversionPass)};
 }
 
+ResultRow idleRow(const std::string& where, const IdleCpu& idle) {
+  return {"CPU beim Warten " + where + " (" + std::to_string(idle.waitedSeconds) + " s)",
+          std::to_string(idle.ticks) + " Ticks = " + fixed(idle.milliseconds, 0) + " ms",
+          "Auflösung: 1 Tick = " + fixed(1000.0 / static_cast<double>(idle.ticksPerSecond), 0) + " ms", "-",
+          "0 Ticks", metText(idle.ticks == 0)};
+}
+
 std::vector<ResultRow> idleRows(const std::string& zelkamo) {
-  const IdleCpu idle = measureIdleCpu(zelkamo, idleSeconds);
-  return {{"CPU beim Warten im Menü (" + std::to_string(idle.waitedSeconds) + " s)",
-           std::to_string(idle.ticks) + " Ticks = " + fixed(idle.milliseconds, 0) + " ms",
-           "Auflösung: 1 Tick = " + fixed(1000.0 / static_cast<double>(idle.ticksPerSecond), 0) + " ms", "-",
-           "0 Ticks", metText(idle.ticks == 0)}};
+  const IdleCpuAtKeyWaits idle = measureIdleCpu(zelkamo, idleSeconds);
+  return {idleRow("im Menü", idle.menu), idleRow("nach dem Ergebnis", idle.continuePrompt)};
 }
 
 int run() {

@@ -31,4 +31,10 @@ void waitFor(testing::PtyTerminal& terminal, bool (*state)(const testing::PtyTer
   }
 }
 
+void typeAndWait(testing::PtyTerminal& terminal, const char* keys, bool (*state)(const testing::PtyTerminal&),
+                 const char* what) {
+  terminal.send(keys);
+  waitFor(terminal, state, what);
+}
+
 }  // namespace zelkamo::bench

@@ -26,4 +26,8 @@ bool continuePromptShown(const testing::PtyTerminal& terminal);
 /// when it does not come within 10 seconds.
 void waitFor(testing::PtyTerminal& terminal, bool (*state)(const testing::PtyTerminal&), const char* what);
 
+/// Types the keys and waits, as waitFor does, until the screen reaches the state.
+void typeAndWait(testing::PtyTerminal& terminal, const char* keys, bool (*state)(const testing::PtyTerminal&),
+                 const char* what);
+
 }  // namespace zelkamo::bench

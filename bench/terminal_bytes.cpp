@@ -11,13 +11,6 @@ namespace {
 /// Long enough for the last bytes of a drawing to arrive after the state that was waited for.
 constexpr std::chrono::milliseconds quiet{200};
 
-/// Types the keys and waits until the screen reaches the state.
-void typeAndWait(testing::PtyTerminal& terminal, const char* keys, bool (*state)(const testing::PtyTerminal&),
-                 const char* what) {
-  terminal.send(keys);
-  waitFor(terminal, state, what);
-}
-
 /// The bytes written since `writtenBefore`, beside the floor for the screen now shown.
 DrawingBytes drawingBytes(const testing::PtyTerminal& terminal, std::size_t writtenBefore) {
   return {terminal.output().size() - writtenBefore, drawingFloor(terminal)};

@@ -19,7 +19,7 @@ fail() {
 skip() { echo "   übersprungen: $*"; }
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZELKAMO_BUILD_TYPE:-Release}" >/dev/null
 fi
 step "Bauen in $build"
 cmake --build "$build" --target zelkamo zelkamo_man_page

@@ -6,45 +6,34 @@
 #   check-valgrind.sh [build-dir]     (default: build)
 #
 # Valgrind runs x87 instructions on 64-bit doubles and does not raise the x87
-# exception flags. Tests whose expected values rest on the 80-bit extended
-# format (exact digits of the number conversions, ties in the formatter,
-# the catalogue's correctly rounded factors) or on the trapped division by
-# zero therefore fail under valgrind with no memory fault at all. Those cases,
-# listed below, run in a second, memory-only pass: their assertions may fail
-# there, but a memcheck error still fails the script. So every test case runs
-# under memcheck, the replay of the fuzz corpora (regressions_test) among them,
-# which puts parseNumber, numberText and formatSignificant through inputs far
-# from the tests' own.
+# exception flags. Cases whose expected values rest on the 80-bit extended
+# format (exact digits of the number conversions, ties in the formatter, the
+# catalogue's correctly rounded factors) or on the trapped division by zero
+# therefore fail under valgrind with no memory fault at all. Those cases carry
+# the CTest label x87 (tests/CMakeLists.txt says how) and run in a second,
+# memory-only pass: their assertions may fail there, but a memcheck error still
+# fails the script. So every test case runs under memcheck, the replay of the
+# fuzz corpora (regressions_test) among them, which puts parseNumber,
+# numberText and formatSignificant through inputs far from the tests' own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}  # relative to the repository, or absolute
 
-# The conversion and formatter cases with exact extended results or the trapped division.
-arithmetic_x87_cases=(
-  ConvertValueTest.BackwardFactorRuleMultipliesByTheReciprocal
-  ConvertValueTest.DivOfZeroIsTheDivisionByZeroFault
-  ConvertValueTest.ExactResults
-  ConvertValueTest.FormulasRunInExtendedPrecisionAndRoundOnce
-  ConvertValueTest.KnownValuesShownWithEightDigits
-  FormatSignificantTest.ExtremesOfTheDoubleRange
-  FormatSignificantTest.TiesGoToEvenAndNeighboursOfTiesDoNot
-)
-# Executable -> gtest filter of its cases whose results need the 80-bit x87
-# (run memory-only). "*" is the whole executable: numbers_test is the x87 layer
-# itself, with the decimal conversions built on it.
-declare -A x87_dependent=(
-  [numbers_test]='*'
-  [conversion_test]="$(IFS=:; echo "${arithmetic_x87_cases[*]}")"
-  [catalogue_test]='LoadCatalogueTest.EveryFactorIsTheCorrectlyRoundedDoubleOfItsText'
-  [dialogue_conversion_screen_test]='FuelConsumption/DialogueConversionDivision.*'
-  [dialogue_program_flow_test]='DialogueFlow.DivisionByZeroEscapesTheDialogueWithErrorEleven'
-  [cli_test]='RuntimeErrors/CommandLineCase.*:*/CommandLineCase.*/DivisionByZero*'
-  [regressions_test]='Targets/CorpusReplay.*/fuzz_number_text:Targets/CorpusReplay.*/fuzz_format_significant'
-)
-
 command -v valgrind >/dev/null || { echo "check-valgrind: valgrind is not installed" >&2; exit 1; }
-mapfile -t executables < <(ctest --test-dir "$build" -N -V 2>/dev/null |
-  sed -n 's/^[0-9]*: Test command: \([^ ]*\).*/\1/p' | sort -u)
+# cases [ctest options]: "EXECUTABLE CASE" for each registered test case ctest selects.
+cases() {
+  ctest --test-dir "$build" -N -V "$@" 2>/dev/null |
+    sed -n 's/^[0-9]*: Test command: \([^ ]*\) "--gtest_filter=\([^"]*\)".*/\1 \2/p'
+}
+declare -A case_count=() x87_count=() x87_filter=()
+while read -r executable name; do
+  case_count[$executable]=$((${case_count[$executable]:-0} + 1))
+done < <(cases)
+while read -r executable name; do
+  x87_count[$executable]=$((${x87_count[$executable]:-0} + 1))
+  x87_filter[$executable]+="${x87_filter[$executable]:+:}$name"
+done < <(cases -L x87)
+executables=("${!case_count[@]}")
 if [[ ${#executables[@]} -eq 0 ]]; then
   echo "check-valgrind: no built tests in $build" >&2
   exit 1
@@ -85,8 +74,11 @@ run() {
 jobs_at_once=$(nproc)
 for executable in "${executables[@]}"; do
   name=$(basename "$executable")
-  excluded=${x87_dependent[$name]:-}
-  if [[ "$excluded" != '*' ]]; then
+  excluded=${x87_filter[$executable]:-}
+  # An executable whose cases all carry the label has no checked pass.
+  if [[ ${x87_count[$executable]:-0} -eq ${case_count[$executable]} ]]; then
+    excluded='*'
+  else
     run "$name" checked "$executable" "${excluded:+-}${excluded:-*}" &
   fi
   if [[ -n "$excluded" ]]; then
@@ -114,7 +106,7 @@ for status_file in "$logs"/*.status; do
   failed=1
   case $status in
     99) why="memcheck errors" ;;
-    1) why="test failures under valgrind (if a case needs the 80-bit x87, list it in x87_dependent)" ;;
+    1) why="test failures under valgrind (if a case needs the 80-bit x87, put X87 in its name)" ;;
     *) why="exit status $status" ;;
   esac
   echo "check-valgrind: $name ($pass): $why" >&2

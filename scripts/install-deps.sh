@@ -7,28 +7,46 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
 case "${1:-}" in
-  --tests) packages+=(libgtest-dev libvterm-dev clang libclang-rt-14-dev valgrind dpkg-dev file man-db) ;;
+  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind dpkg-dev file man-db) ;;
   --bench) packages+=(libgtest-dev libvterm-dev units) ;;
 esac
 
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
+updated=false
+# install_missing PACKAGE...: installs those of the packages that are not installed yet.
+install_missing() {
+  local package missing=() as_root=()
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Fehlende Pakete: ${missing[*]}" >&2
+      echo "Bitte als root ausführen oder sudo einrichten." >&2
+      exit 1
+    fi
+    as_root=(sudo)
   fi
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
-if [[ $(id -u) -eq 0 ]]; then
-  as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-  as_root=(sudo)
-else
-  echo "Fehlende Pakete: ${missing[*]}" >&2
-  echo "Bitte als root ausführen oder sudo einrichten." >&2
-  exit 1
+  echo "Installiere: ${missing[*]}"
+  if ! $updated; then
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    updated=true
+  fi
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+
+# The fuzz build links libFuzzer and the sanitizer runtimes of the installed
+# clang, which Debian packages per major version as libclang-rt-<major>-dev.
+if [[ "${1:-}" == --tests ]]; then
+  if ! [[ $(clang --version) =~ clang\ version\ ([0-9]+)\. ]]; then
+    echo "Die Version von clang ist nicht zu erkennen: $(clang --version | head -n 1)" >&2
+    exit 1
+  fi
+  install_missing "libclang-rt-${BASH_REMATCH[1]}-dev"
 fi
-
-echo "Installiere: ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

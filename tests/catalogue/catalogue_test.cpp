@@ -177,7 +177,7 @@ TEST(LoadCatalogueTest, NoBuiltInTextIsCutAndTheLongestFillTheirFields) {
   EXPECT_EQ(catalogue.record(1).unitFrom, codePage850("°F(Fahrenh)"));
 }
 
-TEST(LoadCatalogueTest, EveryFactorIsTheCorrectlyRoundedDoubleOfItsText) {
+TEST(LoadCatalogueTest, X87EveryFactorIsTheCorrectlyRoundedDoubleOfItsText) {
   const ConversionCatalogue catalogue = loadCatalogue();
   for (const TabulatedRecord& tabulated : tabulatedRecords) {
     SCOPED_TRACE(tabulated.factor);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace zelkamo {
 namespace {
@@ -38,8 +39,6 @@ struct CommandCase {
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
-
-std::string caseName(const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; }
 
 class CommandLineCase : public ::testing::TestWithParam<CommandCase> {};
 
@@ -83,17 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"SignedExponentAndPlus", {"2", "+1E-1"}, "", " .1 \u00B0C = 32.18 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"CommaIsAPoint", {"2", "1,5"}, "", " 1.5 \u00B0C = 34.7 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"LongestValueIsReadWhole", {"2", digits255}, "", " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n", "", 0}),
-    caseName);
+    testing::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    RuntimeErrors, CommandLineCase,
+    X87RuntimeErrors, CommandLineCase,
     ::testing::Values(
         CommandCase{"DivisionByZero", {"5", "0"}, "", "", divisionByZero, 1},
         CommandCase{"DivisionByZeroAfterAGoodValue", {"5", "10", "0"}, "", "", divisionByZero, 1},
         CommandCase{"ValueBeyondTheDoubleRange", {"2", "1E400"}, "", "", overflowOnReading, 1},
         CommandCase{"ResultBeyondTheDoubleRange", {"29", "1E308"}, "", "",
                     "\u00DCberlauf in Modul ZELKAMO  an Adresse 0A00:0005\n", 1}),
-    caseName);
+    testing::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     WrongCalls, CommandLineCase,
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"StandardInputAmongValues", {"2", "-", "37"}, "", "", "nur als einziger Wert", 2},
         CommandCase{"UnknownOption", {"--foo"}, "", "", "unbekannte Option \u00BB--foo\u00AB", 2},
         CommandCase{"OptionWithArguments", {"--list", "2"}, "", "", "erwartet keine weiteren Argumente", 2}),
-    caseName);
+    testing::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     StandardInput, CommandLineCase,
@@ -135,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "in Zeile 2 (mehr als 255 Zeichen)", 2},
         CommandCase{"WrongLineKeepsTheLinesBefore", {"2", "-"}, "37\nx\n100\n", celsius37,
                     "zelkamo: ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 2", 2},
-        CommandCase{"DivisionByZeroKeepsTheLinesBefore", {"5", "-"}, "10\n0\n20\n",
+        CommandCase{"X87DivisionByZeroKeepsTheLinesBefore", {"5", "-"}, "10\n0\n20\n",
                     " 10 miles/USgal = 23.521 l/100km\n", divisionByZero, 1}),
-    caseName);
+    testing::caseName);
 
 TEST(CommandLineTexts, VersionIsTheProjectVersion) {
   const Outcome run = runWith({"--version"});

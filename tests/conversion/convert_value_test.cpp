@@ -10,7 +10,7 @@
 #include "conversion/format_significant.hpp"
 #include "catalogue/conversion_catalogue.hpp"
 #include "runtime/numbers/parse_number.hpp"
-#include "tests/runtime/numbers/fault_expectation.hpp"
+#include "tests/support/fault_expectation.hpp"
 
 namespace zelkamo {
 namespace {
@@ -22,7 +22,7 @@ const ConversionCatalogue& catalogue() {
   return loaded;
 }
 
-TEST(ConvertValueTest, KnownValuesShownWithEightDigits) {
+TEST(ConvertValueTest, X87KnownValuesShownWithEightDigits) {
   struct Row {
     int record;
     Direction direction;
@@ -54,7 +54,7 @@ TEST(ConvertValueTest, KnownValuesShownWithEightDigits) {
   }
 }
 
-TEST(ConvertValueTest, ExactResults) {
+TEST(ConvertValueTest, X87ExactResults) {
   struct Row {
     int record;
     Direction direction;
@@ -80,7 +80,7 @@ TEST(ConvertValueTest, ExactResults) {
   }
 }
 
-TEST(ConvertValueTest, FormulasRunInExtendedPrecisionAndRoundOnce) {
+TEST(ConvertValueTest, X87FormulasRunInExtendedPrecisionAndRoundOnce) {
   // °C to °F of 13: 13 × 1.8 + 32 in extended is 55.4; in double arithmetic
   // the product would be rounded first and give 55.400000000000006.
   EXPECT_EQ(convertValue(catalogue().record(1), Direction::Backward, 13.0), 55.4);
@@ -88,7 +88,7 @@ TEST(ConvertValueTest, FormulasRunInExtendedPrecisionAndRoundOnce) {
   EXPECT_NE(13.0 * 1.8 + 32.0, 55.4);  // what double arithmetic gives
 }
 
-TEST(ConvertValueTest, BackwardFactorRuleMultipliesByTheReciprocal) {
+TEST(ConvertValueTest, X87BackwardFactorRuleMultipliesByTheReciprocal) {
   // (1 ÷ factor) × x is not x ÷ factor: US gallons, litres 471.
   const ConversionRecord& gallons = catalogue().record(18);
   EXPECT_EQ(convertValue(gallons, Direction::Backward, 471.0), 124.42777423412525);
@@ -117,7 +117,7 @@ TEST(ConvertValueTest, OperationCodesAreComparedAsWholeTexts) {
   EXPECT_EQ(convertValue(record, Direction::Forward, 32.0), 0.0);
 }
 
-TEST(ConvertValueTest, DivOfZeroIsTheDivisionByZeroFault) {
+TEST(ConvertValueTest, X87DivOfZeroIsTheDivisionByZeroFault) {
   const ConversionRecord& fuel = catalogue().record(3);
   for (const Direction direction : {Direction::Forward, Direction::Backward}) {
     expectFault([&] { (void)convertValue(fuel, direction, 0.0); }, ArithmeticFaultKind::divisionByZero, 11,

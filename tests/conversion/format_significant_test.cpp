@@ -56,7 +56,7 @@ TEST(FormatSignificantTest, KnownValues) {
   EXPECT_LT(1e-14, 0.00000000000001L);
 }
 
-TEST(FormatSignificantTest, TiesGoToEvenAndNeighboursOfTiesDoNot) {
+TEST(FormatSignificantTest, X87TiesGoToEvenAndNeighboursOfTiesDoNot) {
   expectTexts(
       {
           {12345678.5, "12345678"},
@@ -136,7 +136,7 @@ TEST(FormatSignificantTest, DigitCounts) {
   EXPECT_EQ(formatSignificant(-999999999.4, 9), "-999999999");
 }
 
-TEST(FormatSignificantTest, ExtremesOfTheDoubleRange) {
+TEST(FormatSignificantTest, X87ExtremesOfTheDoubleRange) {
   const std::string largest = formatSignificant(DBL_MAX, 8);
   EXPECT_EQ(largest.size(), 309U);
   EXPECT_EQ(largest.substr(0, 9), "179769310");

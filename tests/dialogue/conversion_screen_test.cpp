@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Gib die Temperatur in °C ein : "_cp850, "0.5", " .5 °C = 32.9 °F(Fahrenh) "_cp850},
         ConversionCase{{"EmptyEntryIsZero"}, 2, "", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
                        "Gib die Temperatur in °C ein : "_cp850, "", " 0 °C = 32 °F(Fahrenh) "_cp850}),
-    CaseName());
+    caseName);
 
 struct ContinueCase : NamedCase {
   KeyScript key;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinueCase{{"BreakKey"}, KeyScript().breakKey(), PassOutcome::NewCalculation},
                       ContinueCase{{"DiscardedKeyThenEscape"}, KeyScript().discarded().type("\x1B"),
                                    PassOutcome::BackToMenu}),
-    CaseName());
+    caseName);
 
 TEST_F(DialogueConversion, EscapeInTheValueFieldGoesBackWithoutAResult) {
   EXPECT_EQ(runConversionPass(screen, play(KeyScript().type("12\x1B")), state, 2), PassOutcome::BackToMenu);
@@ -129,7 +129,7 @@ struct DivisionCase : NamedCase {
 
 class DialogueConversionDivision : public DialogueConversion, public ::testing::WithParamInterface<DivisionCase> {};
 
-TEST_P(DialogueConversionDivision, ByZeroEndsThePassWithErrorElevenAndNoResult) {
+TEST_P(DialogueConversionDivision, X87ByZeroEndsThePassWithErrorElevenAndNoResult) {
   const DivisionCase& c = GetParam();
   try {
     runConversionPass(screen, play(KeyScript().type(c.typed).type("\r").type("x")), state, c.menuNumber);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Gib den Spritverbrauch in l/100km ein : "},
                       DivisionCase{{"BackwardOnlyPoints"}, 6, "..", "Umrechnung l/100km ─► miles/USgal"_cp850,
                                    "Gib den Spritverbrauch in l/100km ein : "}),
-    CaseName());
+    caseName);
 
 TEST(DialogueBox, UsesTheCurrentColoursAndChangesNone) {
   TextScreen screen(80, 50);

@@ -18,6 +18,7 @@
 #include "console/screen/text_screen.hpp"
 #include "dialogue/palette.hpp"
 #include "runtime/charset/cp850_literal.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/scripted_key_source.hpp"
 
 namespace zelkamo::testing {
@@ -130,7 +131,7 @@ inline ::testing::AssertionResult showsExactly(const TextScreen& screen, const E
 }
 
 /// The base of a case in a table of cases: its name, used for the test's name
-/// and wherever the case is printed.
+/// (see caseName) and wherever the case is printed.
 struct NamedCase {
   const char* name;
 };
@@ -140,14 +141,6 @@ template <std::derived_from<NamedCase> Case>
 void PrintTo(const Case& testCase, std::ostream* out) {
   *out << testCase.name;
 }
-
-/// Names each case of a parameterised table after its name.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {
-    return testCase.param.name;
-  }
-};
 
 /// A screen of 80 by 50 and a keyboard that plays the script given to `play`.
 class DialogueTest : public ::testing::Test {

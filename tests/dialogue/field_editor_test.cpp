@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"EscapeDropsTheEntryButLeavesItShown", 16, KeyScript().type("12\x1B"), escape, "12", 3},
         FieldCase{"EscapeInFullField", 2, KeyScript().type("12\x1B"), escape, "12", 2},
         FieldCase{"EscapeOnEmptyField", 2, KeyScript().type("\x1B"), escape, "", 1}),
-    CaseName());
+    caseName);
 
 TEST_F(DialogueFieldEditor, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstKey) {
   screen.moveCursor(std::nullopt, std::nullopt, 0);

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"Empty", "", std::nullopt}, ChoiceCase{"OnlyAPoint", ".", std::nullopt},
                       ChoiceCase{"TwoPoints", "..", std::nullopt}, ChoiceCase{"NinetySeven", "97", std::nullopt},
                       ChoiceCase{"NinetyNine", "99", std::nullopt}),
-    CaseName());
+    caseName);
 
 TEST_F(DialogueMenu, EscapeEndsThePromptWhateverWasTyped) {
   EXPECT_EQ(runMenu(screen, play(KeyScript().type("12\x1B")), state), std::nullopt);

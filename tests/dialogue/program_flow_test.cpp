@@ -84,7 +84,7 @@ TEST_F(DialogueFlow, WalksBetweenMenuAndConversionScreen) {
   EXPECT_EQ(keys().takesWithoutWaiting(), 0) << "the dialogue polled instead of waiting";
 }
 
-TEST_F(DialogueFlow, DivisionByZeroEscapesTheDialogueWithErrorEleven) {
+TEST_F(DialogueFlow, X87DivisionByZeroEscapesTheDialogueWithErrorEleven) {
   try {
     runDialogue(screen, play(KeyScript().type("5\r\rx")));
     FAIL() << "the dialogue returned";

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, DialogueScreenFrame,
                          ::testing::Values(FrameCase{"MenuPathSetsTheSizeFrom80By25", true, 25},
                                            FrameCase{"MenuPathOnAScreenOfThatSize", true, 50},
                                            FrameCase{"ConversionPath", false, 50}),
-                         CaseName());
+                         caseName);
 
 TEST(DialogueScreenFrameSize, ConversionPathLeavesItAlone) {
   TextScreen screen(100, 50);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fuzz/invariants/invariants.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace zelkamo::fuzzing {
 namespace {
@@ -58,15 +59,16 @@ TEST_P(CorpusReplay, EverySeedAndFindingKeepsTheInvariants) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay,
+// The number-text and formatter checks expect the exact results of the 80-bit extended format.
+INSTANTIATE_TEST_SUITE_P(X87Targets, CorpusReplay,
                          ::testing::Values(FuzzTarget{"fuzz_number_text", checkNumberText},
-                                           FuzzTarget{"fuzz_format_significant", checkFormatSignificant},
-                                           FuzzTarget{"fuzz_key_decoder", checkKeyDecoder},
+                                           FuzzTarget{"fuzz_format_significant", checkFormatSignificant}),
+                         testing::caseName);
+INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay,
+                         ::testing::Values(FuzzTarget{"fuzz_key_decoder", checkKeyDecoder},
                                            FuzzTarget{"fuzz_text_screen", checkTextScreen},
                                            FuzzTarget{"fuzz_edit_field", checkEditField}),
-                         [](const ::testing::TestParamInfo<FuzzTarget>& target) {
-                           return std::string(target.param.name);
-                         });
+                         testing::caseName);
 
 }  // namespace
 }  // namespace zelkamo::fuzzing

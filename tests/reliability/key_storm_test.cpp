@@ -13,6 +13,7 @@
 #include "tests/reliability/key_storm.hpp"
 #include "tests/reliability/process_memory.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -41,6 +42,8 @@ struct Storm {
 };
 
 void PrintTo(const Storm& storm, std::ostream* out) { *out << "seed " << storm.seed << ", " << storm.keys << " keys"; }
+
+std::string nameOf(const Storm& storm) { return "Seed" + std::to_string(storm.seed); }
 
 class KeyStormOnTheProgram : public ::testing::TestWithParam<Storm> {
  protected:
@@ -109,9 +112,7 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KeyStormOnTheProgram,
                          ::testing::Values(Storm{20240917, 20000}, Storm{7, 20000}, Storm{99991, 20000}),
-                         [](const ::testing::TestParamInfo<Storm>& storm) {
-                           return "Seed" + std::to_string(storm.param.seed);
-                         });
+                         caseName);
 
 }  // namespace
 }  // namespace zelkamo::testing

@@ -11,8 +11,8 @@
 #include <string>
 #include <tuple>
 
-#include "tests/reliability/case_name.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -29,6 +29,10 @@ void PrintTo(const StopSignal& stop, std::ostream* out) { *out << stop.name; }
 const StopSignal stopSignals[] = {
     {SIGTERM, "Sigterm"}, {SIGHUP, "Sighup"}, {SIGINT, "Sigint"}, {SIGQUIT, "Sigquit"}};
 
+std::string nameOf(const std::tuple<StopSignal, WaitingPlace>& signalAndPlace) {
+  return std::string(std::get<0>(signalAndPlace).name) + "At" + nameOf(std::get<1>(signalAndPlace));
+}
+
 class SignalWhileWaiting : public ::testing::TestWithParam<std::tuple<StopSignal, WaitingPlace>> {};
 
 TEST_P(SignalWhileWaiting, RestoresTheTerminalAndEndsByTheSignal) {
@@ -44,9 +48,7 @@ TEST_P(SignalWhileWaiting, RestoresTheTerminalAndEndsByTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SignalWhileWaiting, ::testing::Combine(::testing::ValuesIn(stopSignals), ::testing::ValuesIn(allWaitingPlaces())),
-    [](const ::testing::TestParamInfo<std::tuple<StopSignal, WaitingPlace>>& param) {
-      return std::string(std::get<0>(param.param).name) + "At" + nameOf(std::get<1>(param.param));
-    });
+    caseName);
 
 class SignalWhileBusy : public ::testing::TestWithParam<StopSignal> {};
 
@@ -61,7 +63,7 @@ TEST_P(SignalWhileBusy, EndsWithoutWorkingOffTheKeysTypedAhead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileBusy, ::testing::ValuesIn(stopSignals),
-                         caseName<StopSignal>);
+                         caseName);
 
 class TerminalClosedWhileWaiting : public ::testing::TestWithParam<WaitingPlace> {};
 
@@ -76,7 +78,7 @@ TEST_P(TerminalClosedWhileWaiting, EndsTheProgramWithinASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, TerminalClosedWhileWaiting, ::testing::ValuesIn(allWaitingPlaces()),
-                         [](const ::testing::TestParamInfo<WaitingPlace>& place) { return nameOf(place.param); });
+                         caseName);
 
 }  // namespace
 }  // namespace zelkamo::testing

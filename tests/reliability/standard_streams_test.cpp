@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/reliability/case_name.hpp"
-#include "tests/reliability/temporary_file.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/temporary_file.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RedirectedInput{"Empty", "", std::nullopt, "zum Beenden:[  ]"},
                       RedirectedInput{"OneConversion", "2\r37\r", std::nullopt, "98.6"},
                       RedirectedInput{"ADirectory", "", "/", "zum Beenden:[  ]"}),
-    caseName<RedirectedInput>);
+    caseName);
 
 TEST(InputFromAFileReport, FollowsTheRestoreOnTheTerminal) {
   TemporaryFile file("5\r\r");
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, OutputToAFile,
     ::testing::Values(ReportToAFile{"DivisionByZero", 50, true, "5\r\r", "Division durch Null"},
                       ReportToAFile{"WindowTooSmall", 24, false, "", "Unzulässiger Funktionsaufruf"}),
-    caseName<ReportToAFile>);
+    caseName);
 
 struct ClosedStreams {
   const char* name;
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Streams, ClosedStandardInput,
                                            // open on it for a moment, the pseudo-terminal tells the
                                            // harness that the program has hung up.
                                            ClosedStreams{"AllThree", "9<>/dev/tty <&- >&- 2>&-"}),
-                         caseName<ClosedStreams>);
+                         caseName);
 
 TEST(OutputThatRefusesWrites, DoesNotKeepTheProgramFromEnding) {
   PtyTerminal::Options options;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/case_name.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatStaysSmall,
                          ::testing::Values(Window{"Classic80x24", 80, 24}, Window{"OneColumnShort79x50", 79, 50},
                                            Window{"OneRowShort80x49", 80, 49}, Window{"Narrow40x12", 40, 12},
                                            Window{"WideButLow200x30", 200, 30}),
-                         caseName<Window>);
+                         caseName);
 
 class WindowThatGrows : public ::testing::TestWithParam<Window> {};
 
@@ -122,7 +122,7 @@ TEST_P(WindowThatGrows, ShowsTheMenuAndGetsItsSizeBackAtTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatGrows,
                          ::testing::Values(Window{"Classic80x24", 80, 24}, Window{"OneColumnShort79x50", 79, 50},
                                            Window{"Small60x20", 60, 20}),
-                         caseName<Window>);
+                         caseName);
 
 class WindowResizedWhileRunning : public ::testing::Test {
  protected:

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/reliability/case_name.hpp"
-#include "tests/reliability/temporary_file.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/temporary_file.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Types, UnusableTerminalType,
                                            UnusableTerminal{"Dumb", "dumb", "dumb"},
                                            UnusableTerminal{"Unknown", "zelkamo-no-such-terminal",
                                                             "zelkamo-no-such-terminal"}),
-                         caseName<UnusableTerminal>);
+                         caseName);
 
 /// The code point of a cell that holds one UTF-8 character, or 0.
 char32_t codePointOf(const std::string& text) {
@@ -153,7 +153,7 @@ TEST_P(LocaleWithoutBoxCharacters, ConvertsAndEndsWithTheTerminalRestored) {
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleWithoutBoxCharacters,
                          ::testing::Values(NarrowLocale{"C", {"LANG=C", "LC_ALL=C"}},
                                            NarrowLocale{"Posix", {"LC_ALL=POSIX"}}),
-                         caseName<NarrowLocale>);
+                         caseName);
 
 struct OtherTerminal {
   const char* name;
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OtherTerminal{"NoAlternateScreen", "vt220"}, OtherTerminal{"LinuxConsole", "linux"},
                       OtherTerminal{"Screen", "screen-256color"}, OtherTerminal{"Tmux", "tmux-256color"},
                       OtherTerminal{"Rxvt", "rxvt-unicode-256color"}),
-    caseName<OtherTerminal>);
+    caseName);
 
 }  // namespace
 }  // namespace zelkamo::testing

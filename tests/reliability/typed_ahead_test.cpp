@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "tests/reliability/case_name.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Enter after a result starts a new pass, Enter there gives the next result:
         // 255 of them end in a fresh, empty value field.
         TypedAhead{"AfterResults", WaitingPlace::resultKey, '\r', 1, 15, "ein : [                ]"}),
-    caseName<TypedAhead>);
+    caseName);
 
 }  // namespace
 }  // namespace zelkamo::testing

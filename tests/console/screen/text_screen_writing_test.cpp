@@ -8,6 +8,7 @@
 
 #include "runtime/charset/cp850_literal.hpp"
 #include "tests/console/screen/screen_test_support.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace zelkamo {
 namespace {
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MotionCase{"down", '\x1F', 10, 5, 11, 5},
                       MotionCase{"downFromLastWindowRow", '\x1F', 49, 5, 49, 5},
                       MotionCase{"bell", '\x07', 10, 5, 10, 5}),
-    [](const ::testing::TestParamInfo<MotionCase>& param) { return std::string(param.param.name); });
+    testing::caseName);
 
 TEST(TextScreenControls, BellSoundsOnTheDisplay) {
   RecordingDisplay display;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/terminal/colour_mapping.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace zelkamo {
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {false, cursesColour::white, cursesColour::black, false, false, true}},
         StyleCase{"MonochromeBright", 0x0F, 0,
                   {false, cursesColour::white, cursesColour::black, true, false, false}}),
-    [](const ::testing::TestParamInfo<StyleCase>& param) { return std::string(param.param.name); });
+    testing::caseName);
 
 TEST(ColourPairs, GivesEachCombinationItsOwnPairOnce) {
   ColourPairs pairs(256, cursesColour::white, cursesColour::black);

@@ -2,19 +2,17 @@
 // the run-time error report with its key prompt, redirections, terminals that
 // cannot be used, and the window size request.
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "tests/console/terminal/demo_terminal.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/temporary_file.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -44,30 +42,6 @@ void answerKeyPrompt(PtyTerminal& terminal) {
   EXPECT_EQ(terminal.waitForExit(300ms), std::nullopt) << "the prompt waits for a key";
   terminal.send("x");
 }
-
-/// A file for a redirection, removed afterwards.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::string& content = "")
-      : path_(std::filesystem::temp_directory_path() /
-              ("zelkamo-terminal-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
-    std::ofstream(path_, std::ios::binary) << content;
-  }
-  ~TemporaryFile() { std::filesystem::remove(path_); }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  std::string path() const { return path_.string(); }
-  std::string content() const {
-    std::string text(std::filesystem::file_size(path_), '\0');
-    std::ifstream(path_, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
-    return text;
-  }
-
- private:
-  static inline int counter_ = 0;
-  std::filesystem::path path_;
-};
 
 struct WayOut {
   const char* name;
@@ -109,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"Sigquit", {"wait"}, "Warte", sendSignal(SIGQUIT), 128 + SIGQUIT},
         WayOut{"Segfault", {"crash", std::to_string(SIGSEGV)}, "Absturz", {}, 128 + SIGSEGV},
         WayOut{"Abort", {"crash", std::to_string(SIGABRT)}, "Absturz", {}, 128 + SIGABRT}),
-    [](const ::testing::TestParamInfo<WayOut>& param) { return std::string(param.param.name); });
+    caseName);
 
 TEST(RuntimeErrorReport, StandsBelowTheCursorAndWaitsForAKey) {
   PtyTerminal terminal = startDemo({"error", "11"});
@@ -221,9 +195,7 @@ TEST_P(UnusableTerminals, ReportThePlatformFailureAndLeaveTheTerminalAlone) {
 INSTANTIATE_TEST_SUITE_P(Terminals, UnusableTerminals,
                          ::testing::Values(UnusableTerminal{"Dumb", "dumb"}, UnusableTerminal{"Unset", ""},
                                            UnusableTerminal{"Unknown", "zelkamo-no-such-terminal"}),
-                         [](const ::testing::TestParamInfo<UnusableTerminal>& param) {
-                           return std::string(param.param.name);
-                         });
+                         caseName);
 
 TEST(WindowSizeRequest, GrowsASmallWindowAndAsksForItsSizeBack) {
   PtyTerminal::Options options;

@@ -11,7 +11,7 @@
 
 #include "runtime/numbers/arithmetic_fault.hpp"
 #include "runtime/numbers/extended.hpp"
-#include "tests/runtime/numbers/fault_expectation.hpp"
+#include "tests/support/fault_expectation.hpp"
 
 namespace zelkamo {
 namespace {

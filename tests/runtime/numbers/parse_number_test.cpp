@@ -10,7 +10,7 @@
 
 #include "runtime/numbers/extended.hpp"
 #include "runtime/numbers/parse_number.hpp"
-#include "tests/runtime/numbers/fault_expectation.hpp"
+#include "tests/support/fault_expectation.hpp"
 
 namespace zelkamo {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/reliability/temporary_file.hpp"
+#include "tests/support/temporary_file.hpp"
 
 #include <unistd.h>
 
@@ -14,7 +14,7 @@ std::atomic<int> filesMade{0};
 
 TemporaryFile::TemporaryFile(const std::string& content)
     : path_(std::filesystem::temp_directory_path() /
-            ("zelkamo-reliability-" + std::to_string(::getpid()) + "-" + std::to_string(filesMade++))) {
+            ("zelkamo-test-" + std::to_string(::getpid()) + "-" + std::to_string(filesMade++))) {
   std::ofstream(path_, std::ios::binary) << content;
 }
 
