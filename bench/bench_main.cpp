@@ -23,18 +23,21 @@ constexpr std::size_t zelkamoValues = 1'000'000;
 constexpr std::size_t unitsValues = 20'000;
 constexpr double streamingGoal = 10;  // at least this many times units' rate
 constexpr int startRuns = 9;
-constexpr double bytesGoal = 1.5;     // at most this many times the floor
+constexpr double bytesGoal = 1.5;  // at most this many times the floor
 constexpr int idleSeconds = 5;
 
 std::vector<ResultRow> streamingRows(const std::string& zelkamo, const std::string& workDirectory) {
   const StreamingRates rates = measureStreamingRates(zelkamo, workDirectory, zelkamoValues, unitsValues);
   ResultRow row{"Umrechnungen/s, zelkamo 9 - (Pipe)",
                 groupedCount(rates.zelkamo.perSecond) + "/s (" + groupedCount(zelkamoValues) + " Werte)",
-                "units fehlt", "-", ">= " + fixed(streamingGoal, 0) + "x", "-"};
+                "units fehlt",
+                "-",
+                ">= " + fixed(streamingGoal, 0) + "x",
+                "-"};
   if (rates.units) {
     const double ratio = rates.zelkamo.perSecond / rates.units->perSecond;
-    row.reference = "units --terse: " + groupedCount(rates.units->perSecond) + "/s (" + groupedCount(unitsValues) +
-                    " Werte)";
+    row.reference =
+        "units --terse: " + groupedCount(rates.units->perSecond) + "/s (" + groupedCount(unitsValues) + " Werte)";
     row.ratio = fixed(ratio, 1) + "x";
     row.met = metText(ratio >= streamingGoal);
   }
@@ -50,9 +53,12 @@ std::vector<ResultRow> startRows(const std::string& zelkamo) {
 
 ResultRow bytesRow(const std::string& measure, const DrawingBytes& bytes) {
   const double ratio = static_cast<double>(bytes.written) / static_cast<double>(bytes.floor);
-  return {measure, groupedCount(static_cast<double>(bytes.written)) + " Bytes",
+  return {measure,
+          groupedCount(static_cast<double>(bytes.written)) + " Bytes",
           "Untergrenze Zelle für Zelle: " + groupedCount(static_cast<double>(bytes.floor)) + " Bytes",
-          fixed(ratio, 2) + "x", "<= " + fixed(bytesGoal, 1) + "x", metText(ratio <= bytesGoal)};
+          fixed(ratio, 2) + "x",
+          "<= " + fixed(bytesGoal, 1) + "x",
+          metText(ratio <= bytesGoal)};
 }
 
 std::vector<ResultRow> byteRows(const std::string& zelkamo) {
@@ -64,8 +70,10 @@ std::vector<ResultRow> byteRows(const std::string& zelkamo) {
 ResultRow idleRow(const std::string& where, const IdleCpu& idle) {
   return {"CPU beim Warten " + where + " (" + std::to_string(idle.waitedSeconds) + " s)",
           std::to_string(idle.ticks) + " Ticks = " + fixed(idle.milliseconds, 0) + " ms",
-          "Auflösung: 1 Tick = " + fixed(1000.0 / static_cast<double>(idle.ticksPerSecond), 0) + " ms", "-",
-          "0 Ticks", metText(idle.ticks == 0)};
+          "Auflösung: 1 Tick = " + fixed(1000.0 / static_cast<double>(idle.ticksPerSecond), 0) + " ms",
+          "-",
+          "0 Ticks",
+          metText(idle.ticks == 0)};
 }
 
 std::vector<ResultRow> idleRows(const std::string& zelkamo) {

@@ -10,7 +10,7 @@ namespace zelkamo::bench {
 
 /// What one run gave.
 struct FileFedRun {
-  double seconds = 0;          ///< from the start to the end of the process, wall clock
+  double seconds = 0;  ///< from the start to the end of the process, wall clock
   std::size_t outputLines = 0;
   std::size_t outputBytes = 0;
   int exitCode = -1;

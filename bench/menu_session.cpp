@@ -18,7 +18,8 @@ bool menuFrameComplete(const testing::PtyTerminal& terminal) {
 }
 
 bool valuePromptShown(const testing::PtyTerminal& terminal) {
-  return terminal.cursorRow() == 15 && terminal.rowText(15).find("Gib die Temperatur in °C ein : [") != std::string::npos;
+  return terminal.cursorRow() == 15 &&
+         terminal.rowText(15).find("Gib die Temperatur in °C ein : [") != std::string::npos;
 }
 
 bool continuePromptShown(const testing::PtyTerminal& terminal) {

@@ -11,7 +11,7 @@ namespace zelkamo::bench {
 /// A converter's rate over one input.
 struct ConversionRate {
   std::size_t values = 0;
-  double seconds = 0;        ///< median of the runs, less the median run with no input
+  double seconds = 0;  ///< median of the runs, less the median run with no input
   double perSecond = 0;
 };
 

@@ -35,9 +35,7 @@ class ItemReader {
 
 ConversionCatalogue::ConversionCatalogue(std::vector<ConversionRecord> records) : records_(std::move(records)) {}
 
-std::int16_t ConversionCatalogue::recordCount() const noexcept {
-  return static_cast<std::int16_t>(records_.size());
-}
+std::int16_t ConversionCatalogue::recordCount() const noexcept { return static_cast<std::int16_t>(records_.size()); }
 
 const ConversionRecord& ConversionCatalogue::record(int index) const {
   if (index < 1 || index > recordCount()) {

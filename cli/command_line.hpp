@@ -22,8 +22,7 @@ inline constexpr int usageError = 2;    ///< a wrong argument or input line
 /// line is written. With "-" the lines of `in` are converted as they come:
 /// `out` is flushed whenever `in` has nothing buffered, and the results before
 /// a wrong line or a run-time error stay written.
-int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err);
 
 /// The same on the process's standard input, output and error, for main's
 /// argc and argv.

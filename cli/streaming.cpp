@@ -25,9 +25,7 @@ DescriptorInputBuffer::int_type DescriptorInputBuffer::underflow() {
   return traits_type::to_int_type(block_[0]);
 }
 
-DescriptorOutputBuffer::DescriptorOutputBuffer(int fd) : fd_(fd) {
-  setp(block_.data(), block_.data() + block_.size());
-}
+DescriptorOutputBuffer::DescriptorOutputBuffer(int fd) : fd_(fd) { setp(block_.data(), block_.data() + block_.size()); }
 
 DescriptorOutputBuffer::~DescriptorOutputBuffer() { writeBuffered(); }
 

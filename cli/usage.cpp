@@ -98,9 +98,7 @@ UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount) {
                      {"; Liste: zelkamo --list)", ""}});
 }
 
-UsageError missingValues() {
-  return usageError({{"Werte fehlen (zelkamo N WERT... oder zelkamo N -)", ""}});
-}
+UsageError missingValues() { return usageError({{"Werte fehlen (zelkamo N WERT... oder zelkamo N -)", ""}}); }
 
 UsageError inputAmongValues() {
   return usageError({{"", quotedUserText("-")}, {" (Standardeingabe) nur als einziger Wert", ""}});

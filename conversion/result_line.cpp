@@ -18,8 +18,8 @@ MenuConversion menuConversion(const ConversionCatalogue& catalogue, int menuNumb
 
 ResultLine resultLine(const MenuConversion& conversion, double typedValue) {
   const double result = convertValue(conversion.record, conversion.direction, typedValue);
-  return {numberText(typedValue), conversion.sourceUnit, formatSignificant(result, resultDigits),
-          conversion.targetUnit, result};
+  return {numberText(typedValue), conversion.sourceUnit, formatSignificant(result, resultDigits), conversion.targetUnit,
+          result};
 }
 
 }  // namespace zelkamo

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "catalogue/fixed_width_text.hpp"
-#include "runtime/numbers/extended.hpp"
-#include "runtime/numbers/parse_number.hpp"
+#include "console/keyboard/key_texts.hpp"
 #include "console/screen/number_writing.hpp"
 #include "dialogue/field_editor.hpp"
 #include "dialogue/palette.hpp"
-#include "runtime/charset/box_characters.hpp"
-#include "runtime/charset/cp850_literal.hpp"
-#include "console/keyboard/key_texts.hpp"
 #include "dialogue/screen_frame.hpp"
 #include "dialogue/write_at.hpp"
+#include "runtime/charset/box_characters.hpp"
+#include "runtime/charset/cp850_literal.hpp"
+#include "runtime/numbers/extended.hpp"
+#include "runtime/numbers/parse_number.hpp"
 
 namespace zelkamo {
 namespace {

@@ -35,8 +35,8 @@ inline constexpr ColourPair title{colour::brightWhite, colour::red};  ///< the t
 inline constexpr std::int16_t menuBackground = colour::lightGrey;
 /// The column rules "║" and the group names left of the first (one step sets both).
 inline constexpr ColourPair rulesAndGroupNames{colour::black, menuBackground};
-inline constexpr ColourPair forwardEntry{colour::blue, menuBackground};       ///< "( 1)│°F(Fahrenh)─► °C"
-inline constexpr ColourPair backwardEntry{colour::red, menuBackground};       ///< "( 2)│°C         ─► °F(Fahrenh)"
+inline constexpr ColourPair forwardEntry{colour::blue, menuBackground};  ///< "( 1)│°F(Fahrenh)─► °C"
+inline constexpr ColourPair backwardEntry{colour::red, menuBackground};  ///< "( 2)│°C         ─► °F(Fahrenh)"
 inline constexpr ColourPair choicePrompt{colour::brightWhite, colour::blue};  ///< row 50 with the choice field
 
 // The conversion screen.

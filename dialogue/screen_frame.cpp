@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dialogue/palette.hpp"
-#include "runtime/charset/box_characters.hpp"
 #include "dialogue/write_at.hpp"
+#include "runtime/charset/box_characters.hpp"
 
 namespace zelkamo {
 namespace {

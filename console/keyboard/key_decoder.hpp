@@ -35,7 +35,7 @@ class KeyDecoder {
   void take(std::uint8_t byte, std::vector<Key>& keys);
   void finishPending(std::vector<Key>& keys);
 
-  std::string pending_;  ///< the bytes of the key begun and not complete yet
+  std::string pending_;    ///< the bytes of the key begun and not complete yet
   bool overlong_ = false;  ///< the pending sequence outgrew `longestSequence`
   Clock::time_point lastByte_{};
 };

@@ -1,7 +1,7 @@
 #include "console/keyboard/key_sequence.hpp"
 
-#include "runtime/charset/cp850.hpp"
 #include "console/keyboard/scan_codes.hpp"
+#include "runtime/charset/cp850.hpp"
 
 namespace zelkamo {
 namespace {

@@ -12,9 +12,7 @@ bool isDeliveredOrdinary(const Key& key) {
   return key.kind == Key::Kind::ordinary && key.code != 0 && key.code != discardedCharacter;
 }
 
-bool isDeliveredExtended(const Key& key) {
-  return key.kind == Key::Kind::extended && isDeliveredScanCode(key.code);
-}
+bool isDeliveredExtended(const Key& key) { return key.kind == Key::Kind::extended && isDeliveredScanCode(key.code); }
 
 std::string characterText(std::uint8_t character) { return std::string(1, static_cast<char>(character)); }
 

@@ -6,11 +6,13 @@
 namespace zelkamo {
 namespace {
 
+// clang-format off
 // The scan codes of the letter keys A to Z, in alphabetical order.
 constexpr std::array<std::uint8_t, 26> letterScanCodes = {
     30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
 };
+// clang-format on
 
 // Alt with 1 to 9 and 0 gives 120 to 129; Alt+minus 130 and Alt+equals 131.
 constexpr std::uint8_t altOneScanCode = 120;
@@ -28,12 +30,15 @@ struct CursorKeyCodes {
   std::optional<std::uint8_t> ctrl;
 };
 
+// clang-format off
 // Home, Up, PgUp, Left, Right, End, Down, PgDn, Ins, Del, in the order of NamedKey.
 constexpr std::array<CursorKeyCodes, 10> cursorKeyCodes = {{
     {71, 119}, {72, std::nullopt}, {73, 132}, {75, 115}, {77, 116},
     {79, 117}, {80, std::nullopt}, {81, 118}, {82, std::nullopt}, {83, std::nullopt},
 }};
+// clang-format on
 
+// clang-format off
 // Every delivered scan code lies in one of these closed ranges.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 11> deliveredRanges = {{
     {3, 3},      // Ctrl+2
@@ -48,6 +53,7 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 11> deliveredRanges 
     {79, 83},    // End, Down, PgDn, Ins, Del
     {84, 140},   // modified F keys, Ctrl+cursor keys, Ctrl+PrtSc, Alt+digits, F11 and F12
 }};
+// clang-format on
 
 std::uint8_t byteSum(std::uint8_t base, int offset) { return static_cast<std::uint8_t>(base + offset); }
 

@@ -11,12 +11,14 @@ namespace zelkamo {
 /// no scan code of their own and are not kept.
 enum class KeyModifier : std::uint8_t { none, shift, alt, ctrl };
 
+// clang-format off
 /// A key without a character code, as a terminal names it by its sequence.
 enum class NamedKey : std::uint8_t {
   f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
   home, up, pageUp, left, right, end, down, pageDown, insert, del,
   keypadCentre,  ///< the centre key 5 of the numeric pad with NumLock off
 };
+// clang-format on
 
 /// The scan code of Ctrl+2, the key that types character 0.
 inline constexpr std::uint8_t ctrlTwoScanCode = 3;

@@ -17,9 +17,7 @@ constexpr int largestBackground = 15;
 constexpr int fewestColumns = 1;
 constexpr int fewestRows = 2;
 
-[[noreturn]] void invalidCall(FailingOperation where) {
-  throw RuntimeError(runtimeErrors::invalidFunctionCall, where);
-}
+[[noreturn]] void invalidCall(FailingOperation where) { throw RuntimeError(runtimeErrors::invalidFunctionCall, where); }
 
 /// Whether a present argument lies in the byte range that every console argument must keep.
 bool outsideByteRange(Argument value) { return value && (*value < 0 || *value > largestCount); }

@@ -36,10 +36,8 @@ bool isActedOn(std::uint8_t character) {
     case control::right:
     case control::left:
     case control::up:
-    case control::down:
-      return true;
-    default:
-      return false;
+    case control::down: return true;
+    default: return false;
   }
 }
 
@@ -89,34 +87,19 @@ void TextScreen::actOnControl(std::uint8_t character) {
     case control::bell:
       if (display_ != nullptr) display_->bell();
       break;
-    case control::tab:
-      tabulate();
-      break;
+    case control::tab: tabulate(); break;
     case control::lineFeed:
-    case control::carriageReturn:
-      lineEnd();
-      break;
+    case control::carriageReturn: lineEnd(); break;
     case control::home:
       cursorRow_ = 1;
       cursorColumn_ = 1;
       break;
-    case control::formFeed:
-      clearScreen();
-      break;
-    case control::right:
-      moveRight();
-      break;
-    case control::left:
-      moveLeft();
-      break;
-    case control::up:
-      moveVertically(-1);
-      break;
-    case control::down:
-      moveVertically(+1);
-      break;
-    default:
-      break;
+    case control::formFeed: clearScreen(); break;
+    case control::right: moveRight(); break;
+    case control::left: moveLeft(); break;
+    case control::up: moveVertically(-1); break;
+    case control::down: moveVertically(+1); break;
+    default: break;
   }
 }
 

@@ -51,7 +51,9 @@ ColourPairs::ColourPairs(int pairCount, short defaultForeground, short defaultBa
       defaultIndex_(indexOf(defaultForeground, defaultBackground)) {}
 
 std::size_t ColourPairs::indexOf(short foreground, short background) {
-  const auto clampColour = [](short colour) { return static_cast<std::size_t>(std::clamp<short>(colour, 0, colourCount - 1)); };
+  const auto clampColour = [](short colour) {
+    return static_cast<std::size_t>(std::clamp<short>(colour, 0, colourCount - 1));
+  };
   return clampColour(foreground) * colourCount + clampColour(background);
 }
 

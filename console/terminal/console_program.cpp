@@ -37,7 +37,8 @@ std::string report(const RuntimeError& error, const ReportScreen& where) {
 
 /// Runs the dialogue to its end: its return, the end of the input, or a
 /// run-time error and its report. Returns the report output for standard output.
-std::string runReportingErrors(const Dialogue& dialogue, TextScreen& screen, Keyboard& keyboard, const ReportScreen& where) {
+std::string runReportingErrors(const Dialogue& dialogue, TextScreen& screen, Keyboard& keyboard,
+                               const ReportScreen& where) {
   try {
     dialogue(screen, keyboard);
   } catch (const RuntimeError& error) {

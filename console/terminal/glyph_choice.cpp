@@ -10,6 +10,7 @@ namespace {
 
 using Likeness = std::pair<char32_t, char>;
 
+// clang-format off
 // Glyphs with a likeness in the line-drawing set, and its curses ACS letter.
 // The set has single lines only, so double lines share the single ones.
 constexpr std::array<Likeness, 44> lineDrawing = {{
@@ -26,6 +27,7 @@ constexpr std::array<Likeness, 44> lineDrawing = {{
     {U'\u00B0', 'f'}, {U'\u00B1', 'g'}, {U'\u00B7', '~'}, {U'\u2022', '~'},  // ° ± · •
     {U'\u2666', '`'}, {U'\u00A3', '}'},                                      // ♦ £
 }};
+// clang-format on
 
 // ASCII stand-ins for U+00A0 to U+00FF: signs by their look, letters without their marks.
 constexpr std::string_view latin1StandIns =
@@ -34,15 +36,18 @@ constexpr std::string_view latin1StandIns =
     "aaaaaaaceeeeiiiidnooooo/ouuuuypy";
 constexpr char32_t latin1First = U'\u00A0';
 
+// clang-format off
 // ASCII stand-ins for the other glyphs of the code page that have a plain likeness.
 constexpr std::array<Likeness, 10> otherStandIns = {{
     {U'\u0131', 'i'}, {U'\u0192', 'f'}, {U'\u2017', '_'}, {U'\u2195', '|'}, {U'\u2194', '-'},
     {U'\u203C', '!'}, {U'\u221F', 'L'}, {U'\u25CB', 'o'}, {U'\u263C', '*'}, {U'\u2302', '^'},
 }};
+// clang-format on
 
 template <std::size_t size>
 const Likeness* find(const std::array<Likeness, size>& table, char32_t glyph) {
-  const auto* found = std::find_if(table.begin(), table.end(), [glyph](const Likeness& entry) { return entry.first == glyph; });
+  const auto* found =
+      std::find_if(table.begin(), table.end(), [glyph](const Likeness& entry) { return entry.first == glyph; });
   return found == table.end() ? nullptr : found;
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "conversion/format_significant.hpp"
-#include "runtime/numbers/extended.hpp"
 #include "fuzz/invariants/fuzz_input.hpp"
 #include "fuzz/invariants/invariant_broken.hpp"
 #include "fuzz/invariants/invariants.hpp"
+#include "runtime/numbers/extended.hpp"
 
 namespace zelkamo::fuzzing {
 namespace {
@@ -47,8 +47,7 @@ void checkFormatted(double value, int digits) {
   const std::string_view integer = body.substr(0, point);
   const std::string_view fraction = point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
   require(fraction.find('.') == std::string_view::npos, "at most one point", context);
-  require(!integer.empty() && (integer == "0" || integer.front() != '0'), "no leading zero before the point",
-          context);
+  require(!integer.empty() && (integer == "0" || integer.front() != '0'), "no leading zero before the point", context);
   long r = 0;
   std::size_t significant = 0;
   if (point == std::string_view::npos) {

@@ -22,7 +22,7 @@ using Keys = std::vector<Key>;
 constexpr std::uint8_t escape = 0x1B;
 
 // The pauses between chunks: around the Esc delay, far inside it and far beyond it.
-constexpr std::array<std::chrono::milliseconds, 16> timeSteps = {0ms,  0ms,  1ms,  1ms,  2ms,  5ms,  10ms, 20ms,
+constexpr std::array<std::chrono::milliseconds, 16> timeSteps = {0ms,  0ms,  1ms,  1ms,  2ms,  5ms,  10ms,  20ms,
                                                                  30ms, 40ms, 49ms, 50ms, 51ms, 60ms, 100ms, 1000ms};
 
 std::string describeKey(const Key& key) {

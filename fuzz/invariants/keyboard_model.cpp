@@ -21,10 +21,10 @@ std::bitset<256> deliveredTable() {
   range(84, 113);   // Shift, Ctrl and Alt with F1 to F10
   for (const int code : {71, 72, 73, 75, 77, 79, 80, 81, 82, 83}) range(code, code);  // the cursor block
   for (const int code : {114, 115, 116, 117, 118, 119, 132}) range(code, code);       // Ctrl with it
-  range(15, 15);  // Shift+Tab
-  range(3, 3);    // Ctrl+2
-  for (const int code : {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17,
-                         45, 21, 44}) {
+  range(15, 15);                                                                      // Shift+Tab
+  range(3, 3);                                                                        // Ctrl+2
+  for (const int code :
+       {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44}) {
     range(code, code);  // Alt+A to Alt+Z
   }
   range(120, 131);  // Alt+1 to Alt+0, Alt+minus, Alt+equals

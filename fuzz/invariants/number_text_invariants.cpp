@@ -4,13 +4,13 @@
 #include <limits>
 #include <string>
 
+#include "fuzz/invariants/fuzz_input.hpp"
+#include "fuzz/invariants/invariant_broken.hpp"
+#include "fuzz/invariants/invariants.hpp"
 #include "runtime/numbers/arithmetic_fault.hpp"
 #include "runtime/numbers/extended.hpp"
 #include "runtime/numbers/number_text.hpp"
 #include "runtime/numbers/parse_number.hpp"
-#include "fuzz/invariants/fuzz_input.hpp"
-#include "fuzz/invariants/invariant_broken.hpp"
-#include "fuzz/invariants/invariants.hpp"
 
 namespace zelkamo::fuzzing {
 namespace {
@@ -18,9 +18,7 @@ namespace {
 constexpr std::size_t mostDigits = 16;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool allDigits(std::string_view text) {
-  return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool allDigits(std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; }
 
 /// The digits 0.d1…dn × 10^p that a body stands for.
 struct DecimalForm {
@@ -66,8 +64,8 @@ DecimalForm exponentForm(std::string_view body, std::size_t letter) {
   }
   const std::string_view exponent = body.substr(letter + 1);
   require(exponent.size() == 3 || exponent.size() == 4, "D, a sign and two or three digits", body);
-  require((exponent.front() == '+' || exponent.front() == '-') && allDigits(exponent.substr(1)),
-          "D, a sign and digits", body);
+  require((exponent.front() == '+' || exponent.front() == '-') && allDigits(exponent.substr(1)), "D, a sign and digits",
+          body);
   const long magnitude = std::stol(std::string(exponent.substr(1)));
   require((exponent.size() == 4) == (magnitude >= 100), "three exponent digits exactly from 100 on", body);
   const long power = exponent.front() == '-' ? -magnitude : magnitude;

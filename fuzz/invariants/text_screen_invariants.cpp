@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "runtime/errors/runtime_error.hpp"
 #include "console/screen/text_screen.hpp"
 #include "fuzz/invariants/fuzz_input.hpp"
 #include "fuzz/invariants/invariant_broken.hpp"
 #include "fuzz/invariants/invariants.hpp"
 #include "fuzz/invariants/screen_snapshot.hpp"
+#include "runtime/errors/runtime_error.hpp"
 
 namespace zelkamo::fuzzing {
 namespace {
@@ -200,8 +200,7 @@ class ScreenRun {
     const Argument background = optionalArgument(input_);
     const bool valid = (foreground || background) && absentOrWithin(foreground, 0, largestForeground) &&
                        absentOrWithin(background, 0, largestBackground);
-    const bool done =
-        attempt([&] { screen_.setColours(foreground, background); }, FailingOperation::setColours, valid);
+    const bool done = attempt([&] { screen_.setColours(foreground, background); }, FailingOperation::setColours, valid);
     if (!done || !checkEffects) return done;
     ScreenSnapshot expected = before_;
     expected.foreground = foreground.value_or(before_.foreground);

@@ -17,6 +17,7 @@ inline constexpr std::array<char32_t, 32> controlGlyphs = {
 /// The glyph of byte 127.
 inline constexpr char32_t houseGlyph = U'\u2302';
 
+// clang-format off
 /// The glyphs of the bytes 128 to 255.
 inline constexpr std::array<char32_t, 128> upperHalf = {
     U'\u00C7', U'\u00FC', U'\u00E9', U'\u00E2', U'\u00E4', U'\u00E0', U'\u00E5', U'\u00E7',
@@ -36,6 +37,7 @@ inline constexpr std::array<char32_t, 128> upperHalf = {
     U'\u00AD', U'\u00B1', U'\u2017', U'\u00BE', U'\u00B6', U'\u00A7', U'\u00F7', U'\u00B8',
     U'\u00B0', U'\u00A8', U'\u00B7', U'\u00B9', U'\u00B3', U'\u00B2', U'\u25A0', U'\u00A0',
 };
+// clang-format on
 
 /// The byte whose glyph is the character, for a character outside ASCII: a
 /// letter, sign or box character of 128 to 255, else a symbol glyph of 1 to 31

@@ -12,18 +12,12 @@ RuntimeError::RuntimeError(int runtimeErrorNumber, FailingOperation where)
 
 std::string_view runtimeErrorMessage(int runtimeErrorNumber) {
   switch (runtimeErrorNumber) {
-    case runtimeErrors::invalidFunctionCall:
-      return "Unzulässiger Funktionsaufruf"_cp850;
-    case runtimeErrors::overflow:
-      return "Überlauf"_cp850;
-    case runtimeErrors::outOfMemory:
-      return platformFailures::outOfMemory;
-    case runtimeErrors::divisionByZero:
-      return "Division durch Null"_cp850;
-    case runtimeErrors::outOfStringSpace:
-      return "Platz für Zeichenkette nicht ausreichend"_cp850;
-    default:
-      return "Fehler kann nicht ausgegeben werden"_cp850;
+    case runtimeErrors::invalidFunctionCall: return "Unzulässiger Funktionsaufruf"_cp850;
+    case runtimeErrors::overflow: return "Überlauf"_cp850;
+    case runtimeErrors::outOfMemory: return platformFailures::outOfMemory;
+    case runtimeErrors::divisionByZero: return "Division durch Null"_cp850;
+    case runtimeErrors::outOfStringSpace: return "Platz für Zeichenkette nicht ausreichend"_cp850;
+    default: return "Fehler kann nicht ausgegeben werden"_cp850;
   }
 }
 

@@ -4,13 +4,10 @@ namespace zelkamo {
 
 int runtimeErrorNumberOf(ArithmeticFaultKind kind) noexcept {
   switch (kind) {
-    case ArithmeticFaultKind::divisionByZero:
-      return runtimeErrors::divisionByZero;
-    case ArithmeticFaultKind::domainError:
-      return runtimeErrors::invalidFunctionCall;
+    case ArithmeticFaultKind::divisionByZero: return runtimeErrors::divisionByZero;
+    case ArithmeticFaultKind::domainError: return runtimeErrors::invalidFunctionCall;
     case ArithmeticFaultKind::invalidOperation:
-    case ArithmeticFaultKind::overflow:
-      break;
+    case ArithmeticFaultKind::overflow: break;
   }
   return runtimeErrors::overflow;
 }

@@ -10,7 +10,8 @@
 #include <cstdint>
 
 #if LDBL_MANT_DIG != 64
-#error "Zelkamo needs long double to be the x87 80-bit extended format (64-bit significand); this compiler's long double is not."
+#error \
+    "Zelkamo needs long double to be the x87 80-bit extended format (64-bit significand); this compiler's long double is not."
 #endif
 #if !defined(__x86_64__) && !defined(__i386__)
 #error "Zelkamo's extended arithmetic uses x87 instructions and builds only for x86 or x86-64."
@@ -52,9 +53,7 @@ class Extended {
   constexpr Extended operator-() const noexcept { return Extended(-value_); }
 
   friend constexpr bool operator==(Extended a, Extended b) noexcept { return a.value_ == b.value_; }
-  friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) noexcept {
-    return a.value_ <=> b.value_;
-  }
+  friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) noexcept { return a.value_ <=> b.value_; }
 
  private:
   constexpr explicit Extended(long double v) noexcept : value_(v) {}

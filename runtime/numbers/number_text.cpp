@@ -60,13 +60,9 @@ std::string numberBody(double value) {
 
 }  // namespace
 
-std::string numberText(double value) {
-  return (value < 0.0 ? "-" : " ") + numberBody(value) + " ";
-}
+std::string numberText(double value) { return (value < 0.0 ? "-" : " ") + numberBody(value) + " "; }
 
-std::string integerText(std::int32_t value) {
-  return (value < 0 ? "-" : " ") + magnitudeDigits(value);
-}
+std::string integerText(std::int32_t value) { return (value < 0 ? "-" : " ") + magnitudeDigits(value); }
 
 std::string formattedIntegerText(std::string_view format, std::int16_t value) {
   const std::size_t fieldStart = format.find('#');

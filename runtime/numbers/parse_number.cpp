@@ -119,8 +119,8 @@ double parseNumber(std::string_view text) {
   for (int place = std::min(significantDigits, significantDigitCount); place < significantDigitCount; ++place) {
     significand *= 10;
   }
-  const int scale = std::clamp(digitsBeforePoint - leadingZeros + exponent - significantDigitCount,
-                               smallestScale, largestScale);
+  const int scale =
+      std::clamp(digitsBeforePoint - leadingZeros + exponent - significantDigitCount, smallestScale, largestScale);
 
   const Extended value = scaleByPowerOfTen(Extended::fromInteger(significand), scale);
   if (magnitude(value) >= parseOverflowLimit) {

@@ -89,8 +89,7 @@ std::string codePage850(std::string_view utf8) {
     std::string_view utf8;
     char cp850;
   };
-  const Glyph glyphs[] = {{"°", '\xF8'}, {"²", '\xFD'}, {"³", '\xFC'},
-                          {"·", '\xFA'}, {"ä", '\x84'}, {"ü", '\x81'}};
+  const Glyph glyphs[] = {{"°", '\xF8'}, {"²", '\xFD'}, {"³", '\xFC'}, {"·", '\xFA'}, {"ä", '\x84'}, {"ü", '\x81'}};
   std::string bytes;
   for (std::size_t i = 0; i < utf8.size();) {
     bool found = false;
@@ -240,9 +239,7 @@ TEST(LoadCatalogueTest, RecordsAreNumberedFromOne) {
 
 TEST(LoadCatalogueTest, AnyItemListIsStoredInFixedWidthFields) {
   const std::array<std::string_view, 13> items = {
-      "2",
-      "dies", "Eine sehr lange Größe", "abcdefghijklmn", "x", "MULT", "1.5E1",
-      "", "", "", " ", "", "",
+      "2", "dies", "Eine sehr lange Größe", "abcdefghijklmn", "x", "MULT", "1.5E1", "", "", "", " ", "", "",
   };
   const ConversionCatalogue catalogue = loadCatalogue(items);
   ASSERT_EQ(catalogue.recordCount(), 2);
@@ -266,14 +263,9 @@ TEST(MenuNumberTest, DecodesToRecordAndDirection) {
     int recordIndex;
     Direction direction;
   };
-  const Row rows[] = {{1, 1, Direction::Forward},
-                      {2, 1, Direction::Backward},
-                      {3, 2, Direction::Forward},
-                      {4, 2, Direction::Backward},
-                      {29, 15, Direction::Forward},
-                      {30, 15, Direction::Backward},
-                      {95, 48, Direction::Forward},
-                      {96, 48, Direction::Backward}};
+  const Row rows[] = {{1, 1, Direction::Forward},   {2, 1, Direction::Backward},  {3, 2, Direction::Forward},
+                      {4, 2, Direction::Backward},  {29, 15, Direction::Forward}, {30, 15, Direction::Backward},
+                      {95, 48, Direction::Forward}, {96, 48, Direction::Backward}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.menuNumber);
     EXPECT_EQ(decodeMenuNumber(row.menuNumber), (DecodedMenuNumber{row.recordIndex, row.direction}));
@@ -286,7 +278,8 @@ TEST(MenuNumberTest, EveryRecordHasItsTwoMenuNumbers) {
     EXPECT_EQ(menuNumberOf(tabulated.index, Direction::Forward), tabulated.forwardMenuNumber);
     EXPECT_EQ(menuNumberOf(tabulated.index, Direction::Backward), tabulated.backwardMenuNumber);
     EXPECT_EQ(decodeMenuNumber(tabulated.forwardMenuNumber), (DecodedMenuNumber{tabulated.index, Direction::Forward}));
-    EXPECT_EQ(decodeMenuNumber(tabulated.backwardMenuNumber), (DecodedMenuNumber{tabulated.index, Direction::Backward}));
+    EXPECT_EQ(decodeMenuNumber(tabulated.backwardMenuNumber),
+              (DecodedMenuNumber{tabulated.index, Direction::Backward}));
   }
 }
 

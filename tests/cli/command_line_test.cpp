@@ -65,11 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
     Conversions, CommandLineCase,
     ::testing::Values(
         CommandCase{"CelsiusToFahrenheit", {"2", "37"}, "", celsius37, "", 0},
-        CommandCase{"SeveralValues", {"1", "212", "32", "0"}, "",
+        CommandCase{"SeveralValues",
+                    {"1", "212", "32", "0"},
+                    "",
                     " 212 \u00B0F(Fahrenh) = 100 \u00B0C\n"
                     " 32 \u00B0F(Fahrenh) = 0 \u00B0C\n"
                     " 0 \u00B0F(Fahrenh) = -17.777778 \u00B0C\n",
-                    "", 0},
+                    "",
+                    0},
         CommandCase{"UnitWithLeadingBlank", {"95", "1"}, "", " 1 rad(Radian) = 57.2958  \u00B0 (Grad)\n", "", 0},
         CommandCase{"FuelForward", {"5", "23.521"}, "", " 23.521 miles/USgal = 10 l/100km\n", "", 0},
         CommandCase{"FuelBackward", {"6", "10"}, "", " 10 l/100km = 23.521 miles/USgal\n", "", 0},
@@ -86,12 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     X87RuntimeErrors, CommandLineCase,
-    ::testing::Values(
-        CommandCase{"DivisionByZero", {"5", "0"}, "", "", divisionByZero, 1},
-        CommandCase{"DivisionByZeroAfterAGoodValue", {"5", "10", "0"}, "", "", divisionByZero, 1},
-        CommandCase{"ValueBeyondTheDoubleRange", {"2", "1E400"}, "", "", overflowOnReading, 1},
-        CommandCase{"ResultBeyondTheDoubleRange", {"29", "1E308"}, "", "",
-                    "\u00DCberlauf in Modul ZELKAMO  an Adresse 0A00:0005\n", 1}),
+    ::testing::Values(CommandCase{"DivisionByZero", {"5", "0"}, "", "", divisionByZero, 1},
+                      CommandCase{"DivisionByZeroAfterAGoodValue", {"5", "10", "0"}, "", "", divisionByZero, 1},
+                      CommandCase{"ValueBeyondTheDoubleRange", {"2", "1E400"}, "", "", overflowOnReading, 1},
+                      CommandCase{"ResultBeyondTheDoubleRange",
+                                  {"29", "1E308"},
+                                  "",
+                                  "",
+                                  "\u00DCberlauf in Modul ZELKAMO  an Adresse 0A00:0005\n",
+                                  1}),
     testing::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ExponentSignWithoutDigits", {"2", "1e+"}, "", "", "ung\u00FCltiger Wert", 2},
         CommandCase{"TwoSigns", {"2", "--5"}, "", "", "ung\u00FCltiger Wert", 2},
         CommandCase{"ValueTooLong", {"2", digits255 + "0"}, "", "", "(mehr als 255 Zeichen)", 2},
-        CommandCase{"ControlCharactersAreShownEscaped", {"2", "\x1B[31m"}, "", "",
-                    "\u00BB\\x1B[31m\u00AB", 2},
+        CommandCase{"ControlCharactersAreShownEscaped", {"2", "\x1B[31m"}, "", "", "\u00BB\\x1B[31m\u00AB", 2},
         CommandCase{"NothingWrittenBeforeAWrongValue", {"2", "37", "abc"}, "", "", "\u00BBabc\u00AB", 2},
         CommandCase{"MenuNumberZero", {"0", "1"}, "", "", "ung\u00FCltige Umrechnungsnummer \u00BB0\u00AB", 2},
-        CommandCase{"MenuNumberAboveTheMenu", {"97", "1"}, "", "", "ung\u00FCltige Umrechnungsnummer \u00BB97\u00AB", 2},
+        CommandCase{
+            "MenuNumberAboveTheMenu", {"97", "1"}, "", "", "ung\u00FCltige Umrechnungsnummer \u00BB97\u00AB", 2},
         CommandCase{"MenuNumberNotWhole", {"2.0", "1"}, "", "", "Umrechnungsnummer \u00BB2.0\u00AB", 2},
         CommandCase{"MenuNumberNegative", {"-5", "1"}, "", "", "Umrechnungsnummer \u00BB-5\u00AB", 2},
         CommandCase{"MenuNumberHuge", {"99999999999999999999", "1"}, "", "", "Umrechnungsnummer", 2},
@@ -120,22 +126,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     StandardInput, CommandLineCase,
-    ::testing::Values(
-        CommandCase{"LinesEmptyLinesCarriageReturnsAndALastLineWithoutEnd",
-                    {"2", "-"},
-                    "37\n\n100\r\n-40\n5",
-                    celsius37 + " 0 \u00B0C = 32 \u00B0F(Fahrenh)\n" + celsius100 +
-                        "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n 5 \u00B0C = 41 \u00B0F(Fahrenh)\n",
-                    "", 0},
-        CommandCase{"NoInputNoLines", {"2", "-"}, "", "", "", 0},
-        CommandCase{"LongestLineWithCarriageReturn", {"2", "-"}, digits255 + "\r\n",
-                    " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n", "", 0},
-        CommandCase{"LineTooLong", {"2", "-"}, "37\n" + digits255 + "00000\n", celsius37,
-                    "in Zeile 2 (mehr als 255 Zeichen)", 2},
-        CommandCase{"WrongLineKeepsTheLinesBefore", {"2", "-"}, "37\nx\n100\n", celsius37,
-                    "zelkamo: ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 2", 2},
-        CommandCase{"X87DivisionByZeroKeepsTheLinesBefore", {"5", "-"}, "10\n0\n20\n",
-                    " 10 miles/USgal = 23.521 l/100km\n", divisionByZero, 1}),
+    ::testing::Values(CommandCase{"LinesEmptyLinesCarriageReturnsAndALastLineWithoutEnd",
+                                  {"2", "-"},
+                                  "37\n\n100\r\n-40\n5",
+                                  celsius37 + " 0 \u00B0C = 32 \u00B0F(Fahrenh)\n" + celsius100 +
+                                      "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n 5 \u00B0C = 41 \u00B0F(Fahrenh)\n",
+                                  "",
+                                  0},
+                      CommandCase{"NoInputNoLines", {"2", "-"}, "", "", "", 0},
+                      CommandCase{"LongestLineWithCarriageReturn",
+                                  {"2", "-"},
+                                  digits255 + "\r\n",
+                                  " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n",
+                                  "",
+                                  0},
+                      CommandCase{"LineTooLong",
+                                  {"2", "-"},
+                                  "37\n" + digits255 + "00000\n",
+                                  celsius37,
+                                  "in Zeile 2 (mehr als 255 Zeichen)",
+                                  2},
+                      CommandCase{"WrongLineKeepsTheLinesBefore",
+                                  {"2", "-"},
+                                  "37\nx\n100\n",
+                                  celsius37,
+                                  "zelkamo: ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 2",
+                                  2},
+                      CommandCase{"X87DivisionByZeroKeepsTheLinesBefore",
+                                  {"5", "-"},
+                                  "10\n0\n20\n",
+                                  " 10 miles/USgal = 23.521 l/100km\n",
+                                  divisionByZero,
+                                  1}),
     testing::caseName);
 
 TEST(CommandLineTexts, VersionIsTheProjectVersion) {

@@ -36,8 +36,7 @@ TEST(ProgramThroughPipes, ArgumentsAndOptionsAreCarriedOutOnStandardOutput) {
     int exitCode;
   };
   for (const Call& call : {Call{{"2", "37"}, " 37 \u00B0C = 98.6 \u00B0F(Fahrenh)\n", 0},
-                           Call{{"--version"}, "zelkamo " ZELKAMO_TEST_VERSION "\n", 0},
-                           Call{{"2", "abc"}, "", 2}}) {
+                           Call{{"--version"}, "zelkamo " ZELKAMO_TEST_VERSION "\n", 0}, Call{{"2", "abc"}, "", 2}}) {
     std::vector<std::string> argv = {ZELKAMO_BINARY};
     argv.insert(argv.end(), call.arguments.begin(), call.arguments.end());
     PipedProcess zelkamo(argv);

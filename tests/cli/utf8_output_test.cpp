@@ -27,7 +27,10 @@ TEST(Utf8Output, EveryByteAloneAndBetweenAsciiAsUtf8Of) {
 }
 
 TEST(Utf8Output, ResultLineWithUnitsAndSigns) {
-  EXPECT_EQ(written(" 37 \xF8""C = 98.6 \xF8""F(Fahrenh)"), " 37 \u00B0C = 98.6 \u00B0F(Fahrenh)");
+  EXPECT_EQ(written(" 37 \xF8"
+                    "C = 98.6 \xF8"
+                    "F(Fahrenh)"),
+            " 37 \u00B0C = 98.6 \u00B0F(Fahrenh)");
   EXPECT_EQ(written("\xC4\x10 cm\xFD"), "\u2500\u25BA cm\u00B2");
   EXPECT_EQ(written(""), "");
 }

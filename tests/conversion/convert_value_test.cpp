@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/conversion_catalogue.hpp"
 #include "conversion/convert_value.hpp"
 #include "conversion/format_significant.hpp"
-#include "catalogue/conversion_catalogue.hpp"
 #include "runtime/numbers/parse_number.hpp"
 #include "tests/support/fault_expectation.hpp"
 
@@ -30,22 +30,14 @@ TEST(ConvertValueTest, X87KnownValuesShownWithEightDigits) {
     const char* shown;
   };
   const Row rows[] = {
-      {1, Direction::Backward, "37", "98.6"},
-      {1, Direction::Backward, "100", "212"},
-      {1, Direction::Backward, "0", "32"},
-      {1, Direction::Forward, "212", "100"},
-      {1, Direction::Forward, "32", "0"},
-      {1, Direction::Forward, "0", "-17.777778"},
-      {2, Direction::Forward, "300", "26.85"},
-      {2, Direction::Forward, "273.15", "0"},
-      {2, Direction::Forward, "0", "-273.15"},
-      {2, Direction::Backward, "0", "273.15"},
-      {2, Direction::Backward, "300", "573.15"},
-      {3, Direction::Forward, "23.521", "10"},
-      {3, Direction::Backward, "10", "23.521"},
-      {15, Direction::Forward, "1", "10000"},
-      {15, Direction::Backward, "10000", "1"},
-      {48, Direction::Forward, "1", "57.2958"},
+      {1, Direction::Backward, "37", "98.6"},    {1, Direction::Backward, "100", "212"},
+      {1, Direction::Backward, "0", "32"},       {1, Direction::Forward, "212", "100"},
+      {1, Direction::Forward, "32", "0"},        {1, Direction::Forward, "0", "-17.777778"},
+      {2, Direction::Forward, "300", "26.85"},   {2, Direction::Forward, "273.15", "0"},
+      {2, Direction::Forward, "0", "-273.15"},   {2, Direction::Backward, "0", "273.15"},
+      {2, Direction::Backward, "300", "573.15"}, {3, Direction::Forward, "23.521", "10"},
+      {3, Direction::Backward, "10", "23.521"},  {15, Direction::Forward, "1", "10000"},
+      {15, Direction::Backward, "10000", "1"},   {48, Direction::Forward, "1", "57.2958"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.record) + " " + row.typed);
@@ -62,16 +54,11 @@ TEST(ConvertValueTest, X87ExactResults) {
     double y;
   };
   const Row rows[] = {
-      {1, Direction::Forward, 212.0, 100.0},
-      {1, Direction::Forward, 32.0, 0.0},
-      {1, Direction::Backward, 100.0, 212.0},
-      {1, Direction::Backward, 0.0, 32.0},
-      {2, Direction::Forward, 273.15, 0.0},
-      {2, Direction::Backward, 0.0, 273.15},
-      {3, Direction::Forward, 23.521, 10.0},
-      {15, Direction::Forward, 1.0, 10000.0},
-      {15, Direction::Backward, 10000.0, 1.0},
-      {48, Direction::Forward, 1.0, 57.2958},
+      {1, Direction::Forward, 212.0, 100.0},   {1, Direction::Forward, 32.0, 0.0},
+      {1, Direction::Backward, 100.0, 212.0},  {1, Direction::Backward, 0.0, 32.0},
+      {2, Direction::Forward, 273.15, 0.0},    {2, Direction::Backward, 0.0, 273.15},
+      {3, Direction::Forward, 23.521, 10.0},   {15, Direction::Forward, 1.0, 10000.0},
+      {15, Direction::Backward, 10000.0, 1.0}, {48, Direction::Forward, 1.0, 57.2958},
       {41, Direction::Forward, 2.0, 7200.0},
   };
   for (const Row& row : rows) {
@@ -111,7 +98,7 @@ TEST(ConvertValueTest, OperationCodesAreComparedAsWholeTexts) {
   record.operation = "DIV";
   EXPECT_EQ(convertValue(record, Direction::Forward, 4.0), 0.5);
   EXPECT_EQ(convertValue(record, Direction::Backward, 4.0), 0.5);  // its own inverse
-  record.operation = "KEL";  // the factor is not read
+  record.operation = "KEL";                                        // the factor is not read
   EXPECT_EQ(convertValue(record, Direction::Backward, 0.0), 273.15);
   record.operation = "FAR";
   EXPECT_EQ(convertValue(record, Direction::Forward, 32.0), 0.0);
@@ -123,8 +110,7 @@ TEST(ConvertValueTest, X87DivOfZeroIsTheDivisionByZeroFault) {
     expectFault([&] { (void)convertValue(fuel, direction, 0.0); }, ArithmeticFaultKind::divisionByZero, 11,
                 FailingOperation::quotient);
     // An empty value field gives 0 too.
-    expectFault([&] { (void)convertValue(fuel, direction, parseNumber("")); }, ArithmeticFaultKind::divisionByZero,
-                11);
+    expectFault([&] { (void)convertValue(fuel, direction, parseNumber("")); }, ArithmeticFaultKind::divisionByZero, 11);
   }
 }
 

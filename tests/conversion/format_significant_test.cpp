@@ -87,7 +87,7 @@ TEST(FormatSignificantTest, LayoutsAndTrimming) {
           {0.1, "0.1"},
           {10.0, "10"},
           {120.0, "120"},
-          {1200000000.0, "1200000000"},    // r > digits: integer zeros are kept
+          {1200000000.0, "1200000000"},  // r > digits: integer zeros are kept
           {-1234567891.0, "-1234567900"},
           {99999999.0, "99999999"},
           {100000000.0, "100000000"},

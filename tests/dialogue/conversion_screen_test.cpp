@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/errors/runtime_error.hpp"
 #include "dialogue/program_state.hpp"
+#include "runtime/errors/runtime_error.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
 #include "tests/dialogue/expected_screens.hpp"
 
@@ -46,33 +46,85 @@ TEST_P(DialogueConversionCases, ShowsTheConversionAndItsResult) {
   EXPECT_EQ(state.recordIndex, (c.menuNumber + 1) / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MenuNumbers, DialogueConversionCases,
-    ::testing::Values(
-        ConversionCase{{"CelsiusToFahrenheit"}, 2, "37", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
-                       "Gib die Temperatur in °C ein : "_cp850, "37", " 37 °C = 98.6 °F(Fahrenh) "_cp850},
-        ConversionCase{{"FahrenheitToCelsiusFieldAtColumn55"}, 1, "212", "Umrechnung °F(Fahrenh) ─► °C"_cp850,
-                       "Gib die Temperatur in °F(Fahrenh) ein : "_cp850, "212", " 212 °F(Fahrenh) = 100 °C "_cp850},
-        ConversionCase{{"RadianToDegreesKeepsTheLeadingBlank"}, 95, "1", "Umrechnung rad(Radian) ─►  ° (Grad)"_cp850,
-                       "Gib den Winkel in rad(Radian) ein : ", "1", " 1 rad(Radian) = 57.2958  ° (Grad) "_cp850},
-        ConversionCase{{"DegreesToRadian"}, 96, "57.2958", "Umrechnung  ° (Grad) ─► rad(Radian)"_cp850,
-                       "Gib den Winkel in  ° (Grad) ein : "_cp850, "57.2958",
-                       " 57.2958  ° (Grad) = 1 rad(Radian) "_cp850},
-        ConversionCase{{"KelvinToCelsiusNegativeResult"}, 3, "0", "Umrechnung K (Kelvin) ─► °C"_cp850,
-                       "Gib die Temperatur in K (Kelvin) ein : ", "0", " 0 K (Kelvin) = -273.15 °C "_cp850},
-        ConversionCase{{"FuelBackward"}, 6, "10", "Umrechnung l/100km ─► miles/USgal"_cp850,
-                       "Gib den Spritverbrauch in l/100km ein : ", "10", " 10 l/100km = 23.521 miles/USgal "},
-        ConversionCase{{"SquareMetresToHectares"}, 30, "10000", "Umrechnung m² ─► ha"_cp850,
-                       "Gib die Fläche in m² ein : "_cp850, "10000", " 10000 m² = 1 ha "_cp850},
-        ConversionCase{{"LeadingAndTrailingZerosAreNotEchoed"}, 2, "007.50", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
-                       "Gib die Temperatur in °C ein : "_cp850, "007.50", " 7.5 °C = 45.5 °F(Fahrenh) "_cp850},
-        ConversionCase{{"SecondPointEndsTheNumber"}, 2, "1.2.3", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
-                       "Gib die Temperatur in °C ein : "_cp850, "1.2.3", " 1.2 °C = 34.16 °F(Fahrenh) "_cp850},
-        ConversionCase{{"CommaTypedAsPoint"}, 2, "0,5", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
-                       "Gib die Temperatur in °C ein : "_cp850, "0.5", " .5 °C = 32.9 °F(Fahrenh) "_cp850},
-        ConversionCase{{"EmptyEntryIsZero"}, 2, "", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
-                       "Gib die Temperatur in °C ein : "_cp850, "", " 0 °C = 32 °F(Fahrenh) "_cp850}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(MenuNumbers, DialogueConversionCases,
+                         ::testing::Values(ConversionCase{{"CelsiusToFahrenheit"},
+                                                          2,
+                                                          "37",
+                                                          "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                                          "Gib die Temperatur in °C ein : "_cp850,
+                                                          "37",
+                                                          " 37 °C = 98.6 °F(Fahrenh) "_cp850},
+                                           ConversionCase{{"FahrenheitToCelsiusFieldAtColumn55"},
+                                                          1,
+                                                          "212",
+                                                          "Umrechnung °F(Fahrenh) ─► °C"_cp850,
+                                                          "Gib die Temperatur in °F(Fahrenh) ein : "_cp850,
+                                                          "212",
+                                                          " 212 °F(Fahrenh) = 100 °C "_cp850},
+                                           ConversionCase{{"RadianToDegreesKeepsTheLeadingBlank"},
+                                                          95,
+                                                          "1",
+                                                          "Umrechnung rad(Radian) ─►  ° (Grad)"_cp850,
+                                                          "Gib den Winkel in rad(Radian) ein : ",
+                                                          "1",
+                                                          " 1 rad(Radian) = 57.2958  ° (Grad) "_cp850},
+                                           ConversionCase{{"DegreesToRadian"},
+                                                          96,
+                                                          "57.2958",
+                                                          "Umrechnung  ° (Grad) ─► rad(Radian)"_cp850,
+                                                          "Gib den Winkel in  ° (Grad) ein : "_cp850,
+                                                          "57.2958",
+                                                          " 57.2958  ° (Grad) = 1 rad(Radian) "_cp850},
+                                           ConversionCase{{"KelvinToCelsiusNegativeResult"},
+                                                          3,
+                                                          "0",
+                                                          "Umrechnung K (Kelvin) ─► °C"_cp850,
+                                                          "Gib die Temperatur in K (Kelvin) ein : ",
+                                                          "0",
+                                                          " 0 K (Kelvin) = -273.15 °C "_cp850},
+                                           ConversionCase{{"FuelBackward"},
+                                                          6,
+                                                          "10",
+                                                          "Umrechnung l/100km ─► miles/USgal"_cp850,
+                                                          "Gib den Spritverbrauch in l/100km ein : ",
+                                                          "10",
+                                                          " 10 l/100km = 23.521 miles/USgal "},
+                                           ConversionCase{{"SquareMetresToHectares"},
+                                                          30,
+                                                          "10000",
+                                                          "Umrechnung m² ─► ha"_cp850,
+                                                          "Gib die Fläche in m² ein : "_cp850,
+                                                          "10000",
+                                                          " 10000 m² = 1 ha "_cp850},
+                                           ConversionCase{{"LeadingAndTrailingZerosAreNotEchoed"},
+                                                          2,
+                                                          "007.50",
+                                                          "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                                          "Gib die Temperatur in °C ein : "_cp850,
+                                                          "007.50",
+                                                          " 7.5 °C = 45.5 °F(Fahrenh) "_cp850},
+                                           ConversionCase{{"SecondPointEndsTheNumber"},
+                                                          2,
+                                                          "1.2.3",
+                                                          "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                                          "Gib die Temperatur in °C ein : "_cp850,
+                                                          "1.2.3",
+                                                          " 1.2 °C = 34.16 °F(Fahrenh) "_cp850},
+                                           ConversionCase{{"CommaTypedAsPoint"},
+                                                          2,
+                                                          "0,5",
+                                                          "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                                          "Gib die Temperatur in °C ein : "_cp850,
+                                                          "0.5",
+                                                          " .5 °C = 32.9 °F(Fahrenh) "_cp850},
+                                           ConversionCase{{"EmptyEntryIsZero"},
+                                                          2,
+                                                          "",
+                                                          "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                                          "Gib die Temperatur in °C ein : "_cp850,
+                                                          "",
+                                                          " 0 °C = 32 °F(Fahrenh) "_cp850}),
+                         caseName);
 
 struct ContinueCase : NamedCase {
   KeyScript key;
@@ -100,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinueCase{{"CtrlC"}, KeyScript().type("\x03"), PassOutcome::NewCalculation},
                       ContinueCase{{"ExtendedKey"}, KeyScript().extended(72), PassOutcome::NewCalculation},
                       ContinueCase{{"BreakKey"}, KeyScript().breakKey(), PassOutcome::NewCalculation},
-                      ContinueCase{{"DiscardedKeyThenEscape"}, KeyScript().discarded().type("\x1B"),
-                                   PassOutcome::BackToMenu}),
+                      ContinueCase{
+                          {"DiscardedKeyThenEscape"}, KeyScript().discarded().type("\x1B"), PassOutcome::BackToMenu}),
     caseName);
 
 TEST_F(DialogueConversion, EscapeInTheValueFieldGoesBackWithoutAResult) {
@@ -141,17 +193,28 @@ TEST_P(DialogueConversionDivision, X87ByZeroEndsThePassWithErrorElevenAndNoResul
   EXPECT_TRUE(showsExactly(screen, expectedConversion(c.heading, c.prompt, c.typed, std::nullopt)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FuelConsumption, DialogueConversionDivision,
-    ::testing::Values(DivisionCase{{"ForwardZero"}, 5, "0", "Umrechnung miles/USgal ─► l/100km"_cp850,
-                                   "Gib den Spritverbrauch in miles/USgal ein : "},
-                      DivisionCase{{"ForwardEmpty"}, 5, "", "Umrechnung miles/USgal ─► l/100km"_cp850,
-                                   "Gib den Spritverbrauch in miles/USgal ein : "},
-                      DivisionCase{{"BackwardZero"}, 6, "0.00", "Umrechnung l/100km ─► miles/USgal"_cp850,
-                                   "Gib den Spritverbrauch in l/100km ein : "},
-                      DivisionCase{{"BackwardOnlyPoints"}, 6, "..", "Umrechnung l/100km ─► miles/USgal"_cp850,
-                                   "Gib den Spritverbrauch in l/100km ein : "}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(FuelConsumption, DialogueConversionDivision,
+                         ::testing::Values(DivisionCase{{"ForwardZero"},
+                                                        5,
+                                                        "0",
+                                                        "Umrechnung miles/USgal ─► l/100km"_cp850,
+                                                        "Gib den Spritverbrauch in miles/USgal ein : "},
+                                           DivisionCase{{"ForwardEmpty"},
+                                                        5,
+                                                        "",
+                                                        "Umrechnung miles/USgal ─► l/100km"_cp850,
+                                                        "Gib den Spritverbrauch in miles/USgal ein : "},
+                                           DivisionCase{{"BackwardZero"},
+                                                        6,
+                                                        "0.00",
+                                                        "Umrechnung l/100km ─► miles/USgal"_cp850,
+                                                        "Gib den Spritverbrauch in l/100km ein : "},
+                                           DivisionCase{{"BackwardOnlyPoints"},
+                                                        6,
+                                                        "..",
+                                                        "Umrechnung l/100km ─► miles/USgal"_cp850,
+                                                        "Gib den Spritverbrauch in l/100km ein : "}),
+                         caseName);
 
 TEST(DialogueBox, UsesTheCurrentColoursAndChangesNone) {
   TextScreen screen(80, 50);

@@ -19,9 +19,9 @@ constexpr std::uint8_t surroundingColours = attributeOf(0, 7);
 struct FieldCase : NamedCase {
   std::int16_t width;
   KeyScript keys;
-  std::string result;       ///< what editField returns
-  std::string shown;        ///< the field's inside at the end, without its fill blanks
-  int cursorOffset;         ///< the final cursor column minus startColumn
+  std::string result;  ///< what editField returns
+  std::string shown;   ///< the field's inside at the end, without its fill blanks
+  int cursorOffset;    ///< the final cursor column minus startColumn
 };
 
 class DialogueFieldEditor : public DialogueTest {
@@ -51,7 +51,8 @@ TEST_P(DialogueFieldEditorCases, ReturnsShowsAndPlacesTheCursor) {
   shown.resize(static_cast<std::size_t>(c.width), ' ');
   EXPECT_EQ(inside(screen, c.width), shown);
   const auto fillAfter = static_cast<std::size_t>(80 - startColumn - c.width - 1);
-  EXPECT_EQ(screen.rowText(fieldRow), std::string(startColumn - 1, '#') + "[" + shown + "]" + std::string(fillAfter, '#'))
+  EXPECT_EQ(screen.rowText(fieldRow),
+            std::string(startColumn - 1, '#') + "[" + shown + "]" + std::string(fillAfter, '#'))
       << "the field writes only its own cells";
   for (int column = startColumn; column <= startColumn + c.width + 1; ++column) {
     EXPECT_EQ(screen.cell(fieldRow, column).attribute, fieldColours) << "column " << column;
@@ -67,27 +68,30 @@ const std::string escape = "\x1B";
 
 INSTANTIATE_TEST_SUITE_P(
     KeySequences, DialogueFieldEditorCases,
-    ::testing::Values(
-        FieldCase{"EnterOnEmptyField", 2, KeyScript().type("\r"), "", "", 1},
-        FieldCase{"TwoDigits", 2, KeyScript().type("12\r"), "12", "12", 2},
-        FieldCase{"DigitInFullFieldReplacesLast", 2, KeyScript().type("123\r"), "13", "13", 2},
-        FieldCase{"BackspaceThenDigit", 2, KeyScript().type("1\b5\r"), "5", "5", 2},
-        FieldCase{"BackspaceOnEmptyEntry", 2, KeyScript().type("\b\b\r"), "", "", 1},
-        FieldCase{"BackspaceInFullField", 2, KeyScript().type("12\b\r"), "1", "1", 2},
-        FieldCase{"CommaBecomesPoint", 16, KeyScript().type("1,5\r"), "1.5", "1.5", 4},
-        FieldCase{"PointsAreNotChecked", 16, KeyScript().type("..7\r"), "..7", "..7", 4},
-        FieldCase{"NeighboursOfTheDigitsAreIgnored", 16, KeyScript().type("/0:9\r"), "09", "09", 3},
-        FieldCase{"LettersSignsAndBlanksAreIgnored", 16, KeyScript().type("e1E -+a\t\x03" "2\r"), "12", "12", 3},
-        FieldCase{"ExtendedAndDiscardedKeysAreIgnored", 16,
-                  KeyScript().type("1").extended(72).extended(59).discarded().breakKey().pause().type("2\r"), "12",
-                  "12", 3},
-        FieldCase{"SixteenCharactersFillTheField", 16, KeyScript().type("1234567890123456\r"), "1234567890123456",
-                  "1234567890123456", 16},
-        FieldCase{"SeventeenthCharacterReplacesTheSixteenth", 16, KeyScript().type("12345678901234567\r"),
-                  "1234567890123457", "1234567890123457", 16},
-        FieldCase{"EscapeDropsTheEntryButLeavesItShown", 16, KeyScript().type("12\x1B"), escape, "12", 3},
-        FieldCase{"EscapeInFullField", 2, KeyScript().type("12\x1B"), escape, "12", 2},
-        FieldCase{"EscapeOnEmptyField", 2, KeyScript().type("\x1B"), escape, "", 1}),
+    ::testing::Values(FieldCase{"EnterOnEmptyField", 2, KeyScript().type("\r"), "", "", 1},
+                      FieldCase{"TwoDigits", 2, KeyScript().type("12\r"), "12", "12", 2},
+                      FieldCase{"DigitInFullFieldReplacesLast", 2, KeyScript().type("123\r"), "13", "13", 2},
+                      FieldCase{"BackspaceThenDigit", 2, KeyScript().type("1\b5\r"), "5", "5", 2},
+                      FieldCase{"BackspaceOnEmptyEntry", 2, KeyScript().type("\b\b\r"), "", "", 1},
+                      FieldCase{"BackspaceInFullField", 2, KeyScript().type("12\b\r"), "1", "1", 2},
+                      FieldCase{"CommaBecomesPoint", 16, KeyScript().type("1,5\r"), "1.5", "1.5", 4},
+                      FieldCase{"PointsAreNotChecked", 16, KeyScript().type("..7\r"), "..7", "..7", 4},
+                      FieldCase{"NeighboursOfTheDigitsAreIgnored", 16, KeyScript().type("/0:9\r"), "09", "09", 3},
+                      FieldCase{"LettersSignsAndBlanksAreIgnored", 16,
+                                KeyScript().type("e1E -+a\t\x03"
+                                                 "2\r"),
+                                "12", "12", 3},
+                      FieldCase{
+                          "ExtendedAndDiscardedKeysAreIgnored", 16,
+                          KeyScript().type("1").extended(72).extended(59).discarded().breakKey().pause().type("2\r"),
+                          "12", "12", 3},
+                      FieldCase{"SixteenCharactersFillTheField", 16, KeyScript().type("1234567890123456\r"),
+                                "1234567890123456", "1234567890123456", 16},
+                      FieldCase{"SeventeenthCharacterReplacesTheSixteenth", 16, KeyScript().type("12345678901234567\r"),
+                                "1234567890123457", "1234567890123457", 16},
+                      FieldCase{"EscapeDropsTheEntryButLeavesItShown", 16, KeyScript().type("12\x1B"), escape, "12", 3},
+                      FieldCase{"EscapeInFullField", 2, KeyScript().type("12\x1B"), escape, "12", 2},
+                      FieldCase{"EscapeOnEmptyField", 2, KeyScript().type("\x1B"), escape, "", 1}),
     caseName);
 
 TEST_F(DialogueFieldEditor, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstKey) {

@@ -52,10 +52,10 @@ TEST_F(DialogueMenu, NamesStandOnlyOnTheFirstRowOfEachGroup) {
   runMenu(screen, play(KeyScript().type("\x1B")), state);
 
   const std::map<int, std::string_view> names = {
-      {2, "Temperatur...."}, {4, "Spritverbrauch"}, {5, "Geschwindigkt."}, {8, "Länge........."_cp850},
+      {2, "Temperatur...."},        {4, "Spritverbrauch"},  {5, "Geschwindigkt."},  {8, "Länge........."_cp850},
       {13, "Fläche........"_cp850}, {19, "Volumen......."}, {24, "Druck........."}, {26, "Kraft........."},
-      {29, "Drehmoment...."}, {31, "Masse........."}, {35, "Leistung......"}, {41, "Energie/Arbeit"},
-      {46, "Volumenstrom.."}, {48, "Massenstrom..."}, {49, "Winkel........"}};
+      {29, "Drehmoment...."},       {31, "Masse........."}, {35, "Leistung......"}, {41, "Energie/Arbeit"},
+      {46, "Volumenstrom.."},       {48, "Massenstrom..."}, {49, "Winkel........"}};
   const std::string noName(14, ' ');
   for (int row = 2; row <= 49; ++row) {
     const auto name = names.find(row);
@@ -104,10 +104,9 @@ TEST_P(DialogueMenuChoice, AcceptsOnlyNumbersOfTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DialogueMenuChoice,
-    ::testing::Values(ChoiceCase{"One", "1", 1}, ChoiceCase{"NinetySix", "96", 96},
-                      ChoiceCase{"LeadingZero", "01", 1}, ChoiceCase{"TrailingPoint", "1.", 1},
-                      ChoiceCase{"CommaAsPoint", "2,", 2}, ChoiceCase{"PointNineRoundsUp", ".9", 1},
-                      ChoiceCase{"ThirdKeyReplacesTheLast", "1.4", 14},
+    ::testing::Values(ChoiceCase{"One", "1", 1}, ChoiceCase{"NinetySix", "96", 96}, ChoiceCase{"LeadingZero", "01", 1},
+                      ChoiceCase{"TrailingPoint", "1.", 1}, ChoiceCase{"CommaAsPoint", "2,", 2},
+                      ChoiceCase{"PointNineRoundsUp", ".9", 1}, ChoiceCase{"ThirdKeyReplacesTheLast", "1.4", 14},
                       ChoiceCase{"PointFiveRoundsToEvenZero", ".5", std::nullopt},
                       ChoiceCase{"Zero", "0", std::nullopt}, ChoiceCase{"DoubleZero", "00", std::nullopt},
                       ChoiceCase{"Empty", "", std::nullopt}, ChoiceCase{"OnlyAPoint", ".", std::nullopt},

@@ -58,7 +58,9 @@ struct Checkpoint {
 TEST_F(DialogueFlow, WalksBetweenMenuAndConversionScreen) {
   // Refused choice, menu 2, 37, a key for a new pass, Esc in the value field,
   // menu 1, 212, Esc after the result, Esc at the menu.
-  const std::string walk = "0\r2\r37\rx\x1B" "1\r212\r\x1B\x1B";
+  const std::string walk =
+      "0\r2\r37\rx\x1B"
+      "1\r212\r\x1B\x1B";
   const std::vector<Checkpoint> checkpoints = {
       {"menu before the first key", 0, expectedMenu(catalogue)},
       {"menu again after the refused 0", 2, expectedMenu(catalogue)},
@@ -67,8 +69,7 @@ TEST_F(DialogueFlow, WalksBetweenMenuAndConversionScreen) {
        expectedConversion(celsiusHeading, celsiusPrompt, "37", " 37 °C = 98.6 °F(Fahrenh) "_cp850)},
       {"a fresh pass of conversion 2", 8, expectedConversion(celsiusHeading, celsiusPrompt, "", std::nullopt)},
       {"the menu after Esc in the value field", 9, expectedMenu(catalogue)},
-      {"conversion 1, the new choice", 11,
-       expectedConversion(fahrenheitHeading, fahrenheitPrompt, "", std::nullopt)},
+      {"conversion 1, the new choice", 11, expectedConversion(fahrenheitHeading, fahrenheitPrompt, "", std::nullopt)},
       {"the result of 212", 15,
        expectedConversion(fahrenheitHeading, fahrenheitPrompt, "212", " 212 °F(Fahrenh) = 100 °C "_cp850)},
       {"the menu after Esc following a result", 16, expectedMenu(catalogue)},

@@ -52,8 +52,7 @@ void redirect(const std::optional<std::string>& path, int flags, int target, int
 }
 
 // Runs in the forked child: only async-signal-safe calls from here on.
-[[noreturn]] void becomeProgram(const ChildLaunch& launch, char* const* argv, char* const* environment,
-                                int reportFd) {
+[[noreturn]] void becomeProgram(const ChildLaunch& launch, char* const* argv, char* const* environment, int reportFd) {
   // Signals ignored or blocked by whatever started the tests must not leak into the program.
   for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) std::signal(signalNumber, SIG_DFL);
   sigset_t none;
@@ -68,12 +67,9 @@ void redirect(const std::optional<std::string>& path, int flags, int target, int
 
 std::string describe(FailedStep step, const ChildLaunch& launch) {
   switch (step) {
-    case FailedStep::StandardInput:
-      return "cannot open " + *launch.standardInput + " as standard input";
-    case FailedStep::StandardOutput:
-      return "cannot open " + *launch.standardOutput + " as standard output";
-    case FailedStep::Exec:
-      break;
+    case FailedStep::StandardInput: return "cannot open " + *launch.standardInput + " as standard input";
+    case FailedStep::StandardOutput: return "cannot open " + *launch.standardOutput + " as standard output";
+    case FailedStep::Exec: break;
   }
   return "cannot execute " + launch.argv.front();
 }

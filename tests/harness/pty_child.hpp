@@ -13,8 +13,8 @@ namespace zelkamo::testing {
 
 /// What to start and how.
 struct ChildLaunch {
-  std::vector<std::string> argv;            ///< program (searched in PATH) and arguments
-  std::vector<std::string> environment;     ///< the child's complete environment
+  std::vector<std::string> argv;         ///< program (searched in PATH) and arguments
+  std::vector<std::string> environment;  ///< the child's complete environment
   int rows = 24;
   int columns = 80;
   std::optional<std::string> standardInput;   ///< file to read stdin from instead of the terminal

@@ -25,11 +25,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr auto conditionTick = 20ms;   // conditions may depend on more than the output
-constexpr auto exitTick = 5ms;         // how often waitForExit asks for the child's status
-constexpr auto drainQuiet = 20ms;      // after the exit: how long to wait for output of others
-constexpr auto drainLimit = 1s;        // ... and at most
-constexpr auto sendLimit = 5s;         // a child that takes no input for this long is stuck
+constexpr auto conditionTick = 20ms;        // conditions may depend on more than the output
+constexpr auto exitTick = 5ms;              // how often waitForExit asks for the child's status
+constexpr auto drainQuiet = 20ms;           // after the exit: how long to wait for output of others
+constexpr auto drainLimit = 1s;             // ... and at most
+constexpr auto sendLimit = 5s;              // a child that takes no input for this long is stuck
 constexpr std::size_t readLimit = 1 << 16;  // bytes read in one go, so a flood cannot starve the caller
 
 std::system_error systemError(const std::string& what) { return {errno, std::generic_category(), what}; }
@@ -222,8 +222,8 @@ bool PtyTerminal::waitUntil(const std::function<bool(const PtyTerminal&)>& condi
 }
 
 bool PtyTerminal::waitForText(std::string_view utf8, std::chrono::milliseconds timeout) {
-  return waitUntil([utf8](const PtyTerminal& terminal) { return terminal.screenText().find(utf8) != std::string::npos; },
-                   timeout);
+  return waitUntil(
+      [utf8](const PtyTerminal& terminal) { return terminal.screenText().find(utf8) != std::string::npos; }, timeout);
 }
 
 void PtyTerminal::settle(std::chrono::milliseconds quiet, std::chrono::milliseconds limit) {

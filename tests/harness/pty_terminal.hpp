@@ -23,14 +23,14 @@ class PtyTerminal {
   struct Options {
     int columns = 80;
     int rows = 50;
-    std::string term = "xterm-256color";          ///< TERM for the child; empty: TERM unset
+    std::string term = "xterm-256color";  ///< TERM for the child; empty: TERM unset
     /// Extra "NAME=value" entries, applied last (they override TERM, LANG and
     /// LC_ALL=C.UTF-8); a bare "NAME" removes NAME. LINES and COLUMNS are
     /// removed from the inherited environment unless set here.
     std::vector<std::string> environment;
-    bool honourResizeRequests = true;             ///< act on "ESC [ 8 ; rows ; columns t"
-    std::optional<std::string> standardOutput;    ///< redirect the child's stdout to this file
-    std::optional<std::string> standardInput;     ///< redirect the child's stdin from this file
+    bool honourResizeRequests = true;           ///< act on "ESC [ 8 ; rows ; columns t"
+    std::optional<std::string> standardOutput;  ///< redirect the child's stdout to this file
+    std::optional<std::string> standardInput;   ///< redirect the child's stdin from this file
   };
 
   /// Starts argv[0] (searched in PATH) with the arguments in a new pseudo-terminal

@@ -40,8 +40,7 @@ std::optional<SizeRequest> ResizeRequestScanner::feed(char byte) {
     return std::nullopt;
   }
   switch (stage_) {
-    case Stage::Text:
-      return std::nullopt;
+    case Stage::Text: return std::nullopt;
     case Stage::Escape:
       stage_ = byte == '[' ? Stage::Parameters : Stage::Text;
       parameters_.clear();

@@ -8,9 +8,9 @@ namespace zelkamo::testing {
 
 /// One cell as the emulator shows it.
 struct ScreenCell {
-  std::string text;        ///< the cell's character as UTF-8 ("" for an empty cell)
-  int foreground = -1;     ///< palette index 0..255, or -1 for the default colour
-  int background = -1;     ///< palette index 0..255, or -1 for the default colour
+  std::string text;     ///< the cell's character as UTF-8 ("" for an empty cell)
+  int foreground = -1;  ///< palette index 0..255, or -1 for the default colour
+  int background = -1;  ///< palette index 0..255, or -1 for the default colour
   bool bold = false;
   bool blink = false;
   bool reverse = false;

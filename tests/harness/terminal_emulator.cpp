@@ -17,8 +17,7 @@ constexpr int standardColours = 16;
 
 int squaredDistance(const VTermColor& a, const VTermColor& b) {
   auto difference = [](uint8_t x, uint8_t y) { return (int{x} - int{y}) * (int{x} - int{y}); };
-  return difference(a.rgb.red, b.rgb.red) + difference(a.rgb.green, b.rgb.green) +
-         difference(a.rgb.blue, b.rgb.blue);
+  return difference(a.rgb.red, b.rgb.red) + difference(a.rgb.green, b.rgb.green) + difference(a.rgb.blue, b.rgb.blue);
 }
 
 // A direct (RGB) colour counts as the nearest of the 16 standard entries of the

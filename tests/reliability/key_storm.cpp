@@ -35,6 +35,7 @@ constexpr std::string_view controls =
 // What ends a sequence cut short: bytes that continue none, and none of them Esc or a digit.
 constexpr std::string_view sequenceEnders = "\x01\x02\x03\x09\x0A\x0D\x1A";
 
+// clang-format off
 constexpr std::array<std::string_view, 10> validUtf8Characters = {
     "\u00E4", "\u00FC", "\u00DC", "\u00B0", "\u00B2", "\u00DF", "\u20AC", "\u4E2D", "\U0001F600", "\uFFFD"};
 constexpr std::array<std::string_view, 10> brokenUtf8Sequences = {
@@ -42,7 +43,9 @@ constexpr std::array<std::string_view, 10> brokenUtf8Sequences = {
     "\xC3",            // a lead byte with its continuation missing
     "\xE2\x82",        // three bytes, one missing
     "\xED\xA0\x80"};   // a surrogate
+// clang-format on
 
+// clang-format off
 // Keys and reports terminals send. None of them is Esc or the digit 5 or 6:
 // the numeric pad's 5 and 6 (Esc O u, Esc O v) and kitty's 27, 53 and 54 stay out.
 constexpr std::array<std::string_view, 48> escapeSequences = {
@@ -52,11 +55,25 @@ constexpr std::array<std::string_view, 48> escapeSequences = {
     "\x1b[Z", "\x1b[[A", "\x1b[[E", "\x1b[M !!", "\x1b[<0;10;20M", "\x1b[<0;10;20m", "\x1b[I",
     "\x1b[O", "\x1b[200~", "\x1b[201~", "\x1b[57362u", "\x1b[97;5u", "\x1b[49u", "\x1b[2$",
     "\x1b[5^", "\x1bOa", "\x1b[a", "\x1bOp", "\x1bOy", "\x1bOn", "\x1bOM", "\x1bOl", "\x1b[?1;2c"};
+// clang-format on
 
 // Alt with a key: Esc and one byte. "[" and "O" stay out, as they begin sequences.
 constexpr std::string_view altKeys = "abcxyzABQ0123489-=.,/ \x7F\x0D\x09";
 
-enum class Kind { digit, point, enter, backspace, sign, utf8, brokenUtf8, control, sequence, cutSequence, alt, overlong };
+enum class Kind {
+  digit,
+  point,
+  enter,
+  backspace,
+  sign,
+  utf8,
+  brokenUtf8,
+  control,
+  sequence,
+  cutSequence,
+  alt,
+  overlong
+};
 
 struct Weighted {
   Kind kind;

@@ -58,11 +58,11 @@ TEST_P(KeyStormGenerator, HoldsEveryKindOfKey) {
     Key key;
     const char* what;
   } wanted[] = {
-      {Key::ordinary('\r'), "Enter"},     {Key::ordinary(8), "Backspace"},      {Key::ordinary('.'), "point"},
-      {Key::ordinary(','), "comma"},      {Key::ordinary('0'), "digit 0"},      {Key::ordinary('9'), "digit 9"},
-      {Key::ordinary(3), "Ctrl+C"},       {Key::ordinary(132), "ä"},            {Key::ordinary('x'), "letter"},
-      {Key::extended(72), "Up"},          {Key::extended(59), "F1"},            {Key::breakKey(), "break key"},
-      {Key::discarded(), "discarded key"}, {Key::extended(30), "Alt+A"},        {Key::extended(3), "Ctrl+2"},
+      {Key::ordinary('\r'), "Enter"},      {Key::ordinary(8), "Backspace"}, {Key::ordinary('.'), "point"},
+      {Key::ordinary(','), "comma"},       {Key::ordinary('0'), "digit 0"}, {Key::ordinary('9'), "digit 9"},
+      {Key::ordinary(3), "Ctrl+C"},        {Key::ordinary(132), "ä"},       {Key::ordinary('x'), "letter"},
+      {Key::extended(72), "Up"},           {Key::extended(59), "F1"},       {Key::breakKey(), "break key"},
+      {Key::discarded(), "discarded key"}, {Key::extended(30), "Alt+A"},    {Key::extended(3), "Ctrl+2"},
   };
   for (const auto& entry : wanted) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), entry.key), keys.end()) << "no " << entry.what;

@@ -111,8 +111,7 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KeyStormOnTheProgram,
-                         ::testing::Values(Storm{20240917, 20000}, Storm{7, 20000}, Storm{99991, 20000}),
-                         caseName);
+                         ::testing::Values(Storm{20240917, 20000}, Storm{7, 20000}, Storm{99991, 20000}), caseName);
 
 }  // namespace
 }  // namespace zelkamo::testing

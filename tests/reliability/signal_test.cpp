@@ -26,8 +26,7 @@ struct StopSignal {
 
 void PrintTo(const StopSignal& stop, std::ostream* out) { *out << stop.name; }
 
-const StopSignal stopSignals[] = {
-    {SIGTERM, "Sigterm"}, {SIGHUP, "Sighup"}, {SIGINT, "Sigint"}, {SIGQUIT, "Sigquit"}};
+const StopSignal stopSignals[] = {{SIGTERM, "Sigterm"}, {SIGHUP, "Sighup"}, {SIGINT, "Sigint"}, {SIGQUIT, "Sigquit"}};
 
 std::string nameOf(const std::tuple<StopSignal, WaitingPlace>& signalAndPlace) {
   return std::string(std::get<0>(signalAndPlace).name) + "At" + nameOf(std::get<1>(signalAndPlace));
@@ -46,9 +45,9 @@ TEST_P(SignalWhileWaiting, RestoresTheTerminalAndEndsByTheSignal) {
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, SignalWhileWaiting, ::testing::Combine(::testing::ValuesIn(stopSignals), ::testing::ValuesIn(allWaitingPlaces())),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Places, SignalWhileWaiting,
+                         ::testing::Combine(::testing::ValuesIn(stopSignals), ::testing::ValuesIn(allWaitingPlaces())),
+                         caseName);
 
 class SignalWhileBusy : public ::testing::TestWithParam<StopSignal> {};
 
@@ -62,8 +61,7 @@ TEST_P(SignalWhileBusy, EndsWithoutWorkingOffTheKeysTypedAhead) {
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileBusy, ::testing::ValuesIn(stopSignals),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileBusy, ::testing::ValuesIn(stopSignals), caseName);
 
 class TerminalClosedWhileWaiting : public ::testing::TestWithParam<WaitingPlace> {};
 
@@ -77,8 +75,7 @@ TEST_P(TerminalClosedWhileWaiting, EndsTheProgramWithinASecond) {
   EXPECT_TRUE(*exitCode == 128 + SIGHUP || *exitCode == 0) << "exit code " << *exitCode;
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, TerminalClosedWhileWaiting, ::testing::ValuesIn(allWaitingPlaces()),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Places, TerminalClosedWhileWaiting, ::testing::ValuesIn(allWaitingPlaces()), caseName);
 
 }  // namespace
 }  // namespace zelkamo::testing

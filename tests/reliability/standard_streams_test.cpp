@@ -25,9 +25,9 @@ const std::string divisionReport = "Division durch Null in Modul ZELKAMO  an Adr
 
 struct RedirectedInput {
   const char* name;
-  std::string content;                 ///< what the file holds
-  std::optional<std::string> path;     ///< another file to read instead of one with `content`
-  std::string shownOnTheWay;           ///< what the program has drawn before its end
+  std::string content;              ///< what the file holds
+  std::optional<std::string> path;  ///< another file to read instead of one with `content`
+  std::string shownOnTheWay;        ///< what the program has drawn before its end
 };
 
 void PrintTo(const RedirectedInput& input, std::ostream* out) { *out << input.name; }
@@ -46,12 +46,11 @@ TEST_P(InputFromAFile, EndsTheProgramAtItsEndWithoutWaiting) {
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, InputFromAFile,
-    ::testing::Values(RedirectedInput{"Empty", "", std::nullopt, "zum Beenden:[  ]"},
-                      RedirectedInput{"OneConversion", "2\r37\r", std::nullopt, "98.6"},
-                      RedirectedInput{"ADirectory", "", "/", "zum Beenden:[  ]"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Files, InputFromAFile,
+                         ::testing::Values(RedirectedInput{"Empty", "", std::nullopt, "zum Beenden:[  ]"},
+                                           RedirectedInput{"OneConversion", "2\r37\r", std::nullopt, "98.6"},
+                                           RedirectedInput{"ADirectory", "", "/", "zum Beenden:[  ]"}),
+                         caseName);
 
 TEST(InputFromAFileReport, FollowsTheRestoreOnTheTerminal) {
   TemporaryFile file("5\r\r");
@@ -108,11 +107,11 @@ TEST_P(OutputToAFile, TakesTheReportInUtf8AndTheProgramEndsWithoutAKey) {
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, OutputToAFile,
-    ::testing::Values(ReportToAFile{"DivisionByZero", 50, true, "5\r\r", "Division durch Null"},
-                      ReportToAFile{"WindowTooSmall", 24, false, "", "Unzulässiger Funktionsaufruf"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Reports, OutputToAFile,
+                         ::testing::Values(ReportToAFile{"DivisionByZero", 50, true, "5\r\r", "Division durch Null"},
+                                           ReportToAFile{"WindowTooSmall", 24, false, "",
+                                                         "Unzulässiger Funktionsaufruf"}),
+                         caseName);
 
 struct ClosedStreams {
   const char* name;
@@ -154,8 +153,7 @@ TEST_P(ClosedStandardInput, EndsTheProgramAsAnInputAtItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, ClosedStandardInput,
-                         ::testing::Values(ClosedStreams{"Input", "<&-"},
-                                           ClosedStreams{"InputAndOutput", "<&- >&-"},
+                         ::testing::Values(ClosedStreams{"Input", "<&-"}, ClosedStreams{"InputAndOutput", "<&- >&-"},
                                            // Descriptor 9 holds the terminal open while the shell closes
                                            // all three, as the terminal's other users would: with nothing
                                            // open on it for a moment, the pseudo-terminal tells the

@@ -55,12 +55,11 @@ TEST_P(UnusableTerminalType, LeavesTheTerminalUntouched) {
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, UnusableTerminalType,
-                         ::testing::Values(UnusableTerminal{"Unset", "", "TERM"},
-                                           UnusableTerminal{"Dumb", "dumb", "dumb"},
-                                           UnusableTerminal{"Unknown", "zelkamo-no-such-terminal",
-                                                            "zelkamo-no-such-terminal"}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Types, UnusableTerminalType,
+    ::testing::Values(UnusableTerminal{"Unset", "", "TERM"}, UnusableTerminal{"Dumb", "dumb", "dumb"},
+                      UnusableTerminal{"Unknown", "zelkamo-no-such-terminal", "zelkamo-no-such-terminal"}),
+    caseName);
 
 /// The code point of a cell that holds one UTF-8 character, or 0.
 char32_t codePointOf(const std::string& text) {
@@ -120,8 +119,8 @@ TEST_P(LocaleWithoutBoxCharacters, ShowsTheFrameAndTheMenuLinesThroughTheLineDra
     int row;
     int column;
     const char* what;
-  } lines[] = {{1, 1, "frame █"},  {2, 80, "frame █"}, {50, 80, "frame █"}, {2, 17, "menu ║"},
-               {2, 22, "menu │"},  {2, 34, "menu ─"}};
+  } lines[] = {{1, 1, "frame █"}, {2, 80, "frame █"}, {50, 80, "frame █"},
+               {2, 17, "menu ║"}, {2, 22, "menu │"},  {2, 34, "menu ─"}};
   for (const auto& line : lines) {
     EXPECT_TRUE(showsLineOrBlock(terminal_.cell(line.row, line.column)))
         << line.what << " at row " << line.row << ", column " << line.column << " shows "
@@ -139,8 +138,9 @@ TEST_P(LocaleWithoutBoxCharacters, ShowsTheFrameAndTheMenuLinesThroughTheLineDra
 TEST_P(LocaleWithoutBoxCharacters, ConvertsAndEndsWithTheTerminalRestored) {
   ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << terminal_.screenText();
   terminal_.send("2\r");
-  ASSERT_TRUE(terminal_.waitUntil([](const PtyTerminal& shown) { return showsWaitingPlace(shown, WaitingPlace::valueField); }))
-      << terminal_.screenText();
+  ASSERT_TRUE(terminal_.waitUntil([](const PtyTerminal& shown) {
+    return showsWaitingPlace(shown, WaitingPlace::valueField);
+  })) << terminal_.screenText();
   terminal_.send("37\r");
   // The degree sign is in the line-drawing set too.
   ASSERT_TRUE(terminal_.waitUntil([](const PtyTerminal& shown) {

@@ -24,9 +24,9 @@ constexpr std::size_t readSize = 256;
 struct TypedAhead {
   const char* name;
   WaitingPlace place;
-  char filler;               ///< the key typed before the sequence
-  std::size_t reads;         ///< the sequence's Esc is the last byte of this read
-  int row;                   ///< where the expected text stands afterwards
+  char filler;        ///< the key typed before the sequence
+  std::size_t reads;  ///< the sequence's Esc is the last byte of this read
+  int row;            ///< where the expected text stands afterwards
   std::string shownAfter;
 };
 
@@ -42,8 +42,8 @@ TEST_P(KeysTypedAhead, KeepASequenceSplitByAReadWhole) {
   terminal.send(std::string(typed.reads * readSize - 1, typed.filler) + "\x1b[A");
   terminal.settle(200ms, 20s);
   ASSERT_EQ(terminal.waitForExit(0ms), std::nullopt) << "the Up key was taken for Esc and ended the program";
-  EXPECT_NE(terminal.rowText(typed.row).find(typed.shownAfter), std::string::npos)
-      << "the Up key was taken for Esc:\n" << terminal.screenText();
+  EXPECT_NE(terminal.rowText(typed.row).find(typed.shownAfter), std::string::npos) << "the Up key was taken for Esc:\n"
+                                                                                   << terminal.screenText();
 }
 
 INSTANTIATE_TEST_SUITE_P(

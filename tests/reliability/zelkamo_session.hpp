@@ -67,8 +67,7 @@ inline const std::string titleText = " Zelkamo - Einheitenrechner ";
 /// The report's key prompt.
 inline const std::string keyPromptText = "Beliebige Taste zum Fortsetzen drücken";
 /// The continue prompt on row 50 after a result.
-inline const std::string continuePromptText =
-    " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
+inline const std::string continuePromptText = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
 /// The result line of menu 2 with the value 37.
 inline const std::string resultLineText = " 37 °C = 98.6 °F(Fahrenh) ";
 /// The frame's block character.

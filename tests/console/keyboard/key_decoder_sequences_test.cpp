@@ -138,14 +138,29 @@ TEST(KeyboardDecoderSequences, NumericPadInApplicationMode) {
 
 TEST(KeyboardDecoderSequences, AltKeys) {
   expectDecoded({
-      {"Alt+a", "\x1b" "a", extended(30)},
-      {"Alt+A", "\x1b" "A", extended(30)},
+      {"Alt+a",
+       "\x1b"
+       "a",
+       extended(30)},
+      {"Alt+A",
+       "\x1b"
+       "A",
+       extended(30)},
       {"Alt+q", "\x1bq", extended(16)},
       {"Alt+m", "\x1bm", extended(50)},
       {"Alt+Z", "\x1bZ", extended(44)},
-      {"Alt+1", "\x1b" "1", extended(120)},
-      {"Alt+9", "\x1b" "9", extended(128)},
-      {"Alt+0", "\x1b" "0", extended(129)},
+      {"Alt+1",
+       "\x1b"
+       "1",
+       extended(120)},
+      {"Alt+9",
+       "\x1b"
+       "9",
+       extended(128)},
+      {"Alt+0",
+       "\x1b"
+       "0",
+       extended(129)},
       {"Alt+minus", "\x1b-", extended(130)},
       {"Alt+equals", "\x1b=", extended(131)},
       {"Alt+comma", "\x1b,", discarded},
@@ -209,7 +224,10 @@ TEST(KeyboardDecoderSequences, SingleBytes) {
       {"blank", " ", ordinary(' ')},
       {"tilde", "~", ordinary('~')},
       {"digits in order", "37.5", {Key::ordinary('3'), Key::ordinary('7'), Key::ordinary('.'), Key::ordinary('5')}},
-      {"a key after a sequence", "\x1b[A" "5", {Key::extended(72), Key::ordinary('5')}},
+      {"a key after a sequence",
+       "\x1b[A"
+       "5",
+       {Key::extended(72), Key::ordinary('5')}},
       {"two sequences back to back", "\x1bOP\x1b[24~", {Key::extended(59), Key::extended(134)}},
   });
 }
@@ -225,13 +243,19 @@ TEST(KeyboardDecoderSequences, Utf8Characters) {
       {"box line, three bytes", "\xe2\x94\x80", ordinary(196)},
       {"euro sign, not in the code page", "\xe2\x82\xac", discarded},
       {"emoji, four bytes", "\xf0\x9f\x98\x80", discarded},
-      {"umlaut between digits", "1\xc3\xa4" "2", {Key::ordinary('1'), Key::ordinary(132), Key::ordinary('2')}},
+      {"umlaut between digits",
+       "1\xc3\xa4"
+       "2",
+       {Key::ordinary('1'), Key::ordinary(132), Key::ordinary('2')}},
   });
 }
 
 TEST(KeyboardDecoderSequences, BrokenUtf8IsDiscardedAndTheNextByteKept) {
   expectDecoded({
-      {"lead byte then ASCII", "\xc3" "a", {Key::discarded(), Key::ordinary('a')}},
+      {"lead byte then ASCII",
+       "\xc3"
+       "a",
+       {Key::discarded(), Key::ordinary('a')}},
       {"lone continuation byte", "\xa4", discarded},
       {"lead byte alone", "\xe2\x82", discarded},
       {"overlong lead", "\xc0\xaf", {Key::discarded(), Key::discarded()}},

@@ -39,7 +39,10 @@ TEST_F(KeyboardDecoderTiming, LoneEscBecomesAKeyOnceTheDelayHasPassed) {
 
 TEST_F(KeyboardDecoderTiming, NothingPendingMeansNoDeadline) {
   EXPECT_EQ(decoder.deadline(), std::nullopt);
-  EXPECT_EQ(feedAt(0ms, "\x1b[A" "7"), (Keys{Key::extended(72), Key::ordinary('7')}));
+  EXPECT_EQ(feedAt(0ms,
+                   "\x1b[A"
+                   "7"),
+            (Keys{Key::extended(72), Key::ordinary('7')}));
   EXPECT_EQ(decoder.deadline(), std::nullopt);
 }
 

@@ -69,26 +69,14 @@ TEST(KeyboardWaitKey, GivesOneCharacterForEveryKeyThatEndsTheWait) {
 }
 
 TEST(KeyboardWaitKey, DiscardedKeysAndPausesDoNotEndTheWait) {
-  KeyboardFromScript in{KeyScript()
-                            .discarded()
-                            .pause()
-                            .press(Key::ordinary(253))
-                            .extended(ctrlUp)
-                            .pause()
-                            .type("9")};
+  KeyboardFromScript in{KeyScript().discarded().pause().press(Key::ordinary(253)).extended(ctrlUp).pause().type("9")};
   EXPECT_EQ(in.keyboard.waitKey(), "9");
   EXPECT_EQ(in.source.remainingSteps(), 0U);
 }
 
 TEST(KeyboardWaitPolledKey, GivesWhatPollingInALoopWouldGiveFirst) {
-  KeyboardFromScript in{KeyScript()
-                            .pause()
-                            .discarded()
-                            .breakKey()
-                            .press(Key::ordinary(253))
-                            .pause()
-                            .extended(up)
-                            .type("4")};
+  KeyboardFromScript in{
+      KeyScript().pause().discarded().breakKey().press(Key::ordinary(253)).pause().extended(up).type("4")};
   EXPECT_EQ(in.keyboard.waitPolledKey(), "\0H"s);
   EXPECT_EQ(in.keyboard.waitPolledKey(), "4");
 }
@@ -136,7 +124,9 @@ TEST(KeyboardFromTerminalBytes, KeysGiveTheirTexts) {
 
 TEST(KeyboardFromTerminalBytes, KeypadCentreAndSuperscriptTwoDoNotEndTheWait) {
   KeyScript script;
-  for (const Key& key : decodeAtOnce("\x1b[E\xc2\xb2\x1b[1;5A" "8")) script.press(key);
+  for (const Key& key : decodeAtOnce("\x1b[E\xc2\xb2\x1b[1;5A"
+                                     "8"))
+    script.press(key);
   KeyboardFromScript in{script};
   EXPECT_EQ(in.keyboard.waitKey(), "8");
 }

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "runtime/numbers/number_text.hpp"
 #include "console/screen/number_writing.hpp"
+#include "runtime/numbers/number_text.hpp"
 
 namespace zelkamo {
 namespace {
 
 class NumberWriting : public ::testing::Test {
  protected:
-  void moveTo(int row, int column) { screen.moveCursor(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)); }
+  void moveTo(int row, int column) {
+    screen.moveCursor(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column));
+  }
   std::string cellsAt(int row, int column, std::size_t count) const {
     return screen.rowText(row).substr(static_cast<std::size_t>(column - 1), count);
   }
@@ -39,7 +41,8 @@ TEST_F(NumberWriting, ANumberThatFitsStaysOnItsRow) {
     printNumberText(screen, sixteenDigits);
     EXPECT_EQ(cellsAt(19, column, sixteenDigitsText.size()), sixteenDigitsText) << "column " << column;
     EXPECT_EQ(screen.cursorRow(), 19) << "column " << column;
-    EXPECT_EQ(screen.cursorColumnOrPastEnd(), column + static_cast<int>(sixteenDigitsText.size())) << "column " << column;
+    EXPECT_EQ(screen.cursorColumnOrPastEnd(), column + static_cast<int>(sixteenDigitsText.size()))
+        << "column " << column;
   }
 }
 

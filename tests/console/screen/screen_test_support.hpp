@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/errors/runtime_error.hpp"
 #include "console/screen/text_screen.hpp"
+#include "runtime/errors/runtime_error.hpp"
 
 namespace zelkamo::testing {
 
@@ -44,8 +44,14 @@ struct ScreenState {
 };
 
 inline ScreenState stateOf(const TextScreen& screen) {
-  ScreenState state{screen.columns(), screen.rows(), {}, screen.cursorRow(), screen.cursorColumnOrPastEnd(),
-                    screen.cursorVisible(), screen.foreground(), screen.background()};
+  ScreenState state{screen.columns(),
+                    screen.rows(),
+                    {},
+                    screen.cursorRow(),
+                    screen.cursorColumnOrPastEnd(),
+                    screen.cursorVisible(),
+                    screen.foreground(),
+                    screen.background()};
   for (int row = 1; row <= screen.rows(); ++row) {
     for (int column = 1; column <= screen.columns(); ++column) state.cells.push_back(screen.cell(row, column));
   }
@@ -69,7 +75,9 @@ inline std::string rowStart(const TextScreen& screen, int row, std::size_t lengt
 }
 
 /// A row of blanks of the grid's width.
-inline std::string blankRow(const TextScreen& screen) { return std::string(static_cast<std::size_t>(screen.columns()), ' '); }
+inline std::string blankRow(const TextScreen& screen) {
+  return std::string(static_cast<std::size_t>(screen.columns()), ' ');
+}
 
 /// Checks that an operation fails with run-time error 5 at `where` and changes nothing.
 inline void expectInvalidCall(TextScreen& screen, const std::function<void()>& operation, FailingOperation where,

@@ -62,7 +62,8 @@ TEST(TextScreenStart, CursorElsewhereMeansNoStartUpScroll) {
 
 TEST(TextScreenStart, AFailingFirstOperationLeavesTheStartUpScrollPending) {
   TextScreen screen(80, 25, 25, 1);
-  expectInvalidCall(screen, [&] { screen.setColours(32); }, FailingOperation::setColours, "setColours(32)");
+  expectInvalidCall(
+      screen, [&] { screen.setColours(32); }, FailingOperation::setColours, "setColours(32)");
   screen.moveCursor(none, 5);
   EXPECT_EQ(screen.cursorRow(), 24) << "the first operation carried out scrolls";
 }
@@ -85,9 +86,9 @@ struct AttributeCase {
 
 TEST(TextScreenColours, AttributeCombinesBlinkBackgroundAndForeground) {
   const std::vector<AttributeCase> cases = {
-      {7, 0, 0x07},  {4, 7, 0x74},   {15, 12, 0x4F} /* background 12 shows as 4 */,
-      {0, 8, 0x00},  {16, 0, 0x80},  {31, 15, 0xFF},
-      {2, 1, 0x12},  {23, 9, 0x97},
+      {7, 0, 0x07}, {4, 7, 0x74},  {15, 12, 0x4F} /* background 12 shows as 4 */,
+      {0, 8, 0x00}, {16, 0, 0x80}, {31, 15, 0xFF},
+      {2, 1, 0x12}, {23, 9, 0x97},
   };
   for (const AttributeCase& c : cases) {
     TextScreen screen(80, 50);
@@ -125,15 +126,16 @@ TEST(TextScreenColours, InvalidColoursAreError5AndChangeNothing) {
     Argument background;
   };
   const std::vector<Case> cases = {
-      {"no arguments", none, none},       {"foreground 32", 32, none},   {"background 16", none, 16},
-      {"foreground -1", -1, 0},           {"background -1", 2, -1},      {"foreground 256", 256, none},
-      {"both out of range", 300, 300},    {"valid foreground, background 16", 4, 16},
+      {"no arguments", none, none},    {"foreground 32", 32, none},
+      {"background 16", none, 16},     {"foreground -1", -1, 0},
+      {"background -1", 2, -1},        {"foreground 256", 256, none},
+      {"both out of range", 300, 300}, {"valid foreground, background 16", 4, 16},
   };
   for (const Case& c : cases) {
     TextScreen screen(80, 50);
     screen.setColours(4, 7);
-    expectInvalidCall(screen, [&] { screen.setColours(c.foreground, c.background); }, FailingOperation::setColours,
-                      c.name);
+    expectInvalidCall(
+        screen, [&] { screen.setColours(c.foreground, c.background); }, FailingOperation::setColours, c.name);
   }
 }
 
@@ -187,15 +189,15 @@ TEST_F(TextScreenCursor, InvalidPositionsAreError5AndChangeNothing) {
     Argument visible;
   };
   const std::vector<Case> cases = {
-      {"row 51", 51, none, none},       {"row 0", 0, none, none},        {"row -1", -1, 1, none},
-      {"row 256", 256, 1, none},        {"column 0", none, 0, none},     {"column 81", 10, 81, none},
-      {"column 300", none, 300, none},  {"visible 2", none, none, 2},    {"visible -1", 1, 1, -1},
+      {"row 51", 51, none, none},        {"row 0", 0, none, none},     {"row -1", -1, 1, none},
+      {"row 256", 256, 1, none},         {"column 0", none, 0, none},  {"column 81", 10, 81, none},
+      {"column 300", none, 300, none},   {"visible 2", none, none, 2}, {"visible -1", 1, 1, -1},
       {"valid row, visible 2", 5, 5, 2},
   };
   screen.moveCursor(7, 9);
   for (const Case& c : cases) {
-    expectInvalidCall(screen, [&] { screen.moveCursor(c.row, c.column, c.visible); }, FailingOperation::moveCursor,
-                      c.name);
+    expectInvalidCall(
+        screen, [&] { screen.moveCursor(c.row, c.column, c.visible); }, FailingOperation::moveCursor, c.name);
   }
 }
 
@@ -289,8 +291,8 @@ TEST(TextScreenSize, ImpossibleSizesAreError5AndLeaveTheGrid) {
   for (const Case& c : cases) {
     TextScreen screen(80, 25, 3, 4);
     screen.writeText("kept");
-    expectInvalidCall(screen, [&] { screen.setScreenSize(c.width, c.height); }, FailingOperation::setScreenSize,
-                      c.name);
+    expectInvalidCall(
+        screen, [&] { screen.setScreenSize(c.width, c.height); }, FailingOperation::setScreenSize, c.name);
   }
 }
 
@@ -299,11 +301,13 @@ TEST(TextScreenSize, ASizeTheDisplayCannotProvideIsError5) {
   display.grantsSizes = false;
   TextScreen screen(80, 25, 1, 1, &display);
   screen.writeText("kept");
-  expectInvalidCall(screen, [&] { screen.setScreenSize(80, 50); }, FailingOperation::setScreenSize, "refused 80x50");
+  expectInvalidCall(
+      screen, [&] { screen.setScreenSize(80, 50); }, FailingOperation::setScreenSize, "refused 80x50");
   EXPECT_EQ(display.sizeRequests, (std::vector<std::pair<int, int>>{{80, 50}}));
 
   display.sizeRequests.clear();
-  expectInvalidCall(screen, [&] { screen.setScreenSize(300, 50); }, FailingOperation::setScreenSize, "300x50");
+  expectInvalidCall(
+      screen, [&] { screen.setScreenSize(300, 50); }, FailingOperation::setScreenSize, "300x50");
   EXPECT_TRUE(display.sizeRequests.empty()) << "a size out of range is refused before the display is asked";
 }
 

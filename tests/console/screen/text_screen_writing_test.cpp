@@ -28,7 +28,9 @@ class LabelledScreen : public ::testing::Test {
  protected:
   LabelledScreen() { fillRowsWithLabels(screen, 1, 50); }
 
-  void moveTo(int row, int column) { screen.moveCursor(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)); }
+  void moveTo(int row, int column) {
+    screen.moveCursor(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column));
+  }
   void expectCursorAt(int row, int position) const {
     EXPECT_EQ(screen.cursorRow(), row);
     EXPECT_EQ(screen.cursorColumnOrPastEnd(), position);
@@ -207,19 +209,15 @@ TEST_P(ControlMotion, MovesTheCursorWithoutWriting) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextScreenControls, ControlMotion,
-    ::testing::Values(MotionCase{"home", '\x0B', 30, 40, 1, 1},
-                      MotionCase{"right", '\x1C', 10, 5, 10, 6},
+    ::testing::Values(MotionCase{"home", '\x0B', 30, 40, 1, 1}, MotionCase{"right", '\x1C', 10, 5, 10, 6},
                       MotionCase{"rightFromLastColumn", '\x1C', 10, 80, 11, 1},
                       MotionCase{"rightFromLastColumnOfWindow", '\x1C', 49, 80, 49, 80},
                       MotionCase{"rightOnBottomRow", '\x1C', 50, 5, 50, 6},
                       MotionCase{"rightFromBottomRight", '\x1C', 50, 80, 50, 80},
-                      MotionCase{"left", '\x1D', 10, 5, 10, 4},
-                      MotionCase{"leftFromFirstColumn", '\x1D', 10, 1, 9, 80},
-                      MotionCase{"leftFromTopLeft", '\x1D', 1, 1, 1, 1},
-                      MotionCase{"up", '\x1E', 10, 5, 9, 5},
+                      MotionCase{"left", '\x1D', 10, 5, 10, 4}, MotionCase{"leftFromFirstColumn", '\x1D', 10, 1, 9, 80},
+                      MotionCase{"leftFromTopLeft", '\x1D', 1, 1, 1, 1}, MotionCase{"up", '\x1E', 10, 5, 9, 5},
                       MotionCase{"upFromTopRow", '\x1E', 1, 5, 1, 5},
-                      MotionCase{"upFromBottomRow", '\x1E', 50, 5, 49, 5},
-                      MotionCase{"down", '\x1F', 10, 5, 11, 5},
+                      MotionCase{"upFromBottomRow", '\x1E', 50, 5, 49, 5}, MotionCase{"down", '\x1F', 10, 5, 11, 5},
                       MotionCase{"downFromLastWindowRow", '\x1F', 49, 5, 49, 5},
                       MotionCase{"bell", '\x07', 10, 5, 10, 5}),
     testing::caseName);
@@ -227,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextScreenControls, BellSoundsOnTheDisplay) {
   RecordingDisplay display;
   TextScreen screen(80, 50, 1, 1, &display);
-  screen.writeText("a\x07" "b");
+  screen.writeText(
+      "a\x07"
+      "b");
   EXPECT_EQ(display.bells, 1);
   EXPECT_EQ(screen.rowText(1).substr(0, 3), "ab ");
 
@@ -273,7 +273,9 @@ TEST(TextScreenControls, FormFeedClearsTheScreenInTheCurrentColours) {
   fillRowsWithLabels(screen, 1, 50);
   screen.setColours(2, 4);
   screen.moveCursor(50, 70);
-  screen.writeText("\x0C" "z");
+  screen.writeText(
+      "\x0C"
+      "z");
   EXPECT_EQ(screen.cell(1, 1), (Cell{'z', 0x42}));
   EXPECT_EQ(screen.cell(50, 1), (Cell{' ', 0x42}));
   EXPECT_EQ(screen.rowText(1).substr(1), std::string(79, ' '));

@@ -46,25 +46,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StyleCase{"LightGreyOnBlack", 0x07, 256, {true, cursesColour::white, cursesColour::black, false, false, false}},
         StyleCase{"RedOnLightGrey", 0x74, 256, {true, cursesColour::red, cursesColour::white, false, false, false}},
-        StyleCase{"BrightWhiteOn256Colours", 0x1F, 256,
+        StyleCase{"BrightWhiteOn256Colours",
+                  0x1F,
+                  256,
                   {true, bright(cursesColour::white), cursesColour::blue, false, false, false}},
-        StyleCase{"LightBlueOn16Colours", 0x09, 16,
+        StyleCase{"LightBlueOn16Colours",
+                  0x09,
+                  16,
                   {true, bright(cursesColour::blue), cursesColour::black, false, false, false}},
-        StyleCase{"BrightWhiteOn8Colours", 0x1F, 8,
-                  {true, cursesColour::white, cursesColour::blue, true, false, false}},
-        StyleCase{"YellowOn8Colours", 0x2E, 8,
-                  {true, cursesColour::yellow, cursesColour::green, true, false, false}},
-        StyleCase{"DarkGreyOn8Colours", 0x08, 8,
-                  {true, cursesColour::black, cursesColour::black, true, false, false}},
-        StyleCase{"BrownOn8Colours", 0x36, 8,
-                  {true, cursesColour::yellow, cursesColour::cyan, false, false, false}},
+        StyleCase{
+            "BrightWhiteOn8Colours", 0x1F, 8, {true, cursesColour::white, cursesColour::blue, true, false, false}},
+        StyleCase{"YellowOn8Colours", 0x2E, 8, {true, cursesColour::yellow, cursesColour::green, true, false, false}},
+        StyleCase{"DarkGreyOn8Colours", 0x08, 8, {true, cursesColour::black, cursesColour::black, true, false, false}},
+        StyleCase{"BrownOn8Colours", 0x36, 8, {true, cursesColour::yellow, cursesColour::cyan, false, false, false}},
         StyleCase{"BlinkingRedOnBlue", 0x94, 256, {true, cursesColour::red, cursesColour::blue, false, true, false}},
-        StyleCase{"BrightWhiteOnLightGreyOn8Colours", 0x7F, 8,
+        StyleCase{"BrightWhiteOnLightGreyOn8Colours",
+                  0x7F,
+                  8,
                   {true, cursesColour::white, cursesColour::white, true, false, false}},
-        StyleCase{"MonochromeLightBackground", 0x70, 0,
+        StyleCase{"MonochromeLightBackground",
+                  0x70,
+                  0,
                   {false, cursesColour::white, cursesColour::black, false, false, true}},
-        StyleCase{"MonochromeBright", 0x0F, 0,
-                  {false, cursesColour::white, cursesColour::black, true, false, false}}),
+        StyleCase{"MonochromeBright", 0x0F, 0, {false, cursesColour::white, cursesColour::black, true, false, false}}),
     testing::caseName);
 
 TEST(ColourPairs, GivesEachCombinationItsOwnPairOnce) {
@@ -93,7 +97,8 @@ TEST(ColourPairs, HoldsEveryEightColourCombinationInSixtyFourPairs) {
   std::set<short> numbers;
   for (short background = 0; background < 8; ++background) {
     for (short foreground = 0; foreground < 8; ++foreground) {
-      EXPECT_TRUE(numbers.insert(pairs.pairFor(foreground, background).number).second) << foreground << " on " << background;
+      EXPECT_TRUE(numbers.insert(pairs.pairFor(foreground, background).number).second)
+          << foreground << " on " << background;
     }
   }
   EXPECT_EQ(numbers.size(), 64U);

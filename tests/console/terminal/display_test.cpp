@@ -16,7 +16,9 @@ using namespace std::chrono_literals;
 constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 /// The cell in which the glyphs demo shows `byte`.
-ScreenCell glyphCell(const PtyTerminal& terminal, int byte) { return terminal.cell(1 + byte / 16, 1 + 3 * (byte % 16)); }
+ScreenCell glyphCell(const PtyTerminal& terminal, int byte) {
+  return terminal.cell(1 + byte / 16, 1 + 3 * (byte % 16));
+}
 
 /// Starts a demo and waits until it shows `text`; the test fails when it never does.
 void expectShown(PtyTerminal& terminal, const std::string& text) {
@@ -44,7 +46,8 @@ TEST(Display, FallsBackWithoutMojibakeInALocaleWithoutTheGlyphs) {
   options.environment = {"LC_ALL=C", "LANG=C"};
   PtyTerminal terminal = startDemo({"glyphs"}, options);
   ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(16, 43).text != ""; }))
-      << "byte 254, the last one drawn, never shown\n" << terminal.screenText();
+      << "byte 254, the last one drawn, never shown\n"
+      << terminal.screenText();
   // Lines come through the terminal's line-drawing set, letters without their marks.
   const Glyph glyphs[] = {{196, "─"}, {205, "─"}, {186, "│"}, {201, "┌"},
                           {188, "┘"}, {132, "a"}, {154, "U"}, {253, "2"}};

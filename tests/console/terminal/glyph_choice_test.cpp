@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "runtime/charset/cp850.hpp"
 #include "console/terminal/glyph_choice.hpp"
+#include "runtime/charset/cp850.hpp"
 
 namespace zelkamo {
 namespace {
@@ -32,7 +32,8 @@ TEST(ChooseGlyph, ShowsTheGlyphItselfWhereTheLocaleCan) {
 
 TEST(ChooseGlyph, ShowsPrintableAsciiAsItselfInAnyLocale) {
   for (char32_t glyph = U' '; glyph <= U'~'; ++glyph) {
-    EXPECT_EQ(chooseGlyph(glyph, false), (GlyphChoice{Kind::locale, glyph})) << "U+" << std::hex << static_cast<std::uint32_t>(glyph);
+    EXPECT_EQ(chooseGlyph(glyph, false), (GlyphChoice{Kind::locale, glyph}))
+        << "U+" << std::hex << static_cast<std::uint32_t>(glyph);
   }
 }
 
@@ -71,9 +72,7 @@ TEST(ChooseGlyph, NeverSendsALocaleSomethingItCannotShow) {
         EXPECT_NE(acsLetters.find(static_cast<char>(choice.character)), std::string_view::npos) << "byte " << byte;
         break;
       case Kind::locale:
-      case Kind::ascii:
-        EXPECT_TRUE(choice.character >= U' ' && choice.character <= U'~') << "byte " << byte;
-        break;
+      case Kind::ascii: EXPECT_TRUE(choice.character >= U' ' && choice.character <= U'~') << "byte " << byte; break;
     }
   }
 }

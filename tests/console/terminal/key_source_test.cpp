@@ -35,7 +35,9 @@ class Pipe {
 
   int readEnd() const { return read_; }
   int writeEnd() const { return write_; }
-  void type(std::string_view bytes) const { ASSERT_EQ(::write(write_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  void type(std::string_view bytes) const {
+    ASSERT_EQ(::write(write_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
   void closeWriteEnd() {
     if (write_ >= 0) ::close(write_);
     write_ = -1;

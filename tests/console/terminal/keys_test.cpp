@@ -18,10 +18,21 @@ struct TypedKey {
 
 TEST(TerminalKeys, ReachTheProgramAsKeyTexts) {
   const TypedKey keys[] = {
-      {"Ctrl+C", "\x03", "3"},          {"Ctrl+Z", "\x1a", "26"},       {"Ctrl+\\", "\x1c", "28"},
-      {"Ctrl+S", "\x13", "19"},         {"Ctrl+Q", "\x11", "17"},       {"Ctrl+V", "\x16", "22"},
-      {"Enter", "\r", "13"},            {"Backspace", "\x7f", "8"},     {"a umlaut", "\xC3\xA4", "132"},
-      {"Up", "\x1b[A", "0 72"},         {"F1", "\x1bOP", "0 59"},       {"Alt+A", "\x1b" "a", "0 30"},
+      {"Ctrl+C", "\x03", "3"},
+      {"Ctrl+Z", "\x1a", "26"},
+      {"Ctrl+\\", "\x1c", "28"},
+      {"Ctrl+S", "\x13", "19"},
+      {"Ctrl+Q", "\x11", "17"},
+      {"Ctrl+V", "\x16", "22"},
+      {"Enter", "\r", "13"},
+      {"Backspace", "\x7f", "8"},
+      {"a umlaut", "\xC3\xA4", "132"},
+      {"Up", "\x1b[A", "0 72"},
+      {"F1", "\x1bOP", "0 59"},
+      {"Alt+A",
+       "\x1b"
+       "a",
+       "0 30"},
   };
   PtyTerminal terminal = startDemo({"keys"});
   ASSERT_TRUE(terminal.waitForText("Tasten:"));

@@ -74,15 +74,14 @@ std::function<void(PtyTerminal&)> sendSignal(int signalNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, TerminalRestored,
-    ::testing::Values(
-        WayOut{"Esc", {"wait"}, "Warte", [](PtyTerminal& terminal) { terminal.send("\x1b"); }, 0},
-        WayOut{"RuntimeErrorAndKey", {"error", "11"}, "Beliebige", answerKeyPrompt, 0},
-        WayOut{"Sigterm", {"wait"}, "Warte", sendSignal(SIGTERM), 128 + SIGTERM},
-        WayOut{"Sighup", {"wait"}, "Warte", sendSignal(SIGHUP), 128 + SIGHUP},
-        WayOut{"Sigint", {"wait"}, "Warte", sendSignal(SIGINT), 128 + SIGINT},
-        WayOut{"Sigquit", {"wait"}, "Warte", sendSignal(SIGQUIT), 128 + SIGQUIT},
-        WayOut{"Segfault", {"crash", std::to_string(SIGSEGV)}, "Absturz", {}, 128 + SIGSEGV},
-        WayOut{"Abort", {"crash", std::to_string(SIGABRT)}, "Absturz", {}, 128 + SIGABRT}),
+    ::testing::Values(WayOut{"Esc", {"wait"}, "Warte", [](PtyTerminal& terminal) { terminal.send("\x1b"); }, 0},
+                      WayOut{"RuntimeErrorAndKey", {"error", "11"}, "Beliebige", answerKeyPrompt, 0},
+                      WayOut{"Sigterm", {"wait"}, "Warte", sendSignal(SIGTERM), 128 + SIGTERM},
+                      WayOut{"Sighup", {"wait"}, "Warte", sendSignal(SIGHUP), 128 + SIGHUP},
+                      WayOut{"Sigint", {"wait"}, "Warte", sendSignal(SIGINT), 128 + SIGINT},
+                      WayOut{"Sigquit", {"wait"}, "Warte", sendSignal(SIGQUIT), 128 + SIGQUIT},
+                      WayOut{"Segfault", {"crash", std::to_string(SIGSEGV)}, "Absturz", {}, 128 + SIGSEGV},
+                      WayOut{"Abort", {"crash", std::to_string(SIGABRT)}, "Absturz", {}, 128 + SIGABRT}),
     caseName);
 
 TEST(RuntimeErrorReport, StandsBelowTheCursorAndWaitsForAKey) {

@@ -40,7 +40,8 @@ TEST(ScreenReportText, LeavesOneEmptyRowBeforeThePrompt) {
   screen.writeText("Wert: 0");
   screen.writePlainText(screenReportText(runtimeErrors::divisionByZero, FailingOperation::quotient, true));
   EXPECT_EQ(screen.rowText(10).substr(0, 7), "Wert: 0");
-  EXPECT_EQ(screen.rowText(11), std::string("Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004").append(22, ' '));
+  EXPECT_EQ(screen.rowText(11),
+            std::string("Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004").append(22, ' '));
   EXPECT_EQ(screen.rowText(12), std::string(80, ' '));
   EXPECT_EQ(screen.rowText(13).substr(0, 38), "Beliebige Taste zum Fortsetzen drücken"_cp850.view());
   EXPECT_EQ(screen.cursorRow(), 13);

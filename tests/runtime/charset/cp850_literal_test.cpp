@@ -14,9 +14,16 @@ namespace {
 
 TEST(Cp850Literal, LettersSignsBoxCharactersAndTheArrowBecomeTheirBytes) {
   EXPECT_EQ(std::string_view("Wähle"_cp850), "W\x84hle");
-  EXPECT_EQ(std::string_view("Zurück zum Menü "_cp850), "Zur\x81" "ck zum Men\x81 ");
-  EXPECT_EQ(std::string_view("°C m² m³ ft·lb"_cp850), "\xF8" "C m\xFD m\xFC ft\xFA" "lb");
-  EXPECT_EQ(std::string_view("Überlauf"_cp850), "\x9A" "berlauf");
+  EXPECT_EQ(std::string_view("Zurück zum Menü "_cp850),
+            "Zur\x81"
+            "ck zum Men\x81 ");
+  EXPECT_EQ(std::string_view("°C m² m³ ft·lb"_cp850),
+            "\xF8"
+            "C m\xFD m\xFC ft\xFA"
+            "lb");
+  EXPECT_EQ(std::string_view("Überlauf"_cp850),
+            "\x9A"
+            "berlauf");
   EXPECT_EQ(std::string_view("█║│─►╔═╗╚╝"_cp850), "\xDB\xBA\xB3\xC4\x10\xC9\xCD\xBB\xC8\xBC");
   EXPECT_EQ(std::string_view(""_cp850), "");
 }

@@ -85,7 +85,9 @@ TEST(Cp850Utf8, EncodesOneTwoThreeAndFourByteCharacters) {
 TEST(Cp850Utf8, ATextBecomesTheUtf8OfItsGlyphs) {
   EXPECT_EQ(utf8Of("\xC9\xCD\xBB"), "╔═╗");
   EXPECT_EQ(utf8Of(std::string("m\xFD\x00", 3)), "m² ");
-  EXPECT_EQ(utf8Of("Gr\x94\xE1" "e"), "Größe");
+  EXPECT_EQ(utf8Of("Gr\x94\xE1"
+                   "e"),
+            "Größe");
   EXPECT_EQ(utf8Of(""), "");
 }
 

@@ -15,8 +15,8 @@ namespace {
 bool isDevNull(int fd) {
   struct stat descriptor {};
   struct stat devNull {};
-  return ::fstat(fd, &descriptor) == 0 && ::stat("/dev/null", &devNull) == 0 &&
-         descriptor.st_rdev == devNull.st_rdev && S_ISCHR(descriptor.st_mode);
+  return ::fstat(fd, &descriptor) == 0 && ::stat("/dev/null", &devNull) == 0 && descriptor.st_rdev == devNull.st_rdev &&
+         S_ISCHR(descriptor.st_mode);
 }
 
 /// Runs `body` in a child process and returns its exit code, so that closing

@@ -119,8 +119,7 @@ TEST(ExtendedTest, ToDoubleUnderflowIsSilent) {
 TEST(ExtendedTest, ToDoubleOverflowAtHalfAUnitAboveTheLargestDouble) {
   const long double limit = 0xFFFFFFFFFFFFFC00p+960L;  // (2 - 2^-53) · 2^1023
   EXPECT_EQ(ext(limit - twoTo(960)).toDouble(), DBL_MAX);
-  expectFault([&] { (void)ext(limit).toDouble(); }, ArithmeticFaultKind::overflow, 6,
-              FailingOperation::toDouble);
+  expectFault([&] { (void)ext(limit).toDouble(); }, ArithmeticFaultKind::overflow, 6, FailingOperation::toDouble);
   expectFault([&] { (void)ext(twoTo(2000)).toDouble(); }, ArithmeticFaultKind::overflow, 6);
 }
 
@@ -133,8 +132,7 @@ TEST(ExtendedTest, FaultsOfTheOperations) {
   expectFault([&] { (void)(zero / zero); }, ArithmeticFaultKind::invalidOperation, 6, FailingOperation::quotient);
   expectFault([&] { (void)(largest * largest); }, ArithmeticFaultKind::overflow, 6, FailingOperation::product);
   expectFault([&] { (void)(largest + largest); }, ArithmeticFaultKind::overflow, 6, FailingOperation::sum);
-  expectFault([&] { (void)(largest - (-largest)); }, ArithmeticFaultKind::overflow, 6,
-              FailingOperation::difference);
+  expectFault([&] { (void)(largest - (-largest)); }, ArithmeticFaultKind::overflow, 6, FailingOperation::difference);
   expectFault([&] { (void)(largest / ext(0.5L)); }, ArithmeticFaultKind::overflow, 6, FailingOperation::quotient);
 }
 
@@ -187,9 +185,9 @@ TEST(ExtendedTest, FloorRoundsTowardsMinusInfinityAndRestoresTheRounding) {
     long double expected;
   };
   const Row rows[] = {
-      {-1.3L, -2.0L}, {1.3L, 1.0L},  {-2.0L, -2.0L},  {2.0L, 2.0L},
-      {2.5L, 2.0L},   {-0.5L, -1.0L}, {0.999999L, 0.0L}, {-twoTo(-70), -1.0L},
-      {twoTo(62) + 0.5L, twoTo(62)},
+      {-1.3L, -2.0L},    {1.3L, 1.0L},         {-2.0L, -2.0L},
+      {2.0L, 2.0L},      {2.5L, 2.0L},         {-0.5L, -1.0L},
+      {0.999999L, 0.0L}, {-twoTo(-70), -1.0L}, {twoTo(62) + 0.5L, twoTo(62)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<double>(row.value));
@@ -210,8 +208,8 @@ TEST(ExtendedTest, PowerOfWholeAndFractionalExponents) {
     int exponent;
     long double expected;
   };
-  const Row rows[] = {{1, 10.0L},   {2, 100.0L},   {8, 1e8L},   {-3, 1e-3L},
-                      {-8, 1e-8L},  {22, 1e22L},   {-22, 1e-22L}, {301, 1e301L}};
+  const Row rows[] = {{1, 10.0L},  {2, 100.0L}, {8, 1e8L},     {-3, 1e-3L},
+                      {-8, 1e-8L}, {22, 1e22L}, {-22, 1e-22L}, {301, 1e301L}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.exponent);
     const long double result = power(ten, Extended::fromInteger(row.exponent)).value();

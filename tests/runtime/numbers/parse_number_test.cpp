@@ -39,11 +39,11 @@ TEST(ParseNumberTest, TypedTexts) {
       {"007", 7.0},
       {".000000000000001", correctlyRounded("1e-15")},
       {"0000000000000001", 1.0},
-      {"9999999999999999", 1e16},                 // the tie goes to the even significand
-      {"9999999999999997", 9999999999999996.0},   // the same tie rule
-      {"9007199254740993", 9007199254740992.0},   // tie, down to the even one
-      {"9007199254740995", 9007199254740996.0},   // tie, up to the even one
-      {"9999999999999998", 9999999999999998.0},   // no tie
+      {"9999999999999999", 1e16},                // the tie goes to the even significand
+      {"9999999999999997", 9999999999999996.0},  // the same tie rule
+      {"9007199254740993", 9007199254740992.0},  // tie, down to the even one
+      {"9007199254740995", 9007199254740996.0},  // tie, up to the even one
+      {"9999999999999998", 9999999999999998.0},  // no tie
       {"539.61851523176", std::nextafter(correctlyRounded("539.61851523176"), 1e300)},
   };
   for (const Row& row : rows) {
@@ -83,9 +83,9 @@ TEST(ParseNumberTest, LeadingZerosAndThePoint) {
     const char* reference;
   };
   const Row rows[] = {
-      {"0.05", "0.05"},   {"00.005", "0.005"}, {".5", "0.5"},     {"5.", "5"},
-      {"000", "0"},       {"0.000", "0"},      {"100", "100"},    {"1000000", "1000000"},
-      {"0.0164", "0.0164"}, {"10000", "10000"}, {"123.456", "123.456"},
+      {"0.05", "0.05"},     {"00.005", "0.005"}, {".5", "0.5"},          {"5.", "5"},
+      {"000", "0"},         {"0.000", "0"},      {"100", "100"},         {"1000000", "1000000"},
+      {"0.0164", "0.0164"}, {"10000", "10000"},  {"123.456", "123.456"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
@@ -99,25 +99,25 @@ TEST(ParseNumberTest, BlanksSignsExponentsAndTheEnd) {
     double value;
   };
   const Row rows[] = {
-      {"  \t\n42", 42.0},        // blanks, tabs and line feeds skipped at the start
-      {"\r5", 5.0},              // a carriage return is ignored inside the number
-      {"1 2 3", 123.0},          // blanks are ignored wherever they stand
+      {"  \t\n42", 42.0},  // blanks, tabs and line feeds skipped at the start
+      {"\r5", 5.0},        // a carriage return is ignored inside the number
+      {"1 2 3", 123.0},    // blanks are ignored wherever they stand
       {"1\t2\n3\r4", 1234.0},
       {"- 5", -5.0},
       {"+5", 5.0},
       {"-2.5", -2.5},
-      {"--5", 0.0},              // a second sign ends the number before any digit
+      {"--5", 0.0},  // a second sign ends the number before any digit
       {"+", 0.0},
       {"-", 0.0},
       {"   ", 0.0},
-      {"5abc", 5.0},             // the rest of the text is ignored
+      {"5abc", 5.0},  // the rest of the text is ignored
       {"abc5", 0.0},
       {"1e3", 1000.0},
       {"1E+3", 1000.0},
       {"1d3", 1000.0},
       {"1D-3", correctlyRounded("0.001")},
       {"1.5 e 2", 150.0},
-      {"2.5E", 2.5},             // a letter with no digit behind it gives the exponent 0
+      {"2.5E", 2.5},  // a letter with no digit behind it gives the exponent 0
       {"2.5E-", 2.5},
       {"2.5Ex", 2.5},
       {"1.2.3e5", correctlyRounded("1.2")},  // the second point ends the number
@@ -126,12 +126,12 @@ TEST(ParseNumberTest, BlanksSignsExponentsAndTheEnd) {
       {"E5", 0.0},
       {".e5", 0.0},
       {"0e99999", 0.0},
-      {"1e-400", 0.0},           // below the double range: 0, no fault
-      {"1e-99999", 0.0},         // the exponent is capped at 32767, q limited to -346
+      {"1e-400", 0.0},                         // below the double range: 0, no fault
+      {"1e-99999", 0.0},                       // the exponent is capped at 32767, q limited to -346
       {"1e-320", correctlyRounded("1e-320")},  // subnormal
-      {"1,5", 1.0},              // a comma is not a point
+      {"1,5", 1.0},                            // a comma is not a point
       {"1#", 1.0},
-      {"&H10", 0.0},             // another notation: read as 0
+      {"&H10", 0.0},  // another notation: read as 0
       {"  &O17", 0.0},
   };
   for (const Row& row : rows) {
@@ -150,8 +150,8 @@ TEST(ParseNumberTest, MinusZeroGivesPlusZero) {
 
 TEST(ParseNumberTest, AtMost255CharactersAreExamined) {
   const std::string zeros254(254, '0');
-  EXPECT_EQ(parseNumber(zeros254 + "5"), 5.0);        // the 255th character
-  EXPECT_EQ(parseNumber(zeros254 + "05"), 0.0);       // the 256th is not read
+  EXPECT_EQ(parseNumber(zeros254 + "5"), 5.0);          // the 255th character
+  EXPECT_EQ(parseNumber(zeros254 + "05"), 0.0);         // the 256th is not read
   EXPECT_EQ(parseNumber("   " + zeros254 + "5"), 5.0);  // skipped blanks do not count
   EXPECT_EQ(parseNumber(" 1" + std::string(253, ' ') + "2"), 12.0);
   EXPECT_EQ(parseNumber(" 1" + std::string(254, ' ') + "2"), 1.0);
