@@ -44,4 +44,11 @@ CellStyle cellStyleOf(std::uint8_t attribute, int terminalColours) {
   return style;
 }
 
+std::optional<CellStyle> solidBlockFill(std::uint8_t attribute, int terminalColours) {
+  CellStyle style = cellStyleOf(attribute, terminalColours);
+  if (!style.coloured || style.bold || style.blink) return std::nullopt;
+  style.background = style.foreground;
+  return style;
+}
+
 }  // namespace zelkamo

@@ -20,8 +20,6 @@ constexpr int blue = 4;
 constexpr int lightGrey = 7;
 constexpr int brightWhite = 15;
 
-const std::string block = "\u2588";
-
 std::string repeated(const std::string& text, int count) {
   std::string result;
   for (int i = 0; i < count; ++i) result += text;
@@ -69,6 +67,17 @@ class DialogueEndToEnd : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
+  /// Whether `count` cells of a row from `column` on show no glyph on `colour`,
+  /// as the model's full blocks in that colour are drawn.
+  ::testing::AssertionResult filled(int row, int column, int count, int colour) const {
+    for (int c = column; c < column + count; ++c) {
+      if (!filledWith(terminal_.cell(row, c), colour)) {
+        return ::testing::AssertionFailure() << "row " << row << ", column " << c << " is " << terminal_.cell(row, c);
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
   void expectRestoredAfterExit() {
     EXPECT_EQ(terminal_.waitForExit(), 0);
     const termios modes = terminal_.modes();
@@ -81,15 +90,19 @@ class DialogueEndToEnd : public ::testing::Test {
   PtyTerminal terminal_;
 };
 
-TEST_F(DialogueEndToEnd, FirstFrameShowsTheBlocksTheTitleAndTheMenu) {
-  for (const auto& [row, column] : {std::pair{1, 1}, {1, 80}, {50, 1}, {50, 80}}) {
-    EXPECT_EQ(terminal_.cell(row, column).text, block) << "row " << row << ", column " << column;
-    EXPECT_TRUE(coloured(row, column, 1, red, lightGrey));
-  }
+TEST_F(DialogueEndToEnd, FirstFrameShowsTheFrameTheTitleAndTheMenu) {
+  // The model's frame is red full blocks on light grey; each shows as a blank on
+  // red, which fills its cell whatever the font's block glyph looks like.
+  EXPECT_TRUE(filled(1, 1, 3, red));
+  EXPECT_TRUE(filled(1, 79, 2, red));
+  EXPECT_TRUE(filled(50, 1, 8, red));
+  EXPECT_TRUE(filled(50, 72, 9, red));
   EXPECT_EQ(cellsText(1, 4, 28), " Zelkamo - Einheitenrechner ");
   EXPECT_TRUE(coloured(1, 4, 75, brightWhite, red));
-  EXPECT_EQ(cellsText(2, 1, 80), block + " Temperatur....\u2551( 1)\u2502\u00B0F(Fahrenh)\u2500\u25BA \u00B0C         "
-                                         "\u2551( 2)\u2502\u00B0C         \u2500\u25BA \u00B0F(Fahrenh) " + block);
+  EXPECT_EQ(cellsText(2, 2, 78), " Temperatur....\u2551( 1)\u2502\u00B0F(Fahrenh)\u2500\u25BA \u00B0C         "
+                                 "\u2551( 2)\u2502\u00B0C         \u2500\u25BA \u00B0F(Fahrenh) ");
+  EXPECT_TRUE(filled(2, 1, 1, red));
+  EXPECT_TRUE(filled(2, 80, 1, red));
   EXPECT_TRUE(coloured(2, 18, 30, blue, lightGrey));
   EXPECT_TRUE(coloured(2, 49, 30, red, lightGrey));
   EXPECT_EQ(cellsText(50, 9, 63), " W\u00E4hle die Umrechnungsart (1...96) oder [Esc] zum Beenden:[  ] ");
@@ -111,13 +124,14 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   terminal_.send("x");
   // A fresh pass: an empty field with the cursor in it, no result, no continue prompt.
   const std::string emptyValuePrompt = "Gib die Temperatur in \u00B0C ein : [                ]";
-  const std::string frameRow = block + repeated(" ", 78) + block;
+  const std::string frameRow = repeated(" ", 80);
   ASSERT_TRUE(terminal_.waitUntil([&](const PtyTerminal& shown) {
     return shown.rowText(15).find(emptyValuePrompt) != std::string::npos && shown.rowText(19) == frameRow &&
            shown.cursorRow() == 15 && shown.cursorColumn() == 47;
   })) << "no fresh pass:\n"
       << terminal_.screenText();
-  EXPECT_EQ(cellsText(50, 1, 80), repeated(block, 80));
+  EXPECT_TRUE(filled(19, 2, 78, lightGrey));
+  EXPECT_TRUE(filled(50, 1, 80, red));
 
   sendEscape();
   ASSERT_TRUE(waitForMenu()) << terminal_.screenText();

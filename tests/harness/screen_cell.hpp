@@ -18,6 +18,10 @@ struct ScreenCell {
   bool operator==(const ScreenCell&) const = default;
 };
 
+/// Whether the cell shows no glyph on palette colour `colour` (an erased cell or a
+/// written blank): how the program draws a full block where the terminal can.
+bool filledWith(const ScreenCell& cell, int colour);
+
 /// Writes the cell as {"X" fg 1 bg 7 bold}, for test failure messages.
 std::ostream& operator<<(std::ostream& out, const ScreenCell& cell);
 

@@ -14,6 +14,15 @@ using namespace std::chrono_literals;
 
 /// The terminal palette index of each PC colour 0 to 7 (blue-green-red bits against red-green-blue).
 constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int lightGrey = 7;
+
+/// Whether the bottom demo's row 50 of full blocks (light grey on black) is shown, up to the bottom-right cell.
+bool showsBottomRow(const PtyTerminal& terminal) {
+  for (int column = 1; column <= 80; ++column) {
+    if (!filledWith(terminal.cell(50, column), lightGrey)) return false;
+  }
+  return true;
+}
 
 /// The cell in which the glyphs demo shows `byte`.
 ScreenCell glyphCell(const PtyTerminal& terminal, int byte) { return terminal.cell(1 + byte / 16, 1 + 3 * (byte % 16)); }
@@ -34,10 +43,12 @@ TEST(Display, ShowsEachCodePageByteAsItsGlyph) {
   const Glyph glyphs[] = {
       {0, " "},        {1, "\u263A"},  {16, "\u25BA"}, {127, "\u2302"}, {129, "\u00FC"}, {132, "\u00E4"},
       {154, "\u00DC"}, {179, "\u2502"}, {186, "\u2551"}, {187, "\u2557"}, {188, "\u255D"}, {196, "\u2500"},
-      {200, "\u255A"}, {201, "\u2554"}, {205, "\u2550"}, {219, "\u2588"}, {225, "\u00DF"}, {248, "\u00B0"},
+      {200, "\u255A"}, {201, "\u2554"}, {205, "\u2550"}, {225, "\u00DF"}, {248, "\u00B0"},
       {250, "\u00B7"}, {252, "\u00B3"}, {253, "\u00B2"}, {'A', "A"},
   };
   for (const auto& glyph : glyphs) EXPECT_EQ(glyphCell(terminal, glyph.byte).text, glyph.utf8) << "byte " << glyph.byte;
+  // The full block, light grey on black, fills its cell as a blank on light grey.
+  EXPECT_TRUE(filledWith(glyphCell(terminal, 219), lightGrey)) << glyphCell(terminal, 219);
 }
 
 TEST(Display, FallsBackWithoutMojibakeInALocaleWithoutTheGlyphs) {
@@ -115,12 +126,9 @@ TEST(Display, ShowsTheBlinkBit) {
 
 TEST(Display, FillsTheBottomRightCellWithoutScrolling) {
   PtyTerminal terminal = startDemo({"bottom"});
-  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "\u2588"; }))
-      << terminal.screenText();
+  ASSERT_TRUE(terminal.waitUntil(showsBottomRow)) << terminal.screenText();
   terminal.settle();
-  std::string blocks;
-  for (int column = 0; column < 80; ++column) blocks += "\u2588";
-  EXPECT_EQ(terminal.rowText(50), blocks);
+  EXPECT_TRUE(showsBottomRow(terminal));
   EXPECT_EQ(terminal.rowText(1).substr(0, 4), "oben") << "nothing may scroll";
   EXPECT_EQ(terminal.rowText(49).substr(0, 9), "vorletzte");
 }
@@ -167,8 +175,7 @@ TEST(Display, KeepsTheGridAtTheTopLeftOfALargerWindow) {
   options.columns = 100;
   options.rows = 60;
   PtyTerminal terminal = startDemo({"bottom"}, options);
-  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "\u2588"; }))
-      << terminal.screenText();
+  ASSERT_TRUE(terminal.waitUntil(showsBottomRow)) << terminal.screenText();
   EXPECT_EQ(terminal.rowText(1).substr(0, 4), "oben");
   EXPECT_EQ(terminal.cell(50, 81).text, "") << terminal.cell(50, 81);
   EXPECT_EQ(terminal.rowText(51), std::string(100, ' '));
