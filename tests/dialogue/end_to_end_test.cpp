@@ -13,12 +13,7 @@
 namespace zelkamo::testing {
 namespace {
 
-// Terminal colour numbers of the PC colours that the screens use.
-constexpr int red = 1;
-constexpr int green = 2;
-constexpr int blue = 4;
-constexpr int lightGrey = 7;
-constexpr int brightWhite = 15;
+using namespace shownColour;
 
 std::string repeated(const std::string& text, int count) {
   std::string result;

@@ -71,7 +71,7 @@ inline const std::string continuePromptText =
     " [beliebige Taste]...Neue Berechnung \u2502 [Esc]...Zur\u00FCck zum Men\u00FC ";
 /// The result line of menu 2 with the value 37.
 inline const std::string resultLineText = " 37 \u00B0C = 98.6 \u00B0F(Fahrenh) ";
-/// The terminal colour of the frame (PC red): its full blocks show as blanks on it.
-inline constexpr int frameColour = 1;
+/// The terminal colour of the frame: its full blocks show as blanks on it.
+inline constexpr int frameColour = shownColour::red;
 
 }  // namespace zelkamo::testing

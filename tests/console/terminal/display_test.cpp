@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 /// The terminal palette index of each PC colour 0 to 7 (blue-green-red bits against red-green-blue).
 constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-constexpr int lightGrey = 7;
+using shownColour::lightGrey;
 
 /// Whether the bottom demo's row 50 of full blocks (light grey on black) is shown, up to the bottom-right cell.
 bool showsBottomRow(const PtyTerminal& terminal) {
