@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building needs; with --tests also what the
-# checks need, with --bench what the benchmark needs.
+# checks need, with --bench what the benchmark needs, with --pictures what
+# scripts/screenshots.sh needs besides the checks' packages.
 # Stands on bash and apt alone; asks apt only when something is missing, so it
 # is quick and safe to run again.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
 case "${1:-}" in
-  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind dpkg-dev file man-db) ;;
+  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind dpkg-dev file man-db libpng-dev) ;;
   --bench) packages+=(libgtest-dev libvterm-dev units) ;;
+  --pictures) packages+=(xvfb xterm xdotool imagemagick fonts-dejavu-core) ;;
 esac
 
 updated=false

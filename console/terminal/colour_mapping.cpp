@@ -46,6 +46,13 @@ CellStyle cellStyleOf(std::uint8_t attribute, int terminalColours) {
   return style;
 }
 
+std::optional<CellStyle> solidBlockFill(std::uint8_t attribute, int terminalColours) {
+  CellStyle style = cellStyleOf(attribute, terminalColours);
+  if (!style.coloured || style.bold || style.blink) return std::nullopt;
+  style.background = style.foreground;
+  return style;
+}
+
 ColourPairs::ColourPairs(int pairCount, short defaultForeground, short defaultBackground)
     : pairCount_(std::clamp(pairCount, 0, static_cast<int>(std::numeric_limits<short>::max()))),
       defaultIndex_(indexOf(defaultForeground, defaultBackground)) {}

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace zelkamo {
 
@@ -41,6 +42,12 @@ short cursesColourOf(int pcColour);
 /// The style of a colour byte (bit 7 blink, bits 6 to 4 background, 3 to 0 foreground)
 /// on a terminal with `terminalColours` colours; 0 stands for a terminal without colour.
 CellStyle cellStyleOf(std::uint8_t attribute, int terminalColours);
+
+/// The style of a blank that shows a full block of colour byte `attribute` as a cell
+/// filled with the block's colour (its background), which leaves no gaps whatever the
+/// font; nullopt where the block stays a glyph: without colour, blinking, or in a bright
+/// colour that an eight-colour terminal shows as bold and cannot take as a background.
+std::optional<CellStyle> solidBlockFill(std::uint8_t attribute, int terminalColours);
 
 /// Pair numbers for foreground and background combinations of curses colours 0 to 15.
 class ColourPairs {

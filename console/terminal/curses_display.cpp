@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "console/terminal/terminal_check.hpp"
+#include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850.hpp"
 #include "runtime/io/descriptor_io.hpp"
 
@@ -88,7 +89,12 @@ CursesPainter::CursesPainter()
 }
 
 void CursesPainter::putCell(int row, int column, Cell cell) {
-  const CellStyle style = cellStyleOf(cell.attribute, colours_);
+  // A font's block glyph may not fill its cell (xterm leaves thin lines between
+  // rows), so a full block goes out as a blank in its colour where that can be.
+  const auto fill = cell.character == static_cast<std::uint8_t>(cp850::fullBlock)
+                        ? solidBlockFill(cell.attribute, colours_)
+                        : std::nullopt;
+  const CellStyle style = fill.value_or(cellStyleOf(cell.attribute, colours_));
   const attr_t attributes = attributesOf(style);
   short pair = 0;
   if (style.coloured) {
@@ -96,7 +102,7 @@ void CursesPainter::putCell(int row, int column, Cell cell) {
     if (found.isNew) init_pair(found.number, style.foreground, style.background);
     pair = found.number;
   }
-  const GlyphChoice& glyph = glyphs_[cell.character];
+  const GlyphChoice& glyph = glyphs_[fill ? static_cast<std::uint8_t>(' ') : cell.character];
   // The window's bottom-right cell reports ERR, as the cursor cannot move past it;
   // the cell is written all the same and nothing scrolls.
   if (glyph.kind == GlyphChoice::Kind::lineDrawing) {

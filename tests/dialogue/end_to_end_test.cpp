@@ -19,7 +19,10 @@ constexpr int terminalColourOf(int pcColour) {
   return (pcColour & 0b1010) | ((pcColour & 0b0001) << 2) | ((pcColour & 0b0100) >> 2);
 }
 
-const std::string block = "█";
+/// The frame's full blocks show as blanks in their colour; the screen between
+/// them as blanks on its background.
+constexpr int frameFill = terminalColourOf(colourRole::frame.foreground);
+constexpr int screenFill = terminalColourOf(colourRole::frame.background);
 
 std::string repeated(const std::string& text, int count) {
   std::string result;
@@ -70,6 +73,17 @@ class DialogueEndToEnd : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
+  /// Whether `count` cells of a row from `column` on show no glyph on `colour`,
+  /// as the model's full blocks in that colour are drawn.
+  ::testing::AssertionResult filled(int row, int column, int count, int colour) const {
+    for (int c = column; c < column + count; ++c) {
+      if (!filledWith(terminal_.cell(row, c), colour)) {
+        return ::testing::AssertionFailure() << "row " << row << ", column " << c << " is " << terminal_.cell(row, c);
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
   void expectRestoredAfterExit() {
     EXPECT_EQ(terminal_.waitForExit(), 0);
     const termios modes = terminal_.modes();
@@ -82,14 +96,18 @@ class DialogueEndToEnd : public ::testing::Test {
   PtyTerminal terminal_;
 };
 
-TEST_F(DialogueEndToEnd, FirstFrameShowsTheBlocksTheTitleAndTheMenu) {
-  for (const auto& [row, column] : {std::pair{1, 1}, {1, 80}, {50, 1}, {50, 80}}) {
-    EXPECT_EQ(terminal_.cell(row, column).text, block) << "row " << row << ", column " << column;
-    EXPECT_TRUE(coloured(row, column, 1, colourRole::frame));
-  }
+TEST_F(DialogueEndToEnd, FirstFrameShowsTheFrameTheTitleAndTheMenu) {
+  // The model's frame is red full blocks on light grey; each shows as a blank on
+  // red, which fills its cell whatever the font's block glyph looks like.
+  EXPECT_TRUE(filled(1, 1, 3, frameFill));
+  EXPECT_TRUE(filled(1, 79, 2, frameFill));
+  EXPECT_TRUE(filled(50, 1, 8, frameFill));
+  EXPECT_TRUE(filled(50, 72, 9, frameFill));
   EXPECT_EQ(cellsText(1, 4, 28), " Zelkamo - Einheitenrechner ");
   EXPECT_TRUE(coloured(1, 4, 75, colourRole::title));
-  EXPECT_EQ(cellsText(2, 1, 80), "█ Temperatur....║( 1)│°F(Fahrenh)─► °C         ║( 2)│°C         ─► °F(Fahrenh) █");
+  EXPECT_EQ(cellsText(2, 2, 78), " Temperatur....║( 1)│°F(Fahrenh)─► °C         ║( 2)│°C         ─► °F(Fahrenh) ");
+  EXPECT_TRUE(filled(2, 1, 1, frameFill));
+  EXPECT_TRUE(filled(2, 80, 1, frameFill));
   EXPECT_TRUE(coloured(2, 18, 30, colourRole::forwardEntry));
   EXPECT_TRUE(coloured(2, 49, 30, colourRole::backwardEntry));
   EXPECT_EQ(cellsText(50, 9, 63), " Wähle die Umrechnungsart (1...96) oder [Esc] zum Beenden:[  ] ");
@@ -111,13 +129,14 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   terminal_.send("x");
   // A fresh pass: an empty field with the cursor in it, no result, no continue prompt.
   const std::string emptyValuePrompt = "Gib die Temperatur in °C ein : [                ]";
-  const std::string frameRow = block + repeated(" ", 78) + block;
+  const std::string frameRow = repeated(" ", 80);
   ASSERT_TRUE(terminal_.waitUntil([&](const PtyTerminal& shown) {
     return shown.rowText(15).find(emptyValuePrompt) != std::string::npos && shown.rowText(19) == frameRow &&
            shown.cursorRow() == 15 && shown.cursorColumn() == 47;
   })) << "no fresh pass:\n"
       << terminal_.screenText();
-  EXPECT_EQ(cellsText(50, 1, 80), repeated(block, 80));
+  EXPECT_TRUE(filled(19, 2, 78, screenFill));
+  EXPECT_TRUE(filled(50, 1, 80, frameFill));
 
   sendEscape();
   ASSERT_TRUE(waitForMenu()) << terminal_.screenText();

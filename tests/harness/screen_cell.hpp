@@ -18,6 +18,19 @@ struct ScreenCell {
   bool operator==(const ScreenCell&) const = default;
 };
 
+/// Terminal palette indices of the PC colours that the program's screens use.
+namespace shownColour {
+inline constexpr int red = 1;
+inline constexpr int green = 2;
+inline constexpr int blue = 4;
+inline constexpr int lightGrey = 7;
+inline constexpr int brightWhite = 15;
+}  // namespace shownColour
+
+/// Whether the cell shows no glyph on palette colour `colour` (an erased cell or a
+/// written blank): how the program draws a full block where the terminal can.
+bool filledWith(const ScreenCell& cell, int colour);
+
 /// Writes the cell as {"X" fg 1 bg 7 bold}, for test failure messages.
 std::ostream& operator<<(std::ostream& out, const ScreenCell& cell);
 

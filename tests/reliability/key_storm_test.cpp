@@ -48,13 +48,14 @@ std::string nameOf(const Storm& storm) { return "Seed" + std::to_string(storm.se
 class KeyStormOnTheProgram : public ::testing::TestWithParam<Storm> {
  protected:
   /// Lets the program work off what it was sent, then checks that it still runs
-  /// and shows one of its screens: the title on row 1 inside the block frame.
+  /// and shows one of its screens: the title on row 1 inside the frame.
   void lookAtTheScreen(const std::string& after) {
     terminal_.settle(150ms, 30s);
     ASSERT_EQ(terminal_.waitForExit(0ms), std::nullopt) << "the program ended " << after;
     EXPECT_TRUE(showsTitle(terminal_)) << after << ":\n" << terminal_.screenText();
     for (const auto& [row, column] : {std::pair{1, 1}, {1, 80}, {50, 1}, {50, 80}}) {
-      EXPECT_EQ(terminal_.cell(row, column).text, blockText) << after << ", row " << row << ", column " << column;
+      EXPECT_TRUE(filledWith(terminal_.cell(row, column), frameColour))
+          << after << ", row " << row << ", column " << column << ": " << terminal_.cell(row, column);
     }
   }
 

@@ -43,11 +43,15 @@ PtyTerminal startOn(const Window& window, bool honourResizeRequests) {
   return startZelkamo(options);
 }
 
-/// Every cell of the 80 by 50 grid, colours included.
+/// Every cell of the 80 by 50 grid, colours included; an erased cell reads as
+/// the written blank that it looks like.
 std::vector<ScreenCell> gridCells(const PtyTerminal& terminal) {
   std::vector<ScreenCell> cells;
   for (int row = 1; row <= 50; ++row) {
-    for (int column = 1; column <= 80; ++column) cells.push_back(terminal.cell(row, column));
+    for (int column = 1; column <= 80; ++column) {
+      cells.push_back(terminal.cell(row, column));
+      if (cells.back().text.empty()) cells.back().text = " ";
+    }
   }
   return cells;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/reliability/zelkamo_session.hpp"
@@ -72,10 +73,10 @@ char32_t codePointOf(const std::string& text) {
   return 0;
 }
 
-/// Whether a cell shows a box-drawing line or a block element.
-bool showsLineOrBlock(const ScreenCell& cell) {
+/// Whether a cell shows a box-drawing line.
+bool showsBoxLine(const ScreenCell& cell) {
   const char32_t code = codePointOf(cell.text);
-  return code >= U'\u2500' && code <= U'\u259F';
+  return code >= U'\u2500' && code <= U'\u257F';
 }
 
 /// Whether a cell shows ASCII or a sign of the terminal's line-drawing set: no
@@ -112,17 +113,21 @@ class LocaleWithoutBoxCharacters : public ::testing::TestWithParam<NarrowLocale>
   PtyTerminal terminal_ = start();
 };
 
-TEST_P(LocaleWithoutBoxCharacters, ShowsTheFrameAndTheMenuLinesThroughTheLineDrawingSet) {
+TEST_P(LocaleWithoutBoxCharacters, ShowsTheFrameFilledAndTheMenuLinesThroughTheLineDrawingSet) {
   ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << terminal_.screenText();
   terminal_.settle();
+  // The frame's blocks need no glyph at all: they are blanks on red.
+  for (const auto& [row, column] : {std::pair{1, 1}, {2, 80}, {50, 80}}) {
+    EXPECT_TRUE(filledWith(terminal_.cell(row, column), frameColour))
+        << "frame at row " << row << ", column " << column << " shows " << terminal_.cell(row, column);
+  }
   const struct {
     int row;
     int column;
     const char* what;
-  } lines[] = {{1, 1, "frame █"}, {2, 80, "frame █"}, {50, 80, "frame █"},
-               {2, 17, "menu ║"}, {2, 22, "menu │"},  {2, 34, "menu ─"}};
+  } lines[] = {{2, 17, "menu ║"}, {2, 22, "menu │"}, {2, 34, "menu ─"}};
   for (const auto& line : lines) {
-    EXPECT_TRUE(showsLineOrBlock(terminal_.cell(line.row, line.column)))
+    EXPECT_TRUE(showsBoxLine(terminal_.cell(line.row, line.column)))
         << line.what << " at row " << line.row << ", column " << line.column << " shows "
         << terminal_.cell(line.row, line.column);
   }

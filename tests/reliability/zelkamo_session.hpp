@@ -70,7 +70,7 @@ inline const std::string keyPromptText = "Beliebige Taste zum Fortsetzen drücke
 inline const std::string continuePromptText = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
 /// The result line of menu 2 with the value 37.
 inline const std::string resultLineText = " 37 °C = 98.6 °F(Fahrenh) ";
-/// The frame's block character.
-inline const std::string blockText = "█";
+/// The terminal colour of the frame: its full blocks show as blanks on it.
+inline constexpr int frameColour = shownColour::red;
 
 }  // namespace zelkamo::testing

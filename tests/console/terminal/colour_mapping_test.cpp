@@ -1,8 +1,9 @@
 // The PC colour byte on curses terminals of 256, 16 and 8 colours and without
-// colour, and the colour pairs handed out for it.
+// colour, the full block shown as a filled cell, and the colour pairs handed out for it.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -70,6 +71,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {false, cursesColour::white, cursesColour::black, false, false, true}},
         StyleCase{"MonochromeBright", 0x0F, 0, {false, cursesColour::white, cursesColour::black, true, false, false}}),
     testing::caseName);
+
+struct BlockCase {
+  const char* name;
+  std::uint8_t attribute;
+  int terminalColours;
+  std::optional<CellStyle> expected;
+};
+
+class SolidBlockFill : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(SolidBlockFill, FillsTheCellWithTheBlocksColourWhereThatCanBeABackground) {
+  const BlockCase& block = GetParam();
+  EXPECT_EQ(solidBlockFill(block.attribute, block.terminalColours), block.expected) << block.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, SolidBlockFill,
+    ::testing::Values(
+        BlockCase{"RedOnLightGrey", 0x74, 256, CellStyle{true, cursesColour::red, cursesColour::red, false, false, false}},
+        BlockCase{"RedOnLightGreyOn8Colours", 0x74, 8,
+                  CellStyle{true, cursesColour::red, cursesColour::red, false, false, false}},
+        BlockCase{"BrightWhiteOnRedOn16Colours", 0x4F, 16,
+                  CellStyle{true, bright(cursesColour::white), bright(cursesColour::white), false, false, false}},
+        BlockCase{"BrightWhiteOnRedOn8Colours", 0x4F, 8, std::nullopt},
+        BlockCase{"BlinkingRedOnBlue", 0x94, 256, std::nullopt},
+        BlockCase{"Monochrome", 0x74, 0, std::nullopt}),
+    [](const ::testing::TestParamInfo<BlockCase>& param) { return std::string(param.param.name); });
 
 TEST(ColourPairs, GivesEachCombinationItsOwnPairOnce) {
   ColourPairs pairs(256, cursesColour::white, cursesColour::black);

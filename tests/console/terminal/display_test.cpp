@@ -14,6 +14,15 @@ using namespace std::chrono_literals;
 
 /// The terminal palette index of each PC colour 0 to 7 (blue-green-red bits against red-green-blue).
 constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+using shownColour::lightGrey;
+
+/// Whether the bottom demo's row 50 of full blocks (light grey on black) is shown, up to the bottom-right cell.
+bool showsBottomRow(const PtyTerminal& terminal) {
+  for (int column = 1; column <= 80; ++column) {
+    if (!filledWith(terminal.cell(50, column), lightGrey)) return false;
+  }
+  return true;
+}
 
 /// The cell in which the glyphs demo shows `byte`.
 ScreenCell glyphCell(const PtyTerminal& terminal, int byte) {
@@ -34,11 +43,13 @@ TEST(Display, ShowsEachCodePageByteAsItsGlyph) {
   PtyTerminal terminal = startDemo({"glyphs"});
   expectShown(terminal, "■");  // byte 254, the last one drawn
   const Glyph glyphs[] = {
-      {0, " "},   {1, "☺"},   {16, "►"},  {127, "⌂"}, {129, "ü"}, {132, "ä"}, {154, "Ü"}, {179, "│"},
-      {186, "║"}, {187, "╗"}, {188, "╝"}, {196, "─"}, {200, "╚"}, {201, "╔"}, {205, "═"}, {219, "█"},
-      {225, "ß"}, {248, "°"}, {250, "·"}, {252, "³"}, {253, "²"}, {'A', "A"},
+      {0, " "},   {1, "☺"},   {16, "►"},  {127, "⌂"}, {129, "ü"}, {132, "ä"}, {154, "Ü"},
+      {179, "│"}, {186, "║"}, {187, "╗"}, {188, "╝"}, {196, "─"}, {200, "╚"}, {201, "╔"},
+      {205, "═"}, {225, "ß"}, {248, "°"}, {250, "·"}, {252, "³"}, {253, "²"}, {'A', "A"},
   };
   for (const auto& glyph : glyphs) EXPECT_EQ(glyphCell(terminal, glyph.byte).text, glyph.utf8) << "byte " << glyph.byte;
+  // The full block, light grey on black, fills its cell as a blank on light grey.
+  EXPECT_TRUE(filledWith(glyphCell(terminal, 219), lightGrey)) << glyphCell(terminal, 219);
 }
 
 TEST(Display, FallsBackWithoutMojibakeInALocaleWithoutTheGlyphs) {
@@ -115,12 +126,9 @@ TEST(Display, ShowsTheBlinkBit) {
 
 TEST(Display, FillsTheBottomRightCellWithoutScrolling) {
   PtyTerminal terminal = startDemo({"bottom"});
-  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "█"; }))
-      << terminal.screenText();
+  ASSERT_TRUE(terminal.waitUntil(showsBottomRow)) << terminal.screenText();
   terminal.settle();
-  std::string blocks;
-  for (int column = 0; column < 80; ++column) blocks += "█";
-  EXPECT_EQ(terminal.rowText(50), blocks);
+  EXPECT_TRUE(showsBottomRow(terminal));
   EXPECT_EQ(terminal.rowText(1).substr(0, 4), "oben") << "nothing may scroll";
   EXPECT_EQ(terminal.rowText(49).substr(0, 9), "vorletzte");
 }
@@ -167,8 +175,7 @@ TEST(Display, KeepsTheGridAtTheTopLeftOfALargerWindow) {
   options.columns = 100;
   options.rows = 60;
   PtyTerminal terminal = startDemo({"bottom"}, options);
-  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return shown.cell(50, 80).text == "█"; }))
-      << terminal.screenText();
+  ASSERT_TRUE(terminal.waitUntil(showsBottomRow)) << terminal.screenText();
   EXPECT_EQ(terminal.rowText(1).substr(0, 4), "oben");
   EXPECT_EQ(terminal.cell(50, 81).text, "") << terminal.cell(50, 81);
   EXPECT_EQ(terminal.rowText(51), std::string(100, ' '));

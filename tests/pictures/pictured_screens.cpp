@@ -1,0 +1,39 @@
+#include "tests/pictures/pictured_screens.hpp"
+
+#include <stdexcept>
+
+namespace zelkamo::testing {
+
+const std::vector<PicturedScreen>& picturedScreens() {
+  static const std::vector<PicturedScreen> screens = {
+      {"menu", WaitingPlace::menu, "doc/menu.png"},
+      {"result", WaitingPlace::resultKey, "doc/result.png"},
+  };
+  return screens;
+}
+
+const PicturedScreen& picturedScreen(const std::string& name) {
+  for (const PicturedScreen& screen : picturedScreens()) {
+    if (screen.name == name) return screen;
+  }
+  throw std::invalid_argument("no pictured screen \"" + name + "\"");
+}
+
+ShownScreen shownScreenAt(WaitingPlace place) {
+  PtyTerminal terminal = startZelkamo();
+  if (const auto reached = reach(terminal, place); !reached) {
+    throw std::runtime_error("the program did not reach " + nameOf(place) + ": " + reached.message());
+  }
+  terminal.settle();
+  ShownScreen screen{.columns = 80,
+                     .rows = 50,
+                     .cells = {},
+                     .cursorRow = terminal.cursorRow(),
+                     .cursorColumn = terminal.cursorColumn()};
+  for (int row = 1; row <= screen.rows; ++row) {
+    for (int column = 1; column <= screen.columns; ++column) screen.cells.push_back(terminal.cell(row, column));
+  }
+  return screen;
+}
+
+}  // namespace zelkamo::testing
