@@ -89,14 +89,14 @@ TEST_P(SolidBlockFill, FillsTheCellWithTheBlocksColourWhereThatCanBeABackground)
 INSTANTIATE_TEST_SUITE_P(
     Attributes, SolidBlockFill,
     ::testing::Values(
-        BlockCase{"RedOnLightGrey", 0x74, 256, CellStyle{true, cursesColour::red, cursesColour::red, false, false, false}},
+        BlockCase{"RedOnLightGrey", 0x74, 256,
+                  CellStyle{true, cursesColour::red, cursesColour::red, false, false, false}},
         BlockCase{"RedOnLightGreyOn8Colours", 0x74, 8,
                   CellStyle{true, cursesColour::red, cursesColour::red, false, false, false}},
         BlockCase{"BrightWhiteOnRedOn16Colours", 0x4F, 16,
                   CellStyle{true, bright(cursesColour::white), bright(cursesColour::white), false, false, false}},
         BlockCase{"BrightWhiteOnRedOn8Colours", 0x4F, 8, std::nullopt},
-        BlockCase{"BlinkingRedOnBlue", 0x94, 256, std::nullopt},
-        BlockCase{"Monochrome", 0x74, 0, std::nullopt}),
+        BlockCase{"BlinkingRedOnBlue", 0x94, 256, std::nullopt}, BlockCase{"Monochrome", 0x74, 0, std::nullopt}),
     [](const ::testing::TestParamInfo<BlockCase>& param) { return std::string(param.param.name); });
 
 TEST(ColourPairs, GivesEachCombinationItsOwnPairOnce) {
