@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/errors/runtime_error.hpp"
 #include "dialogue/program_state.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
 #include "tests/dialogue/expected_screens.hpp"
@@ -71,7 +70,42 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{{"CommaTypedAsPoint"}, 2, "0,5", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
                        "Gib die Temperatur in °C ein : "_cp850, "0.5", " .5 °C = 32.9 °F(Fahrenh) "_cp850},
         ConversionCase{{"EmptyEntryIsZero"}, 2, "", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
-                       "Gib die Temperatur in °C ein : "_cp850, "", " 0 °C = 32 °F(Fahrenh) "_cp850}),
+                       "Gib die Temperatur in °C ein : "_cp850, "", " 0 °C = 32 °F(Fahrenh) "_cp850},
+        // Negative temperatures, typed with a leading "-": the sign stands in the number's sign place.
+        ConversionCase{{"MinusFortyCelsiusIsMinusFortyFahrenheit"}, 2, "-40", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                       "Gib die Temperatur in °C ein : "_cp850, "-40", "-40 °C = -40 °F(Fahrenh) "_cp850},
+        ConversionCase{{"MinusFortyFahrenheitIsMinusFortyCelsius"}, 1, "-40", "Umrechnung °F(Fahrenh) ─► °C"_cp850,
+                       "Gib die Temperatur in °F(Fahrenh) ein : "_cp850, "-40", "-40 °F(Fahrenh) = -40 °C "_cp850},
+        ConversionCase{{"AbsoluteZeroInFahrenheitToCelsius"}, 1, "-459.67", "Umrechnung °F(Fahrenh) ─► °C"_cp850,
+                       "Gib die Temperatur in °F(Fahrenh) ein : "_cp850, "-459.67",
+                       "-459.67 °F(Fahrenh) = -273.15 °C "_cp850},
+        ConversionCase{{"AbsoluteZeroInCelsiusToFahrenheit"}, 2, "-273.15", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                       "Gib die Temperatur in °C ein : "_cp850, "-273.15", "-273.15 °C = -459.67 °F(Fahrenh) "_cp850},
+        ConversionCase{{"AbsoluteZeroInCelsiusToKelvin"}, 4, "-273.15", "Umrechnung °C ─► K (Kelvin)"_cp850,
+                       "Gib die Temperatur in °C ein : "_cp850, "-273.15", "-273.15 °C = 0 K (Kelvin) "_cp850},
+        ConversionCase{{"MinusAfterADigitIsNotASign"}, 2, "4-0", "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                       "Gib die Temperatur in °C ein : "_cp850, "40", " 40 °C = 104 °F(Fahrenh) "_cp850},
+        // Cubic feet and cubic metres.
+        ConversionCase{{"CubicFeetToCubicMetres"}, 41, "1000", "Umrechnung cu feet ─► m³"_cp850,
+                       "Gib das Volumen in cu feet ein : ", "1000", " 1000 cu feet = 28.317707 m³ "_cp850},
+        ConversionCase{{"CubicMetresToCubicFeet"}, 42, "1", "Umrechnung m³ ─► cu feet"_cp850,
+                       "Gib das Volumen in m³ ein : "_cp850, "1", " 1 m³ = 35.313594 cu feet "_cp850},
+        // The fuel consumption divides by the value: 0 has no result, and the line says why.
+        ConversionCase{{"FuelForwardZero"}, 5, "0", "Umrechnung miles/USgal ─► l/100km"_cp850,
+                       "Gib den Spritverbrauch in miles/USgal ein : ", "0",
+                       " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) "},
+        ConversionCase{{"FuelForwardEmpty"}, 5, "", "Umrechnung miles/USgal ─► l/100km"_cp850,
+                       "Gib den Spritverbrauch in miles/USgal ein : ", "",
+                       " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) "},
+        ConversionCase{{"FuelForwardMinusZero"}, 5, "-0", "Umrechnung miles/USgal ─► l/100km"_cp850,
+                       "Gib den Spritverbrauch in miles/USgal ein : ", "-0",
+                       " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) "},
+        ConversionCase{{"FuelBackwardZero"}, 6, "0.00", "Umrechnung l/100km ─► miles/USgal"_cp850,
+                       "Gib den Spritverbrauch in l/100km ein : ", "0.00",
+                       " 0 l/100km = Wert darf nicht 0 sein (Division durch Null) "},
+        ConversionCase{{"FuelBackwardOnlyPoints"}, 6, "..", "Umrechnung l/100km ─► miles/USgal"_cp850,
+                       "Gib den Spritverbrauch in l/100km ein : ", "..",
+                       " 0 l/100km = Wert darf nicht 0 sein (Division durch Null) "}),
     CaseName());
 
 struct ContinueCase : NamedCase {
@@ -120,38 +154,10 @@ TEST_F(DialogueConversion, ResultLineWaitsWithTheCursorVisibleBehindTheEntry) {
   EXPECT_EQ(waiting.background(), colourRole::continuePrompt.background);
 }
 
-struct DivisionCase : NamedCase {
-  std::int16_t menuNumber;
-  const char* typed;
-  std::string_view heading;
-  std::string_view prompt;
-};
-
-class DialogueConversionDivision : public DialogueConversion, public ::testing::WithParamInterface<DivisionCase> {};
-
-TEST_P(DialogueConversionDivision, ByZeroEndsThePassWithErrorElevenAndNoResult) {
-  const DivisionCase& c = GetParam();
-  try {
-    runConversionPass(screen, play(KeyScript().type(c.typed).type("\r").type("x")), state, c.menuNumber);
-    FAIL() << "the division by zero returned";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.runtimeErrorNumber(), runtimeErrors::divisionByZero);
-  }
-  EXPECT_EQ(keys().remainingSteps(), 1u) << "a key was taken after the fault";
-  EXPECT_TRUE(showsExactly(screen, expectedConversion(c.heading, c.prompt, c.typed, std::nullopt)));
+TEST_F(DialogueConversion, EscapeAfterAValueWithoutResultGoesBackToTheMenu) {
+  EXPECT_EQ(runConversionPass(screen, play(KeyScript().type("\r\x1B")), state, 5), PassOutcome::BackToMenu);
+  EXPECT_EQ(keys().remainingSteps(), 0u);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    FuelConsumption, DialogueConversionDivision,
-    ::testing::Values(DivisionCase{{"ForwardZero"}, 5, "0", "Umrechnung miles/USgal ─► l/100km"_cp850,
-                                   "Gib den Spritverbrauch in miles/USgal ein : "},
-                      DivisionCase{{"ForwardEmpty"}, 5, "", "Umrechnung miles/USgal ─► l/100km"_cp850,
-                                   "Gib den Spritverbrauch in miles/USgal ein : "},
-                      DivisionCase{{"BackwardZero"}, 6, "0.00", "Umrechnung l/100km ─► miles/USgal"_cp850,
-                                   "Gib den Spritverbrauch in l/100km ein : "},
-                      DivisionCase{{"BackwardOnlyPoints"}, 6, "..", "Umrechnung l/100km ─► miles/USgal"_cp850,
-                                   "Gib den Spritverbrauch in l/100km ein : "}),
-    CaseName());
 
 TEST(DialogueBox, UsesTheCurrentColoursAndChangesNone) {
   TextScreen screen(80, 50);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
-#include "runtime/errors/runtime_error.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
 #include "tests/dialogue/expected_screens.hpp"
 
@@ -84,15 +83,26 @@ TEST_F(DialogueFlow, WalksBetweenMenuAndConversionScreen) {
   EXPECT_EQ(keys().takesWithoutWaiting(), 0) << "the dialogue polled instead of waiting";
 }
 
-TEST_F(DialogueFlow, DivisionByZeroEscapesTheDialogueWithErrorEleven) {
-  try {
-    runDialogue(screen, play(KeyScript().type("5\r\rx")));
-    FAIL() << "the dialogue returned";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.runtimeErrorNumber(), runtimeErrors::divisionByZero);
+TEST_F(DialogueFlow, ZeroFuelConsumptionKeepsTheDialogueGoing) {
+  // Menu 5, Enter on the empty field, a key for a new pass, Esc in the value
+  // field, Esc at the menu.
+  const std::string walk = "5\r\rx\x1B\x1B";
+  constexpr std::string_view fuelHeading = "Umrechnung miles/USgal ─► l/100km"_cp850;
+  constexpr std::string_view fuelPrompt = "Gib den Spritverbrauch in miles/USgal ein : ";
+  const std::vector<Checkpoint> checkpoints = {
+      {"the reason in place of a result", 3,
+       expectedConversion(fuelHeading, fuelPrompt, "", " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) ")},
+      {"a fresh pass of conversion 5", 4, expectedConversion(fuelHeading, fuelPrompt, "", std::nullopt)},
+      {"the menu after Esc in the value field", 5, expectedMenu(catalogue)},
+  };
+
+  runDialogue(screen, play(KeyScript().type(walk)));
+
+  ASSERT_EQ(keys().screens().size(), walk.size());
+  for (const Checkpoint& checkpoint : checkpoints) {
+    EXPECT_TRUE(showsExactly(keys().screens()[checkpoint.keyIndex], checkpoint.screen)) << checkpoint.name;
   }
-  EXPECT_EQ(keys().remainingSteps(), 1u);
-  EXPECT_EQ(screen.rowText(19), U'█'_cp850 + std::string(78, ' ') + U'█'_cp850) << "a result line was written";
+  EXPECT_TRUE(clearedInPromptColours(screen));
 }
 
 TEST_F(DialogueFlow, EndOfInputPassesThrough) {
