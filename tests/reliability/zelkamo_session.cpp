@@ -92,7 +92,7 @@ bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place) {
     const Road road = roadTo(place);
     if (auto before = reach(terminal, road.from); !before) return before;
     terminal.send(road.keys);
-    // The fuel consumption's value field is left empty: 0 miles per gallon divides by zero.
+    // The fuel consumption's value field is left empty: 0 miles per gallon has no result.
     if (place == WaitingPlace::noResultKey) {
       if (!terminal.waitForText(fuelConsumptionPrompt)) {
         return ::testing::AssertionFailure() << "no fuel consumption value field:\n" << terminal.screenText();
