@@ -19,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}  # relative to the repository, or absolute
 
-# The conversion and formatter cases with exact extended results or the trapped division.
+# The conversion and formatter cases with exact extended results or the trapped faults.
 arithmetic_x87_cases=(
   ConvertValueTest.BackwardFactorRuleMultipliesByTheReciprocal
   ConvertValueTest.DivOfZeroIsTheDivisionByZeroFault
@@ -28,6 +28,8 @@ arithmetic_x87_cases=(
   ConvertValueTest.KnownValuesShownWithEightDigits
   FormatSignificantTest.ExtremesOfTheDoubleRange
   FormatSignificantTest.TiesGoToEvenAndNeighboursOfTiesDoNot
+  ResultLineTest.ZeroFuelConsumptionHasNoResultAndSaysWhy
+  ResultLineTest.AnOverflowStillThrowsItsRunTimeError
 )
 # Executable -> gtest filter of its cases whose results need the 80-bit x87
 # (run memory-only). "*" is the whole executable: numbers_test is the x87 layer
@@ -36,8 +38,8 @@ declare -A x87_dependent=(
   [numbers_test]='*'
   [conversion_test]="$(IFS=:; echo "${arithmetic_x87_cases[*]}")"
   [catalogue_test]='LoadCatalogueTest.EveryFactorIsTheCorrectlyRoundedDoubleOfItsText'
-  [dialogue_conversion_screen_test]='FuelConsumption/DialogueConversionDivision.*'
-  [dialogue_program_flow_test]='DialogueFlow.DivisionByZeroEscapesTheDialogueWithErrorEleven'
+  [dialogue_conversion_screen_test]='*/ZeroFuel*:DialogueConversion.EscapeAfterAValueWithoutResultGoesBackToTheMenu'
+  [dialogue_program_flow_test]='DialogueFlow.ZeroFuelConsumptionKeepsTheDialogueGoing'
   [cli_test]='RuntimeErrors/CommandLineCase.*:*/CommandLineCase.*/DivisionByZero*'
   [regressions_test]='Targets/CorpusReplay.*/fuzz_number_text:Targets/CorpusReplay.*/fuzz_format_significant'
 )
