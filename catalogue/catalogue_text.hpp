@@ -35,7 +35,7 @@ inline constexpr std::array<std::string_view, 289> catalogueText = cp850Texts<
     /* 18 */ "das", "Volumen", "US gallons", "l (Liter)", "MUL", "3.7853285",
     /* 19 */ "das", "Volumen", "UK gallons", "l (Liter)", "MUL", "4.545965",
     /* 20 */ "das", "Volumen", "cu inches", "l (Liter)", "MUL", "0.0164",
-    /* 21 */ "das", "Volumen", "cu feet", "m³", "MUL", "28.317707",
+    /* 21 */ "das", "Volumen", "cu feet", "m³", "MUL", "0.028317707",
     /* 22 */ "das", "Volumen", "UK pints", "l (Liter)", "MUL", "0.5682456",
     /* 23 */ "den", "Druck", "PSI(lb/in²)", "bar (atm)", "MUL", "0.06894757",
     /* 24 */ "den", "Druck", "PSI(lb/in²)", "hPa (mbar)", "MUL", "68.94757",

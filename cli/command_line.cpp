@@ -69,7 +69,10 @@ class RequestRunner {
  private:
   /// The result line of one value text.
   static std::string convertedLine(const MenuConversion& conversion, std::string_view valueText) {
-    return resultLineText(resultLine(conversion, valueOf(valueText)));
+    const ResultLine line = resultLine(conversion, valueOf(valueText));
+    // A value without a result ends the command as the run-time error that its conversion raised.
+    if (!line.hasResult()) throw *line.fault;
+    return resultLineText(line);
   }
 
   const ConversionCatalogue& catalogue_;

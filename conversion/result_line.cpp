@@ -16,10 +16,29 @@ MenuConversion menuConversion(const ConversionCatalogue& catalogue, int menuNumb
           withoutTrailingBlanks(forward ? record.unitTo : record.unitFrom)};
 }
 
+namespace {
+
+/// Why a value has no result, as the result line says it. Only "DIV" divides
+/// by the value, so a division by zero means the value was 0.
+std::string noResultText(const ArithmeticFault& fault) {
+  return "Wert darf nicht 0 sein (" + std::string(runtimeErrorMessage(fault.runtimeErrorNumber())) + ")";
+}
+
+}  // namespace
+
 ResultLine resultLine(const MenuConversion& conversion, double typedValue) {
-  const double result = convertValue(conversion.record, conversion.direction, typedValue);
-  return {numberText(typedValue), conversion.sourceUnit, formatSignificant(result, resultDigits), conversion.targetUnit,
-          result};
+  try {
+    const double result = convertValue(conversion.record, conversion.direction, typedValue);
+    return {numberText(typedValue),
+            conversion.sourceUnit,
+            formatSignificant(result, resultDigits),
+            conversion.targetUnit,
+            result,
+            std::nullopt};
+  } catch (const ArithmeticFault& fault) {
+    if (fault.kind() != ArithmeticFaultKind::divisionByZero) throw;
+    return {numberText(typedValue), conversion.sourceUnit, noResultText(fault), conversion.targetUnit, 0.0, fault};
+  }
 }
 
 }  // namespace zelkamo

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "runtime/numbers/arithmetic_fault.hpp"
 
 namespace zelkamo {
 
@@ -33,19 +35,27 @@ MenuConversion menuConversion(const ConversionCatalogue& catalogue, int menuNumb
 struct ResultLine {
   std::string valueText;        ///< numberText of the typed value: sign place, body, blank
   std::string_view sourceUnit;  ///< without trailing blanks
-  std::string resultText;       ///< formatSignificant of the result with resultDigits digits
+  std::string resultText;       ///< formatSignificant of the result with resultDigits digits, or why there is none
   std::string_view targetUnit;  ///< without trailing blanks
-  double result;                ///< the converted value that resultText shows
+  double result;                ///< the converted value that resultText shows; 0 when there is none
+  std::optional<ArithmeticFault> fault;  ///< set when the value has no result: the fault its conversion raised
+
+  /// Whether the value has a result; when not, `fault` says why and resultText says it in words.
+  bool hasResult() const noexcept { return !fault; }
 
   /// The line's texts in the order they are written, each an item of its own:
-  /// the value, the source unit, " = ", the result, a blank and the target unit.
+  /// the value, the source unit, " = ", the result, a blank and the target unit;
+  /// without a result, the value, the source unit, " = " and the reason (the
+  /// last two items are then empty).
   std::array<std::string_view, 6> texts() const noexcept {
+    if (fault) return {valueText, sourceUnit, " = ", resultText, {}, {}};
     return {valueText, sourceUnit, " = ", resultText, " ", targetUnit};
   }
 };
 
-/// Converts the typed value by the entry. A conversion fault (division by
-/// zero, overflow) throws its run-time error.
+/// Converts the typed value by the entry. A division by zero (the "DIV"
+/// conversion of 0) gives a line without a result; any other conversion fault
+/// (an overflow) throws its run-time error.
 ResultLine resultLine(const MenuConversion& conversion, double typedValue);
 
 }  // namespace zelkamo

@@ -75,7 +75,7 @@ void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t 
 
 bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state) {
   useColours(screen, colourRole::valueField);
-  state.typedText = editField(screen, keyboard, valueWidth);
+  state.typedText = editField(screen, keyboard, valueWidth, LeadingMinus::accepted);
   return state.typedText != keyText::escape;
 }
 

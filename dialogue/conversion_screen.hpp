@@ -25,7 +25,8 @@ void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t 
 bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state);
 
 /// Converts the typed value and writes the result line and the continue prompt.
-/// A division by zero throws its run-time error before anything is written.
+/// A value without a result (0 in the fuel consumption) gets the reason in
+/// place of the result and its unit.
 void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber);
 
 /// Waits for the key after a result: Esc goes back to the menu, any other key

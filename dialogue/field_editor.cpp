@@ -12,10 +12,17 @@ bool isEntryCharacter(const std::string& key) {
   return key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '.');
 }
 
+/// Whether the key is a sign that the entry takes: "-" in front of an empty entry.
+bool isLeadingMinus(const std::string& key, const std::string& entry, LeadingMinus leadingMinus) {
+  return leadingMinus == LeadingMinus::accepted && entry.empty() && key == "-";
+}
+
 /// Applies a key that does not end the entry; any other key leaves it as it is.
-void applyKey(std::string& entry, const std::string& key, std::size_t maxLength) {
+void applyKey(std::string& entry, const std::string& key, std::size_t maxLength, LeadingMinus leadingMinus) {
   if (key == keyText::backspace) {
     if (!entry.empty()) entry.pop_back();
+  } else if (isLeadingMinus(key, entry, leadingMinus)) {
+    entry += key;  // an empty entry always has room for it
   } else if (isEntryCharacter(key)) {
     // A full field takes the key in place of its last character rather than refusing it.
     if (entry.size() == maxLength) {
@@ -40,7 +47,7 @@ void redisplay(TextScreen& screen, const std::string& entry, std::int16_t inside
 
 }  // namespace
 
-std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLength) {
+std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLength, LeadingMinus leadingMinus) {
   const auto insideColumn = static_cast<std::int16_t>(screen.cursorColumn() + 1);
   const auto capacity = static_cast<std::size_t>(maxLength);
   screen.writeText("[" + std::string(capacity, ' ') + "]");
@@ -50,7 +57,7 @@ std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLe
   for (;;) {
     if (key == keyText::enter) return entry;
     if (key == keyText::escape) return std::string(keyText::escape);
-    applyKey(entry, key, capacity);
+    applyKey(entry, key, capacity, leadingMinus);
     redisplay(screen, entry, insideColumn, maxLength);
     key = keyboard.waitPolledKey();
     if (key == ",") key = ".";

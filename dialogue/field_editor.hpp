@@ -9,11 +9,16 @@
 
 namespace zelkamo {
 
+/// Whether a field takes "-" as the first character of its entry (a sign);
+/// everywhere else "-" is ignored.
+enum class LeadingMinus { ignored, accepted };
+
 /// Draws "[", `maxLength` blanks and "]" at the cursor in the current colours and
-/// lets the user type digits and points into it ("," counts as "."), delete with
-/// Backspace and finish with Enter or Esc. Returns the entry on Enter, or the
-/// one-character text of Esc; the field keeps showing the entry in both cases.
+/// lets the user type digits and points into it ("," counts as "."), and "-" into
+/// an empty entry where `leadingMinus` accepts it, delete with Backspace and
+/// finish with Enter or Esc. Returns the entry on Enter, or the one-character
+/// text of Esc; the field keeps showing the entry in both cases.
 /// `maxLength` is at least 1, and the whole field must fit in the row.
-std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLength);
+std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLength, LeadingMinus leadingMinus);
 
 }  // namespace zelkamo

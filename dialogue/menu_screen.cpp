@@ -104,7 +104,7 @@ std::optional<std::int16_t> takeMenuChoice(TextScreen& screen, Keyboard& keyboar
   for (;;) {
     writeAt(screen, std::nullopt, behindFieldColumn, " ");
     screen.moveCursor(std::nullopt, fieldColumn);
-    const std::string choiceText = editField(screen, keyboard, choiceWidth);
+    const std::string choiceText = editField(screen, keyboard, choiceWidth, LeadingMinus::ignored);
     if (choiceText == keyText::escape) return std::nullopt;
     const std::int16_t choice = roundToInteger16(Extended::fromDouble(parseNumber(choiceText)));
     if (choice >= 1 && choice <= 2 * recordCount) return choice;

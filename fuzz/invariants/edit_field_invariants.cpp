@@ -62,7 +62,7 @@ KeyScript keysOf(FuzzInput& input) {
 
 /// The editor's rules applied to the texts that its key wait returns (the
 /// keyboard's non-empty poll results, in order).
-FieldOutcome expectedOutcome(const KeyScript& script, std::size_t maxLength) {
+FieldOutcome expectedOutcome(const KeyScript& script, std::size_t maxLength, LeadingMinus leadingMinus) {
   std::vector<Key> queue;
   for (const auto& step : script.steps()) {
     if (step) queue.push_back(*step);
@@ -81,6 +81,8 @@ FieldOutcome expectedOutcome(const KeyScript& script, std::size_t maxLength) {
     }
     if (key == backspace) {
       if (!outcome.entry.empty()) outcome.entry.pop_back();
+    } else if (key == '-' && leadingMinus == LeadingMinus::accepted && outcome.entry.empty()) {
+      outcome.entry.push_back(key);
     } else if ((key >= '0' && key <= '9') || key == '.') {
       if (outcome.entry.size() == maxLength) {
         outcome.entry.back() = key;
@@ -154,9 +156,11 @@ void checkScreen(const TextScreen& screen, const ScreenSnapshot& before, const F
 void checkEditField(FuzzBytes bytes) {
   FuzzInput input(bytes);
   const FieldPlace place = placeOf(input);
-  const bool visibleBefore = (input.byte() & 1U) != 0U;
+  const std::uint8_t options = input.byte();
+  const bool visibleBefore = (options & 1U) != 0U;
+  const LeadingMinus leadingMinus = (options & 2U) != 0U ? LeadingMinus::accepted : LeadingMinus::ignored;
   const KeyScript script = keysOf(input);
-  const FieldOutcome expected = expectedOutcome(script, static_cast<std::size_t>(place.maxLength));
+  const FieldOutcome expected = expectedOutcome(script, static_cast<std::size_t>(place.maxLength), leadingMinus);
 
   TextScreen screen = patternedScreen();
   const ScreenSnapshot before = snapshotOf(screen);
@@ -168,15 +172,17 @@ void checkEditField(FuzzBytes bytes) {
 
   std::optional<std::string> result;
   try {
-    result = editField(screen, keyboard, static_cast<std::int16_t>(place.maxLength));
+    result = editField(screen, keyboard, static_cast<std::int16_t>(place.maxLength), leadingMinus);
   } catch (const EndOfInput&) {
   }
   require(result == expected.result, "editField returns what its rules give for the keys",
           [&] { return result ? printable(*result) : std::string("the keys ran out"); });
   if (result && *result != std::string(1, escape)) {
+    const bool hasSign = leadingMinus == LeadingMinus::accepted && result->starts_with('-');
     require(result->size() <= static_cast<std::size_t>(place.maxLength) &&
-                result->find_first_not_of("0123456789.") == std::string::npos,
-            "an entry holds up to maxLength digits and points", [&] { return printable(*result); });
+                result->find_first_not_of("0123456789.", hasSign ? 1 : 0) == std::string::npos,
+            "an entry holds up to maxLength digits and points, behind a \"-\" where the field takes one",
+            [&] { return printable(*result); });
   }
   checkScreen(screen, before, place, expected.entry);
 }

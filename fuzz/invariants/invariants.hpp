@@ -33,7 +33,7 @@ void checkKeyDecoder(FuzzBytes bytes);
 /// call changes nothing; cursor and grid stay in range; successful calls do what they say.
 void checkTextScreen(FuzzBytes bytes);
 
-/// editField at a place, width and colours of the input's choice, fed with
+/// editField at a place, width, colours and sign rule of the input's choice, fed with
 /// the input's keys: the result, the field on screen and the cursor as the
 /// editor's rules give them, and no cell outside the field changed.
 void checkEditField(FuzzBytes bytes);

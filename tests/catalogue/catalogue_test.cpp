@@ -51,7 +51,7 @@ const std::array<TabulatedRecord, 48> tabulatedRecords = {{
     {18, 35, 36, "das", "Volumen", "US gallons", "l (Liter)", "MUL", "3.7853285"},
     {19, 37, 38, "das", "Volumen", "UK gallons", "l (Liter)", "MUL", "4.545965"},
     {20, 39, 40, "das", "Volumen", "cu inches", "l (Liter)", "MUL", "0.0164"},
-    {21, 41, 42, "das", "Volumen", "cu feet", "m³", "MUL", "28.317707"},
+    {21, 41, 42, "das", "Volumen", "cu feet", "m³", "MUL", "0.028317707"},
     {22, 43, 44, "das", "Volumen", "UK pints", "l (Liter)", "MUL", "0.5682456"},
     {23, 45, 46, "den", "Druck", "PSI(lb/in²)", "bar (atm)", "MUL", "0.06894757"},
     {24, 47, 48, "den", "Druck", "PSI(lb/in²)", "hPa (mbar)", "MUL", "68.94757"},

@@ -1,6 +1,6 @@
 // The zelkamo program in a pseudo-terminal of 80 by 50, as a user sees it:
-// the first frame, one conversion, a new pass, the way out, and the report of
-// a division by zero.
+// the first frame, one conversion, a new pass, the way out, and a fuel
+// consumption of 0, which has no result and leaves the program running.
 #include <gtest/gtest.h>
 #include <termios.h>
 
@@ -84,6 +84,16 @@ class DialogueEndToEnd : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
+  /// Waits for a fresh pass: the value prompt with an empty field and the cursor
+  /// in it, no result line and no continue prompt.
+  bool waitForFreshPass(const std::string& emptyValuePrompt, int cursorColumn) {
+    const std::string frameRow = repeated(" ", 80);
+    return terminal_.waitUntil([&](const PtyTerminal& shown) {
+      return shown.rowText(15).find(emptyValuePrompt) != std::string::npos && shown.rowText(19) == frameRow &&
+             shown.cursorRow() == 15 && shown.cursorColumn() == cursorColumn && filled(50, 1, 80, frameFill);
+    });
+  }
+
   void expectRestoredAfterExit() {
     EXPECT_EQ(terminal_.waitForExit(), 0);
     const termios modes = terminal_.modes();
@@ -127,16 +137,9 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   EXPECT_TRUE(coloured(19, 15, 26, colourRole::resultLine));
 
   terminal_.send("x");
-  // A fresh pass: an empty field with the cursor in it, no result, no continue prompt.
-  const std::string emptyValuePrompt = "Gib die Temperatur in °C ein : [                ]";
-  const std::string frameRow = repeated(" ", 80);
-  ASSERT_TRUE(terminal_.waitUntil([&](const PtyTerminal& shown) {
-    return shown.rowText(15).find(emptyValuePrompt) != std::string::npos && shown.rowText(19) == frameRow &&
-           shown.cursorRow() == 15 && shown.cursorColumn() == 47;
-  })) << "no fresh pass:\n"
-      << terminal_.screenText();
+  ASSERT_TRUE(waitForFreshPass("Gib die Temperatur in °C ein : [                ]", 47)) << "no fresh pass:\n"
+                                                                                         << terminal_.screenText();
   EXPECT_TRUE(filled(19, 2, 78, screenFill));
-  EXPECT_TRUE(filled(50, 1, 80, frameFill));
 
   sendEscape();
   ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
@@ -144,16 +147,24 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   expectRestoredAfterExit();
 }
 
-TEST_F(DialogueEndToEnd, DivisionByZeroIsReportedAndEndsTheProgramAfterAKey) {
+TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
   terminal_.send("5\r");
-  ASSERT_TRUE(terminal_.waitForText("Gib den Spritverbrauch in miles/USgal ein : ")) << terminal_.screenText();
+  const std::string fuelPrompt = "Gib den Spritverbrauch in miles/USgal ein : [                ]";
+  ASSERT_TRUE(waitForFreshPass(fuelPrompt, 60)) << terminal_.screenText();
   terminal_.send("\r");
-  ASSERT_TRUE(terminal_.waitForText("Division durch Null in Modul ZELKAMO  an Adresse ")) << terminal_.screenText();
-  ASSERT_TRUE(terminal_.waitForText("Beliebige Taste zum Fortsetzen drücken")) << terminal_.screenText();
-  EXPECT_EQ(terminal_.rowText(19).find("="), std::string::npos) << "a result line was written";
-  // The report throws away keys typed before its prompt, so the key follows it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const std::string continuePrompt = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
+  ASSERT_TRUE(terminal_.waitForText(continuePrompt)) << terminal_.screenText();
+  const std::string message = " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) ";
+  EXPECT_EQ(cellsText(19, 15, static_cast<int>(message.size())), message);
+  EXPECT_TRUE(coloured(19, 15, static_cast<int>(message.size()), colourRole::resultLine));
+  EXPECT_EQ(cellsText(50, 10, 63), continuePrompt);
+  EXPECT_EQ(terminal_.waitForExit(std::chrono::milliseconds(200)), std::nullopt) << "the program ended";
+
   terminal_.send("x");
+  ASSERT_TRUE(waitForFreshPass(fuelPrompt, 60)) << "no fresh pass:\n" << terminal_.screenText();
+  sendEscape();
+  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
+  sendEscape();
   expectRestoredAfterExit();
 }
 

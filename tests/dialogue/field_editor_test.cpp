@@ -22,6 +22,7 @@ struct FieldCase : NamedCase {
   std::string result;  ///< what editField returns
   std::string shown;   ///< the field's inside at the end, without its fill blanks
   int cursorOffset;    ///< the final cursor column minus startColumn
+  LeadingMinus leadingMinus = LeadingMinus::ignored;
 };
 
 class DialogueFieldEditor : public DialogueTest {
@@ -44,7 +45,7 @@ class DialogueFieldEditorCases : public DialogueFieldEditor, public ::testing::W
 
 TEST_P(DialogueFieldEditorCases, ReturnsShowsAndPlacesTheCursor) {
   const FieldCase& c = GetParam();
-  const std::string result = editField(screen, play(c.keys), c.width);
+  const std::string result = editField(screen, play(c.keys), c.width, c.leadingMinus);
 
   EXPECT_EQ(result, c.result);
   std::string shown = c.shown;
@@ -68,35 +69,46 @@ const std::string escape = "\x1B";
 
 INSTANTIATE_TEST_SUITE_P(
     KeySequences, DialogueFieldEditorCases,
-    ::testing::Values(FieldCase{"EnterOnEmptyField", 2, KeyScript().type("\r"), "", "", 1},
-                      FieldCase{"TwoDigits", 2, KeyScript().type("12\r"), "12", "12", 2},
-                      FieldCase{"DigitInFullFieldReplacesLast", 2, KeyScript().type("123\r"), "13", "13", 2},
-                      FieldCase{"BackspaceThenDigit", 2, KeyScript().type("1\b5\r"), "5", "5", 2},
-                      FieldCase{"BackspaceOnEmptyEntry", 2, KeyScript().type("\b\b\r"), "", "", 1},
-                      FieldCase{"BackspaceInFullField", 2, KeyScript().type("12\b\r"), "1", "1", 2},
-                      FieldCase{"CommaBecomesPoint", 16, KeyScript().type("1,5\r"), "1.5", "1.5", 4},
-                      FieldCase{"PointsAreNotChecked", 16, KeyScript().type("..7\r"), "..7", "..7", 4},
-                      FieldCase{"NeighboursOfTheDigitsAreIgnored", 16, KeyScript().type("/0:9\r"), "09", "09", 3},
-                      FieldCase{"LettersSignsAndBlanksAreIgnored", 16,
-                                KeyScript().type("e1E -+a\t\x03"
-                                                 "2\r"),
-                                "12", "12", 3},
-                      FieldCase{
-                          "ExtendedAndDiscardedKeysAreIgnored", 16,
-                          KeyScript().type("1").extended(72).extended(59).discarded().breakKey().pause().type("2\r"),
-                          "12", "12", 3},
-                      FieldCase{"SixteenCharactersFillTheField", 16, KeyScript().type("1234567890123456\r"),
-                                "1234567890123456", "1234567890123456", 16},
-                      FieldCase{"SeventeenthCharacterReplacesTheSixteenth", 16, KeyScript().type("12345678901234567\r"),
-                                "1234567890123457", "1234567890123457", 16},
-                      FieldCase{"EscapeDropsTheEntryButLeavesItShown", 16, KeyScript().type("12\x1B"), escape, "12", 3},
-                      FieldCase{"EscapeInFullField", 2, KeyScript().type("12\x1B"), escape, "12", 2},
-                      FieldCase{"EscapeOnEmptyField", 2, KeyScript().type("\x1B"), escape, "", 1}),
+    ::testing::Values(
+        FieldCase{"EnterOnEmptyField", 2, KeyScript().type("\r"), "", "", 1},
+        FieldCase{"TwoDigits", 2, KeyScript().type("12\r"), "12", "12", 2},
+        FieldCase{"DigitInFullFieldReplacesLast", 2, KeyScript().type("123\r"), "13", "13", 2},
+        FieldCase{"BackspaceThenDigit", 2, KeyScript().type("1\b5\r"), "5", "5", 2},
+        FieldCase{"BackspaceOnEmptyEntry", 2, KeyScript().type("\b\b\r"), "", "", 1},
+        FieldCase{"BackspaceInFullField", 2, KeyScript().type("12\b\r"), "1", "1", 2},
+        FieldCase{"CommaBecomesPoint", 16, KeyScript().type("1,5\r"), "1.5", "1.5", 4},
+        FieldCase{"PointsAreNotChecked", 16, KeyScript().type("..7\r"), "..7", "..7", 4},
+        FieldCase{"NeighboursOfTheDigitsAreIgnored", 16, KeyScript().type("/0:9\r"), "09", "09", 3},
+        FieldCase{"LettersSignsAndBlanksAreIgnored", 16,
+                  KeyScript().type("e1E -+a\t\x03"
+                                   "2\r"),
+                  "12", "12", 3},
+        FieldCase{"ExtendedAndDiscardedKeysAreIgnored", 16,
+                  KeyScript().type("1").extended(72).extended(59).discarded().breakKey().pause().type("2\r"), "12",
+                  "12", 3},
+        FieldCase{"SixteenCharactersFillTheField", 16, KeyScript().type("1234567890123456\r"), "1234567890123456",
+                  "1234567890123456", 16},
+        FieldCase{"SeventeenthCharacterReplacesTheSixteenth", 16, KeyScript().type("12345678901234567\r"),
+                  "1234567890123457", "1234567890123457", 16},
+        FieldCase{"EscapeDropsTheEntryButLeavesItShown", 16, KeyScript().type("12\x1B"), escape, "12", 3},
+        FieldCase{"EscapeInFullField", 2, KeyScript().type("12\x1B"), escape, "12", 2},
+        FieldCase{"EscapeOnEmptyField", 2, KeyScript().type("\x1B"), escape, "", 1},
+        // The value field's sign: "-" only as the first character.
+        FieldCase{"MinusStartsAnEmptyEntry", 16, KeyScript().type("-40\r"), "-40", "-40", 4, LeadingMinus::accepted},
+        FieldCase{"MinusAloneIsReturnedAsTyped", 16, KeyScript().type("-\r"), "-", "-", 2, LeadingMinus::accepted},
+        FieldCase{"MinusAfterACharacterIsIgnored", 16, KeyScript().type("4-.-5\r"), "4.5", "4.5", 4,
+                  LeadingMinus::accepted},
+        FieldCase{"SecondMinusIsIgnored", 16, KeyScript().type("--5\r"), "-5", "-5", 3, LeadingMinus::accepted},
+        FieldCase{"BackspaceRemovesTheMinus", 16, KeyScript().type("-\b\r"), "", "", 1, LeadingMinus::accepted},
+        FieldCase{"MinusIntoAnEntryEmptiedByBackspace", 16, KeyScript().type("1\b-2\r"), "-2", "-2", 3,
+                  LeadingMinus::accepted},
+        FieldCase{"FullFieldKeepsTheMinusInFront", 2, KeyScript().type("-12\r"), "-2", "-2", 2, LeadingMinus::accepted},
+        FieldCase{"MinusIgnoredWhereTheFieldTakesNoSign", 2, KeyScript().type("-4\r"), "4", "4", 2}),
     caseName);
 
 TEST_F(DialogueFieldEditor, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstKey) {
   screen.moveCursor(std::nullopt, std::nullopt, 0);
-  editField(screen, play(KeyScript().type("\r")), 2);
+  editField(screen, play(KeyScript().type("\r")), 2, LeadingMinus::ignored);
 
   ASSERT_EQ(keys().screens().size(), 1u);
   const TextScreen& waiting = keys().screens()[0];
@@ -106,7 +118,7 @@ TEST_F(DialogueFieldEditor, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstK
 }
 
 TEST_F(DialogueFieldEditor, EveryKeyIsShownBeforeTheNextIsTaken) {
-  editField(screen, play(KeyScript().type("1x,\b9\r")), 16);
+  editField(screen, play(KeyScript().type("1x,\b9\r")), 16, LeadingMinus::accepted);
 
   struct Step {
     std::string inside;
@@ -124,12 +136,12 @@ TEST_F(DialogueFieldEditor, EveryKeyIsShownBeforeTheNextIsTaken) {
 }
 
 TEST_F(DialogueFieldEditor, WaitsForKeysInsteadOfPolling) {
-  editField(screen, play(KeyScript().pause().type("1").pause().pause().type("\r")), 2);
+  editField(screen, play(KeyScript().pause().type("1").pause().pause().type("\r")), 2, LeadingMinus::ignored);
   EXPECT_EQ(keys().takesWithoutWaiting(), 0);
 }
 
 TEST_F(DialogueFieldEditor, EndOfInputIsNotCaught) {
-  EXPECT_THROW(editField(screen, play(KeyScript().type("12")), 2), EndOfInput);
+  EXPECT_THROW(editField(screen, play(KeyScript().type("12")), 2, LeadingMinus::ignored), EndOfInput);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
-#include "runtime/errors/runtime_error.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
 #include "tests/dialogue/expected_screens.hpp"
 
@@ -20,6 +19,13 @@ constexpr std::string_view celsiusHeading = "Umrechnung °C ─► °F(Fahrenh)"
 constexpr std::string_view celsiusPrompt = "Gib die Temperatur in °C ein : "_cp850;
 constexpr std::string_view fahrenheitHeading = "Umrechnung °F(Fahrenh) ─► °C"_cp850;
 constexpr std::string_view fahrenheitPrompt = "Gib die Temperatur in °F(Fahrenh) ein : "_cp850;
+
+/// A screen that a walk through the dialogue must show just before one of its keys is taken.
+struct Checkpoint {
+  const char* name;
+  std::size_t keyIndex;
+  ExpectedScreen screen;
+};
 
 class DialogueFlow : public DialogueTest {
  protected:
@@ -35,6 +41,18 @@ class DialogueFlow : public DialogueTest {
     return ::testing::AssertionSuccess();
   }
 
+  /// Plays the keys from the first menu to Esc there, and checks the screen at
+  /// each checkpoint and the cleared screen at the end.
+  void expectWalk(const std::string& walk, const std::vector<Checkpoint>& checkpoints) {
+    runDialogue(screen, play(KeyScript().type(walk)));
+
+    ASSERT_EQ(keys().screens().size(), walk.size());
+    for (const Checkpoint& checkpoint : checkpoints) {
+      EXPECT_TRUE(showsExactly(keys().screens()[checkpoint.keyIndex], checkpoint.screen)) << checkpoint.name;
+    }
+    EXPECT_TRUE(clearedInPromptColours(screen));
+  }
+
   const ConversionCatalogue catalogue = loadCatalogue();
 };
 
@@ -47,13 +65,6 @@ TEST_F(DialogueFlow, EscapeAtTheFirstPromptClearsTheScreenAndReturns) {
   EXPECT_TRUE(clearedInPromptColours(screen));
   EXPECT_EQ(screen.rows(), 50);
 }
-
-/// A screen that a walk through the dialogue must show just before one of its keys is taken.
-struct Checkpoint {
-  const char* name;
-  std::size_t keyIndex;
-  ExpectedScreen screen;
-};
 
 TEST_F(DialogueFlow, WalksBetweenMenuAndConversionScreen) {
   // Refused choice, menu 2, 37, a key for a new pass, Esc in the value field,
@@ -75,25 +86,24 @@ TEST_F(DialogueFlow, WalksBetweenMenuAndConversionScreen) {
       {"the menu after Esc following a result", 16, expectedMenu(catalogue)},
   };
 
-  runDialogue(screen, play(KeyScript().type(walk)));
-
-  ASSERT_EQ(keys().screens().size(), walk.size());
-  for (const Checkpoint& checkpoint : checkpoints) {
-    EXPECT_TRUE(showsExactly(keys().screens()[checkpoint.keyIndex], checkpoint.screen)) << checkpoint.name;
-  }
-  EXPECT_TRUE(clearedInPromptColours(screen));
+  expectWalk(walk, checkpoints);
   EXPECT_EQ(keys().takesWithoutWaiting(), 0) << "the dialogue polled instead of waiting";
 }
 
-TEST_F(DialogueFlow, X87DivisionByZeroEscapesTheDialogueWithErrorEleven) {
-  try {
-    runDialogue(screen, play(KeyScript().type("5\r\rx")));
-    FAIL() << "the dialogue returned";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.runtimeErrorNumber(), runtimeErrors::divisionByZero);
-  }
-  EXPECT_EQ(keys().remainingSteps(), 1u);
-  EXPECT_EQ(screen.rowText(19), U'█'_cp850 + std::string(78, ' ') + U'█'_cp850) << "a result line was written";
+TEST_F(DialogueFlow, X87ZeroFuelConsumptionKeepsTheDialogueGoing) {
+  // Menu 5, Enter on the empty field, a key for a new pass, Esc in the value
+  // field, Esc at the menu.
+  const std::string walk = "5\r\rx\x1B\x1B";
+  constexpr std::string_view fuelHeading = "Umrechnung miles/USgal ─► l/100km"_cp850;
+  constexpr std::string_view fuelPrompt = "Gib den Spritverbrauch in miles/USgal ein : ";
+  constexpr std::string_view noResultLine = " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) ";
+  const std::vector<Checkpoint> checkpoints = {
+      {"the reason in place of a result", 3, expectedConversion(fuelHeading, fuelPrompt, "", noResultLine)},
+      {"a fresh pass of conversion 5", 4, expectedConversion(fuelHeading, fuelPrompt, "", std::nullopt)},
+      {"the menu after Esc in the value field", 5, expectedMenu(catalogue)},
+  };
+
+  expectWalk(walk, checkpoints);
 }
 
 TEST_F(DialogueFlow, EndOfInputPassesThrough) {

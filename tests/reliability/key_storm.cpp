@@ -24,8 +24,7 @@ class Draw {
   std::mt19937 engine_;
 };
 
-// Digits without 5 and 6 (see the header); 0 stays, as the start of values like 0.25.
-constexpr std::string_view digits = "01234789";
+constexpr std::string_view digits = "0123456789";
 // Printable ASCII that is neither a digit nor a point or comma.
 constexpr std::string_view signs =
     " !\"#$%&'()*+-/:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
@@ -46,8 +45,7 @@ constexpr std::array<std::string_view, 10> brokenUtf8Sequences = {
 // clang-format on
 
 // clang-format off
-// Keys and reports terminals send. None of them is Esc or the digit 5 or 6:
-// the numeric pad's 5 and 6 (Esc O u, Esc O v) and kitty's 27, 53 and 54 stay out.
+// Keys and reports terminals send. None of them is Esc: kitty's 27 stays out.
 constexpr std::array<std::string_view, 48> escapeSequences = {
     "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[H", "\x1b[F", "\x1b[E", "\x1bOA", "\x1bOD",
     "\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[1;5C", "\x1b[1;2A", "\x1b[1;3D", "\x1b[1;8B",

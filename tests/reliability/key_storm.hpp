@@ -19,12 +19,10 @@ struct KeyStorm {
 
 /// The storm of `keyCount` keys that `seed` gives, the same on every run.
 ///
-/// Whatever pauses fall between bursts, none of its keys is a lone Esc (which
-/// would end the program at the menu) or the digit 5 or 6: the only menu
-/// choices they reach, 5 and 6, convert fuel consumption, where the empty value
-/// field means 0 and its division by zero ends the program. Every Esc is
-/// followed by the rest of its sequence in the same burst, and every sequence
-/// cut short is ended by a control character rather than by a pause.
+/// Whatever pauses fall between bursts, none of its keys is a lone Esc, which
+/// would end the program at the menu. Every Esc is followed by the rest of its
+/// sequence in the same burst, and every sequence cut short is ended by a
+/// control character rather than by a pause.
 KeyStorm makeKeyStorm(std::uint32_t seed, std::size_t keyCount);
 
 }  // namespace zelkamo::testing

@@ -1,7 +1,7 @@
 // The key storm, read by the program's own key decoder: whether the bursts are
 // typed back to back or with pauses between them, it holds no key that would
-// end the program (Esc, or the 5 and 6 of the fuel consumption conversions),
-// and it holds every kind of key the storm is meant to throw at the program.
+// end the program (Esc), and it holds every kind of key the storm is meant to
+// throw at the program.
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,7 @@ std::vector<Key> decode(const KeyStorm& storm, std::chrono::milliseconds pause) 
   return keys;
 }
 
-bool endsTheProgram(const Key& key) {
-  return key == Key::ordinary(27) || key == Key::ordinary('5') || key == Key::ordinary('6');
-}
+bool endsTheProgram(const Key& key) { return key == Key::ordinary(27); }
 
 class KeyStormGenerator : public ::testing::TestWithParam<std::uint32_t> {};
 
@@ -63,6 +61,7 @@ TEST_P(KeyStormGenerator, HoldsEveryKindOfKey) {
       {Key::ordinary(3), "Ctrl+C"},        {Key::ordinary(132), "ä"},       {Key::ordinary('x'), "letter"},
       {Key::extended(72), "Up"},           {Key::extended(59), "F1"},       {Key::breakKey(), "break key"},
       {Key::discarded(), "discarded key"}, {Key::extended(30), "Alt+A"},    {Key::extended(3), "Ctrl+2"},
+      {Key::ordinary('5'), "digit 5"},     {Key::ordinary('-'), "minus"},
   };
   for (const auto& entry : wanted) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), entry.key), keys.end()) << "no " << entry.what;

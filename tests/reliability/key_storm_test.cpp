@@ -1,6 +1,6 @@
 // Tens of thousands of random keys typed into the real program, in bursts far
 // faster than it draws: it keeps running, its screen stays sane, it holds no
-// more memory at the end than after its first frame, and Esc still ends it
+// more memory at the end than at its start, and Esc still ends it
 // with the terminal given back.
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 /// left with Esc, so that the storm's digits choose new conversions from the menu.
 constexpr std::size_t bytesBetweenLooks = 4000;
 
-/// What the heap may settle higher than after the first frame: one page, a new
+/// What the heap may settle higher than at the start: one page, a new
 /// high-water mark when the longest bursts are read in. A leak of a few bytes
 /// per key would show as hundreds of KiB after the storm.
 constexpr long heapHighWaterKiB = 4;
@@ -72,7 +72,11 @@ class KeyStormOnTheProgram : public ::testing::TestWithParam<Storm> {
 
 TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
   const Storm& parameters = GetParam();
-  ASSERT_TRUE(reach(terminal_, WaitingPlace::menu));
+  // The first value without a result is also the first fault the program
+  // catches, which pages in the unwinder's code and tables: file pages, no
+  // heap. The memory is measured after one, back at the menu.
+  ASSERT_TRUE(reach(terminal_, WaitingPlace::noResultKey));
+  ASSERT_NO_FATAL_FAILURE(backToTheMenu("after a value without a result"));
   terminal_.settle();
   const std::optional<ProcessMemory> atStart = readProcessMemory(terminal_.pid());
   ASSERT_TRUE(atStart);
@@ -93,19 +97,20 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
   ASSERT_NO_FATAL_FAILURE(lookAtTheScreen("at the end of the storm"));
   const std::optional<ProcessMemory> atEnd = readProcessMemory(terminal_.pid());
   ASSERT_TRUE(atEnd);
-  std::cout << storm.keyCount << " keys in " << storm.bursts.size() << " bursts; after the first frame " << *atStart
+  std::cout << storm.keyCount << " keys in " << storm.bursts.size() << " bursts; at the start " << *atStart
             << "; after the storm " << *atEnd << "\n";
 #ifndef ZELKAMO_SANITIZED_PROGRAM
   // A sanitized program keeps freed memory in quarantine; there the leak checker watches instead.
   EXPECT_LE(atEnd->residentKiB, atStart->residentKiB + heapHighWaterKiB)
-      << "after the first frame " << *atStart << ", after the storm " << *atEnd;
+      << "at the start " << *atStart << ", after the storm " << *atEnd;
   EXPECT_LE(atEnd->peakResidentKiB, atStart->peakResidentKiB + heapHighWaterKiB)
-      << "the storm raised the peak: after the first frame " << *atStart << ", after the storm " << *atEnd;
+      << "the storm raised the peak: at the start " << *atStart << ", after the storm " << *atEnd;
 #endif
 
   // The storm has to have gone through the dialogue rather than stayed in one field.
   EXPECT_GT(occurrences(terminal_.output(), "Neue Berechnung"), 100U) << "few results shown";
   EXPECT_GT(occurrences(terminal_.output(), "zum Beenden:"), 3U) << "few menus shown";
+  EXPECT_GT(occurrences(terminal_.output(), "Division durch Null"), 10U) << "few values without a result shown";
 
   EXPECT_EQ(leaveWithEscape(terminal_), 0) << terminal_.screenText();
   EXPECT_TRUE(restoredTerminal(terminal_));

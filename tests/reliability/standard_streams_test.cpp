@@ -1,7 +1,8 @@
 // The real program with standard streams that are not its terminal: input
 // from a file ends it at the file's end, output to a file takes the run-time
-// error report in UTF-8 with no key prompt, and closed streams neither hang
-// nor crash it. The dialogue itself always runs on the terminal.
+// error report in UTF-8 with no key prompt and nothing of the dialogue, and
+// closed streams neither hang nor crash it. The dialogue itself always runs on
+// the terminal.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@ namespace zelkamo::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string divisionReport = "Division durch Null in Modul ZELKAMO  an Adresse ";
 
 struct RedirectedInput {
   const char* name;
@@ -49,20 +48,9 @@ TEST_P(InputFromAFile, EndsTheProgramAtItsEndWithoutWaiting) {
 INSTANTIATE_TEST_SUITE_P(Files, InputFromAFile,
                          ::testing::Values(RedirectedInput{"Empty", "", std::nullopt, "zum Beenden:[  ]"},
                                            RedirectedInput{"OneConversion", "2\r37\r", std::nullopt, "98.6"},
+                                           RedirectedInput{"ZeroFuelConsumption", "5\r\r", std::nullopt, noResultText},
                                            RedirectedInput{"ADirectory", "", "/", "zum Beenden:[  ]"}),
                          caseName);
-
-TEST(InputFromAFileReport, FollowsTheRestoreOnTheTerminal) {
-  TemporaryFile file("5\r\r");
-  PtyTerminal::Options options;
-  options.standardInput = file.path();
-  PtyTerminal terminal = startZelkamo(options);
-  EXPECT_EQ(terminal.waitForExit(3s), 0);
-  EXPECT_TRUE(restoredTerminal(terminal));
-  // Behind the program's own screen the report would vanish with it.
-  EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
-  EXPECT_EQ(terminal.output().find(keyPromptText), std::string::npos);
-}
 
 /// Whether `text` is exactly one report line for `message`: the message, the
 /// module and a code location of two groups of four upper-case hexadecimal digits.
@@ -108,8 +96,7 @@ TEST_P(OutputToAFile, TakesTheReportInUtf8AndTheProgramEndsWithoutAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, OutputToAFile,
-                         ::testing::Values(ReportToAFile{"DivisionByZero", 50, true, "5\r\r", "Division durch Null"},
-                                           ReportToAFile{"WindowTooSmall", 24, false, "",
+                         ::testing::Values(ReportToAFile{"WindowTooSmall", 24, false, "",
                                                          "Unzulässiger Funktionsaufruf"}),
                          caseName);
 
@@ -135,15 +122,6 @@ TEST(ClosedStandardOutput, LeavesTheDialogueWorking) {
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 
-TEST(ClosedStandardOutput, TakesTheReportAndEndsWithoutAKeyPrompt) {
-  PtyTerminal terminal = startWithClosed(">&-");
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
-  terminal.send("5\r\r");
-  EXPECT_EQ(terminal.waitForExit(3s), 0) << terminal.screenText();
-  EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
-  EXPECT_TRUE(restoredTerminal(terminal));
-}
-
 class ClosedStandardInput : public ::testing::TestWithParam<ClosedStreams> {};
 
 TEST_P(ClosedStandardInput, EndsTheProgramAsAnInputAtItsEnd) {
@@ -161,13 +139,14 @@ INSTANTIATE_TEST_SUITE_P(Streams, ClosedStandardInput,
                                            ClosedStreams{"AllThree", "9<>/dev/tty <&- >&- 2>&-"}),
                          caseName);
 
-TEST(OutputThatRefusesWrites, DoesNotKeepTheProgramFromEnding) {
+TEST(OutputToAFileOfTheDialogue, TakesNothingOfAValueWithoutAResult) {
+  TemporaryFile output;
   PtyTerminal::Options options;
-  options.standardOutput = "/dev/full";
+  options.standardOutput = output.path();
   PtyTerminal terminal = startZelkamo(options);
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
-  terminal.send("5\r\r");
-  EXPECT_TRUE(terminal.waitForExit(3s).has_value()) << terminal.screenText();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::noResultKey));
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_EQ(output.content(), "") << "the reason stands on the screen, not in a report";
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 

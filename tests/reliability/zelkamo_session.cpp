@@ -35,7 +35,7 @@ Road roadTo(WaitingPlace place) {
   switch (place) {
     case WaitingPlace::valueField: return {WaitingPlace::menu, "2\r"};
     case WaitingPlace::resultKey: return {WaitingPlace::valueField, "37\r"};
-    case WaitingPlace::errorReportKey: return {WaitingPlace::menu, "5\r"};
+    case WaitingPlace::noResultKey: return {WaitingPlace::menu, "5\r"};
     case WaitingPlace::menu: break;
   }
   return {WaitingPlace::menu, ""};
@@ -52,7 +52,7 @@ std::string nameOf(WaitingPlace place) {
     case WaitingPlace::menu: return "Menu";
     case WaitingPlace::valueField: return "ValueField";
     case WaitingPlace::resultKey: return "ResultKey";
-    case WaitingPlace::errorReportKey: return "ErrorReportKey";
+    case WaitingPlace::noResultKey: return "NoResultKey";
   }
   return "Unknown";
 }
@@ -61,7 +61,7 @@ void PrintTo(WaitingPlace place, std::ostream* out) { *out << nameOf(place); }
 
 const std::vector<WaitingPlace>& allWaitingPlaces() {
   static const std::vector<WaitingPlace> places = {WaitingPlace::menu, WaitingPlace::valueField,
-                                                   WaitingPlace::resultKey, WaitingPlace::errorReportKey};
+                                                   WaitingPlace::resultKey, WaitingPlace::noResultKey};
   return places;
 }
 
@@ -81,7 +81,8 @@ bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place) {
     case WaitingPlace::valueField: return rowHolds(terminal, 15, emptyTemperatureField) && cursorAt(terminal, 15, 47);
     case WaitingPlace::resultKey:
       return rowHolds(terminal, 19, resultLineText) && rowHolds(terminal, 50, continuePromptText);
-    case WaitingPlace::errorReportKey: return terminal.screenText().find(keyPromptText) != std::string::npos;
+    case WaitingPlace::noResultKey:
+      return rowHolds(terminal, 19, noResultText) && rowHolds(terminal, 50, continuePromptText);
   }
   return false;
 }
@@ -91,8 +92,8 @@ bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place) {
     const Road road = roadTo(place);
     if (auto before = reach(terminal, road.from); !before) return before;
     terminal.send(road.keys);
-    // The fuel consumption's value field is left empty: 0 miles per gallon divides by zero.
-    if (place == WaitingPlace::errorReportKey) {
+    // The fuel consumption's value field is left empty: 0 miles per gallon has no result.
+    if (place == WaitingPlace::noResultKey) {
       if (!terminal.waitForText(fuelConsumptionPrompt)) {
         return ::testing::AssertionFailure() << "no fuel consumption value field:\n" << terminal.screenText();
       }

@@ -22,10 +22,10 @@ PtyTerminal startZelkamo(PtyTerminal::Options options = PtyTerminal::Options{});
 
 /// The places where the program waits for a key.
 enum class WaitingPlace {
-  menu,            ///< the menu's choice field
-  valueField,      ///< the value field of the conversion screen (menu 2)
-  resultKey,       ///< the key wait after a result (menu 2, value 37)
-  errorReportKey,  ///< the run-time error report's key prompt (menu 5, empty value)
+  menu,         ///< the menu's choice field
+  valueField,   ///< the value field of the conversion screen (menu 2)
+  resultKey,    ///< the key wait after a result (menu 2, value 37)
+  noResultKey,  ///< the key wait after a value without a result (menu 5, empty value)
 };
 
 /// The place's name, for test names and failure messages.
@@ -66,6 +66,8 @@ std::string cellsText(const PtyTerminal& terminal, int row, int column, int coun
 inline const std::string titleText = " Zelkamo - Einheitenrechner ";
 /// The report's key prompt.
 inline const std::string keyPromptText = "Beliebige Taste zum Fortsetzen drücken";
+/// What the result line of a fuel consumption of 0 says in place of a result.
+inline const std::string noResultText = "Wert darf nicht 0 sein (Division durch Null)";
 /// The continue prompt on row 50 after a result.
 inline const std::string continuePromptText = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
 /// The result line of menu 2 with the value 37.

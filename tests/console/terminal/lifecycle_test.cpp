@@ -80,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"Sighup", {"wait"}, "Warte", sendSignal(SIGHUP), 128 + SIGHUP},
                       WayOut{"Sigint", {"wait"}, "Warte", sendSignal(SIGINT), 128 + SIGINT},
                       WayOut{"Sigquit", {"wait"}, "Warte", sendSignal(SIGQUIT), 128 + SIGQUIT},
+                      // The report's key prompt waits outside the dialogue, and so does its signal handling.
+                      WayOut{"SigtermAtTheReport", {"error", "11"}, "Beliebige", sendSignal(SIGTERM), 128 + SIGTERM},
+                      WayOut{"SighupAtTheReport", {"error", "11"}, "Beliebige", sendSignal(SIGHUP), 128 + SIGHUP},
+                      WayOut{"SigintAtTheReport", {"error", "11"}, "Beliebige", sendSignal(SIGINT), 128 + SIGINT},
+                      WayOut{"SigquitAtTheReport", {"error", "11"}, "Beliebige", sendSignal(SIGQUIT), 128 + SIGQUIT},
                       WayOut{"Segfault", {"crash", std::to_string(SIGSEGV)}, "Absturz", {}, 128 + SIGSEGV},
                       WayOut{"Abort", {"crash", std::to_string(SIGABRT)}, "Absturz", {}, 128 + SIGABRT}),
     caseName);
@@ -136,6 +141,29 @@ TEST(RuntimeErrorReport, FollowsTheRestoreWhenTheInputIsRedirected) {
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos);
 }
+
+/// The demo started by a shell that first points its standard output elsewhere.
+PtyTerminal startDemoWithOutput(const std::string& redirection, const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirection, ZELKAMO_CONSOLE_DEMO};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return PtyTerminal(std::move(argv), PtyTerminal::Options{});
+}
+
+class ReportToAnOutputThatTakesNothing : public ::testing::TestWithParam<const char*> {};
+
+// A closed output becomes /dev/null; /dev/full refuses every write. Either way
+// the report is not seen, so no key prompt may wait for an answer to it.
+TEST_P(ReportToAnOutputThatTakesNothing, EndsTheProgramWithoutAKeyPrompt) {
+  PtyTerminal terminal = startDemoWithOutput(GetParam(), {"error", "11"});
+  EXPECT_EQ(terminal.waitForExit(3s), 0) << "no key is typed: " << terminal.screenText();
+  EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
+  expectRestored(terminal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ReportToAnOutputThatTakesNothing, ::testing::Values(">&-", ">/dev/full"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param[1] == '&' ? "Closed" : "Full");
+                         });
 
 TEST(RedirectedInput, EndsTheProgramAtItsEnd) {
   TemporaryFile input("12");

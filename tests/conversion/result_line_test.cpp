@@ -1,0 +1,67 @@
+// The result line's pieces: a value with a result, a value whose conversion
+// divides by zero and so has none, and the faults that still pass through.
+
+#include "conversion/result_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogue/conversion_catalogue.hpp"
+#include "tests/support/fault_expectation.hpp"
+
+namespace zelkamo {
+namespace {
+
+std::string joined(const ResultLine& line) {
+  std::string text;
+  for (const std::string_view piece : line.texts()) text += piece;
+  return text;
+}
+
+class ResultLineTest : public ::testing::Test {
+ protected:
+  ResultLine lineOf(int menuNumber, double typedValue) const {
+    return resultLine(menuConversion(catalogue_, menuNumber), typedValue);
+  }
+
+ private:
+  const ConversionCatalogue catalogue_ = loadCatalogue();
+};
+
+TEST_F(ResultLineTest, AValueWithAResultShowsItAndTheTargetUnit) {
+  const ResultLine line = lineOf(6, 10.0);
+  EXPECT_TRUE(line.hasResult());
+  EXPECT_EQ(line.result, 23.521);
+  EXPECT_EQ(joined(line), " 10 l/100km = 23.521 miles/USgal");
+}
+
+TEST_F(ResultLineTest, X87ZeroFuelConsumptionHasNoResultAndSaysWhy) {
+  struct Row {
+    int menuNumber;
+    double typed;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {5, 0.0, " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null)"},
+      {6, 0.0, " 0 l/100km = Wert darf nicht 0 sein (Division durch Null)"},
+      {5, -0.0, " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.menuNumber);
+    const ResultLine line = lineOf(row.menuNumber, row.typed);
+    EXPECT_FALSE(line.hasResult());
+    ASSERT_TRUE(line.fault.has_value());
+    EXPECT_EQ(line.fault->kind(), ArithmeticFaultKind::divisionByZero);
+    EXPECT_EQ(line.fault->failingOperation(), FailingOperation::quotient);
+    EXPECT_EQ(joined(line), row.shown) << "no target unit behind the reason";
+  }
+}
+
+TEST_F(ResultLineTest, X87AnOverflowStillThrowsItsRunTimeError) {
+  // 1E308 kWh in kJ is beyond the double range.
+  testing::expectFault([this] { (void)lineOf(81, 1e308); }, ArithmeticFaultKind::overflow, 6);
+}
+
+}  // namespace
+}  // namespace zelkamo
