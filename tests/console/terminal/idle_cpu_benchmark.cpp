@@ -6,37 +6,15 @@
 // Without a program it measures the console demo's key wait (default 5 s);
 // with one, the wait starts once `text` is on the screen.
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/harness/process_cpu.hpp"
 #include "tests/harness/pty_terminal.hpp"
-
-namespace {
-
-/// The CPU time of a process in clock ticks: its user and system time (fields 14 and 15 of /proc/PID/stat).
-long cpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  // The command name (field 2) is in parentheses and may hold blanks: count from after it.
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  for (int number = 3; number < 14; ++number) fields >> field;
-  long user = 0;
-  long system = 0;
-  fields >> user >> system;
-  return user + system;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
@@ -49,10 +27,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   terminal.settle();
-  const long before = cpuTicks(terminal.pid());
+  const long before = zelkamo::testing::cpuTicks(terminal.pid());
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  const long after = cpuTicks(terminal.pid());
-  const double tick = 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  const long after = zelkamo::testing::cpuTicks(terminal.pid());
+  const double tick = zelkamo::testing::millisecondsPerTick();
   std::cout << "CPU time while waiting " << seconds << " s for a key: " << (after - before) << " ticks ("
             << static_cast<double>(after - before) * tick << " ms, tick " << tick << " ms)\n";
   if (ownProgram) return 0;  // the harness ends it
