@@ -69,8 +69,8 @@ class DialogueEndToEnd : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  void expectRestoredAfterExit() {
-    EXPECT_EQ(terminal_.waitForExit(), 0);
+  void expectRestoredAfterExit(int exitCode) {
+    EXPECT_EQ(terminal_.waitForExit(), exitCode);
     const termios modes = terminal_.modes();
     EXPECT_NE(modes.c_lflag & ECHO, 0u);
     EXPECT_NE(modes.c_lflag & ICANON, 0u);
@@ -122,7 +122,7 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   sendEscape();
   ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
   sendEscape();
-  expectRestoredAfterExit();
+  expectRestoredAfterExit(0);
 }
 
 TEST_F(DialogueEndToEnd, DivisionByZeroIsReportedAndEndsTheProgramAfterAKey) {
@@ -135,7 +135,7 @@ TEST_F(DialogueEndToEnd, DivisionByZeroIsReportedAndEndsTheProgramAfterAKey) {
   // The report throws away keys typed before its prompt, so the key follows it.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   terminal_.send("x");
-  expectRestoredAfterExit();
+  expectRestoredAfterExit(1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The real program with standard streams that are not its terminal: input
 // from a file ends it at the file's end, output to a file takes the run-time
 // error report in UTF-8 with no key prompt, and closed streams neither hang
-// nor crash it. The dialogue itself always runs on the terminal.
+// nor crash it. The dialogue itself always runs on the terminal. A report that
+// cannot be shown whole on the screen, nor written to the output, is written
+// on the terminal once it is back.
 
 #include <gtest/gtest.h>
 
@@ -58,7 +60,7 @@ TEST(InputFromAFileReport, FollowsTheRestoreOnTheTerminal) {
   PtyTerminal::Options options;
   options.standardInput = file.path();
   PtyTerminal terminal = startZelkamo(options);
-  EXPECT_EQ(terminal.waitForExit(3s), 0);
+  EXPECT_EQ(terminal.waitForExit(3s), 1);
   EXPECT_TRUE(restoredTerminal(terminal));
   // Behind the program's own screen the report would vanish with it.
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
@@ -78,41 +80,18 @@ bool isReportLine(const std::string& text, const std::string& message) {
   return true;
 }
 
-struct ReportToAFile {
-  const char* name;
-  int rows;
-  bool honourResizeRequests;
-  std::string keys;     ///< typed once the menu shows; empty: the program fails before the menu
-  std::string message;  ///< the report's message, UTF-8
-};
-
-void PrintTo(const ReportToAFile& report, std::ostream* out) { *out << report.name; }
-
-class OutputToAFile : public ::testing::TestWithParam<ReportToAFile> {};
-
-TEST_P(OutputToAFile, TakesTheReportInUtf8AndTheProgramEndsWithoutAKey) {
-  const ReportToAFile& report = GetParam();
+TEST(OutputToAFile, TakesTheReportInUtf8AndTheProgramEndsWithoutAKey) {
   TemporaryFile output;
   PtyTerminal::Options options;
-  options.rows = report.rows;
-  options.honourResizeRequests = report.honourResizeRequests;
   options.standardOutput = output.path();
   PtyTerminal terminal = startZelkamo(options);
-  if (!report.keys.empty()) {
-    ASSERT_TRUE(reach(terminal, WaitingPlace::menu)) << "the dialogue stays on the terminal";
-    terminal.send(report.keys);
-  }
-  EXPECT_EQ(terminal.waitForExit(3s), 0) << terminal.screenText();
-  EXPECT_TRUE(isReportLine(output.content(), report.message)) << output.content();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu)) << "the dialogue stays on the terminal";
+  terminal.send("5\r\r");
+  EXPECT_EQ(terminal.waitForExit(3s), 1) << terminal.screenText();
+  EXPECT_TRUE(isReportLine(output.content(), "Division durch Null")) << output.content();
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
   EXPECT_TRUE(restoredTerminal(terminal));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Reports, OutputToAFile,
-    ::testing::Values(ReportToAFile{"DivisionByZero", 50, true, "5\r\r", "Division durch Null"},
-                      ReportToAFile{"WindowTooSmall", 24, false, "", "Unzul\u00E4ssiger Funktionsaufruf"}),
-    caseName<ReportToAFile>);
 
 struct ClosedStreams {
   const char* name;
@@ -136,13 +115,14 @@ TEST(ClosedStandardOutput, LeavesTheDialogueWorking) {
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 
-TEST(ClosedStandardOutput, TakesTheReportAndEndsWithoutAKeyPrompt) {
+TEST(ClosedStandardOutput, LeavesTheReportOnTheTerminalWithoutAKeyPrompt) {
   PtyTerminal terminal = startWithClosed(">&-");
   ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
   terminal.send("5\r\r");
-  EXPECT_EQ(terminal.waitForExit(3s), 0) << terminal.screenText();
+  EXPECT_EQ(terminal.waitForExit(3s), 1) << terminal.screenText();
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
   EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
 }
 
 class ClosedStandardInput : public ::testing::TestWithParam<ClosedStreams> {};
@@ -162,6 +142,40 @@ INSTANTIATE_TEST_SUITE_P(Streams, ClosedStandardInput,
                                            // harness that the program has hung up.
                                            ClosedStreams{"AllThree", "9<>/dev/tty <&- >&- 2>&-"}),
                          caseName<ClosedStreams>);
+
+struct UnshownReport {
+  const char* name;
+  std::optional<std::string> standardOutput;  ///< nullopt: the terminal
+  bool windowShrinks;                         ///< below 80 by 50 before the report
+};
+
+void PrintTo(const UnshownReport& report, std::ostream* out) { *out << report.name; }
+
+class ReportNotShownWhole : public ::testing::TestWithParam<UnshownReport> {};
+
+TEST_P(ReportNotShownWhole, StandsOnTheTerminalOnceItIsBack) {
+  PtyTerminal::Options options;
+  options.standardOutput = GetParam().standardOutput;
+  PtyTerminal terminal = startZelkamo(options);
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  terminal.send("5\r");
+  ASSERT_TRUE(terminal.waitForText("Gib den Spritverbrauch")) << terminal.screenText();
+  if (GetParam().windowShrinks) {
+    terminal.resize(60, 20);
+    ASSERT_TRUE(terminal.waitForText("Fenster zu klein")) << terminal.screenText();
+  }
+  terminal.send("\r");
+  // Nobody could see the report to answer a key prompt: the program ends at once.
+  EXPECT_EQ(terminal.waitForExit(3s), 1) << terminal.screenText();
+  EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportNotShownWhole,
+                         ::testing::Values(UnshownReport{"OnAWindowTooSmall", std::nullopt, true},
+                                           UnshownReport{"WithTheOutputFull", "/dev/full", false},
+                                           UnshownReport{"WithTheOutputFullOnAWindowTooSmall", "/dev/full", true}),
+                         caseName<UnshownReport>);
 
 TEST(OutputThatRefusesWrites, DoesNotKeepTheProgramFromEnding) {
   PtyTerminal::Options options;

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     WaysOut, TerminalRestored,
     ::testing::Values(
         WayOut{"Esc", {"wait"}, "Warte", [](PtyTerminal& terminal) { terminal.send("\x1b"); }, 0},
-        WayOut{"RuntimeErrorAndKey", {"error", "11"}, "Beliebige", answerKeyPrompt, 0},
+        WayOut{"RuntimeErrorAndKey", {"error", "11"}, "Beliebige", answerKeyPrompt, 1},
         WayOut{"Sigterm", {"wait"}, "Warte", sendSignal(SIGTERM), 128 + SIGTERM},
         WayOut{"Sighup", {"wait"}, "Warte", sendSignal(SIGHUP), 128 + SIGHUP},
         WayOut{"Sigint", {"wait"}, "Warte", sendSignal(SIGINT), 128 + SIGINT},
@@ -119,7 +119,7 @@ TEST(RuntimeErrorReport, StandsBelowTheCursorAndWaitsForAKey) {
   EXPECT_EQ(terminal.rowText(12), std::string(80, ' '));
   EXPECT_EQ(terminal.rowText(13).substr(0, 39), keyPrompt);
   answerKeyPrompt(terminal);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
 }
 
 TEST(RuntimeErrorReport, ReportsMemoryExhaustionAsErrorSeven) {
@@ -128,7 +128,7 @@ TEST(RuntimeErrorReport, ReportsMemoryExhaustionAsErrorSeven) {
   const std::string report = "Speicherkapazität reicht nicht aus in Modul ZELKAMO  an Adresse 0D00:0001";
   EXPECT_EQ(terminal.rowText(11).substr(0, report.size()), report);
   answerKeyPrompt(terminal);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
   expectRestored(terminal);
 }
 
@@ -138,7 +138,7 @@ TEST(RuntimeErrorReport, ThrowsAwayKeysTypedBeforeThePrompt) {
   terminal.send("a");
   expectShown(terminal, keyPrompt);
   answerKeyPrompt(terminal);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
 }
 
 TEST(RuntimeErrorReport, GoesToRedirectedOutputWithoutAKeyPrompt) {
@@ -146,7 +146,7 @@ TEST(RuntimeErrorReport, GoesToRedirectedOutputWithoutAKeyPrompt) {
   PtyTerminal::Options options;
   options.standardOutput = output.path();
   PtyTerminal terminal = startDemo({"error", "11"}, options);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
   EXPECT_EQ(output.content(), divisionReport + "\n");
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos);
   expectRestored(terminal);
@@ -157,7 +157,7 @@ TEST(RuntimeErrorReport, FollowsTheRestoreWhenTheInputIsRedirected) {
   PtyTerminal::Options options;
   options.standardInput = input.path();
   PtyTerminal terminal = startDemo({"error", "11"}, options);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
   expectRestored(terminal);
   // Without a key to answer a prompt the report would vanish with the program's screen.
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
@@ -237,16 +237,16 @@ TEST(WindowSizeRequest, GrowsASmallWindowAndAsksForItsSizeBack) {
   EXPECT_EQ(terminal.columns(), 80);
 }
 
-TEST(WindowSizeRequest, EndsWithErrorFiveWhenTheWindowStaysSmall) {
+TEST(WindowSizeRequest, WaitsWithANoticeUntilTheWindowIsLargeEnough) {
   PtyTerminal::Options options;
   options.rows = 24;
   options.honourResizeRequests = false;
   PtyTerminal terminal = startDemo({"wait"}, options);
-  expectShown(terminal, keyPrompt);
-  EXPECT_NE(terminal.screenText().find("Unzulässiger Funktionsaufruf in Modul ZELKAMO  an Adresse 0C00:0001"),
-            std::string::npos)
-      << terminal.screenText();
-  answerKeyPrompt(terminal);
+  expectShown(terminal, "Fenster zu klein");
+  EXPECT_EQ(terminal.output().find("Warte"), std::string::npos) << "drawn before the window was large enough";
+  terminal.resize(80, 50);
+  expectShown(terminal, "Warte");
+  terminal.send("x");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectRestored(terminal);
 }
