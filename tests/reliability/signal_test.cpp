@@ -85,10 +85,11 @@ TEST(SignalWhileTheTerminalStopsReading, EndsPromptlyWithTheModesRestored) {
 
 /// The signals besides the four above whose default action ends the process.
 const StopSignal otherDeadlySignals[] = {
-    {SIGUSR1, "Sigusr1"},     {SIGUSR2, "Sigusr2"}, {SIGALRM, "Sigalrm"},     {SIGXCPU, "Sigxcpu"},
-    {SIGXFSZ, "Sigxfsz"},     {SIGVTALRM, "Sigvtalrm"}, {SIGPROF, "Sigprof"}, {SIGSYS, "Sigsys"},
-    {SIGTRAP, "Sigtrap"},     {SIGPWR, "Sigpwr"},   {SIGSTKFLT, "Sigstkflt"}, {SIGIO, "Sigio"},
-    {SIGRTMIN, "Sigrtmin"},   {SIGRTMAX, "Sigrtmax"}};
+    {SIGUSR1, "Sigusr1"}, {SIGUSR2, "Sigusr2"},     {SIGALRM, "Sigalrm"},     {SIGXCPU, "Sigxcpu"},
+    {SIGXFSZ, "Sigxfsz"}, {SIGVTALRM, "Sigvtalrm"}, {SIGPROF, "Sigprof"},     {SIGSYS, "Sigsys"},
+    {SIGTRAP, "Sigtrap"}, {SIGPWR, "Sigpwr"},       {SIGSTKFLT, "Sigstkflt"}, {SIGIO, "Sigio"},
+    // The last real-time signal is valgrind's own, which runs these tests too: the one before it stands in.
+    {SIGRTMIN, "Sigrtmin"}, {SIGRTMAX - 1, "SigrtmaxLessOne"}};
 
 class DeadlySignal : public ::testing::TestWithParam<StopSignal> {
  protected:
