@@ -10,8 +10,10 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "tests/harness/process_cpu.hpp"
 #include "tests/reliability/case_name.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 
@@ -113,11 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatStaysSmall,
                                            Window{"WideButLow200x30", 200, 30}, Window{"OneCell", 1, 1}),
                          caseName<Window>);
 
-TEST(WindowMadeLargeEnoughDuringTheNotice, ShowsTheMenuAndWorks) {
+TEST(WindowMadeLargeEnoughDuringTheNotice, IsWaitedForWithoutCpuThenShowsTheMenu) {
   const Window classic{"Classic80x24", 80, 24};
   PtyTerminal terminal = startOn(classic, false);
   ASSERT_TRUE(terminal.waitUntil([&classic](const PtyTerminal& shown) { return showsTheStartNotice(shown, classic); }))
       << terminal.screenText();
+  const long before = cpuTicks(terminal.pid());
+  std::this_thread::sleep_for(1s);
+  EXPECT_LE(cpuTicks(terminal.pid()) - before, 2) << "CPU ticks used in a second of waiting for the window";
   terminal.resize(80, 50);
   ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
   EXPECT_EQ(leaveWithEscape(terminal), 0);

@@ -1,6 +1,6 @@
 // Keys typed ahead in one go, with a key sequence (Up: Esc [ A) right where
 // the program's reads of the terminal end: working off the keys before it
-// takes longer than the pause that tells a lone Esc from a sequence, but the
+// may take longer than the pause that tells a lone Esc from a sequence, but the
 // sequence was typed whole and must stay one key. Read as a lone Esc it would
 // end the program at the menu, or leave a conversion for the menu. And a big
 // paste is worked off quickly: the screen is painted once the keys run out,
