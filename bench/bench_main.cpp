@@ -1,17 +1,24 @@
 // zelkamo's benchmark: streaming conversions against GNU units, time to the
 // first menu frame, bytes written to the terminal against the floor for the
-// same screen, and CPU time while waiting for a key. Prints one table.
+// same screen, CPU time while waiting for a key, a big paste, and the end on
+// SIGTERM at a terminal that has stopped reading. Prints one table.
+//
+//   zelkamo_bench [PROGRAM]     (default: the zelkamo built beside it)
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/idle_cpu.hpp"
+#include "bench/paste_time.hpp"
 #include "bench/result_table.hpp"
+#include "bench/stalled_terminal.hpp"
 #include "bench/start_time.hpp"
 #include "bench/streaming_rate.hpp"
 #include "bench/terminal_bytes.hpp"
@@ -25,6 +32,9 @@ constexpr double streamingGoal = 10;  // at least this many times units' rate
 constexpr int startRuns = 9;
 constexpr double bytesGoal = 1.5;  // at most this many times the floor
 constexpr int idleSeconds = 5;
+constexpr std::size_t pasteDigits = 30'000;
+constexpr double pasteGoalSeconds = 1;
+constexpr std::chrono::milliseconds sigtermLimit{5000};
 
 std::vector<ResultRow> streamingRows(const std::string& zelkamo, const std::string& workDirectory) {
   const StreamingRates rates = measureStreamingRates(zelkamo, workDirectory, zelkamoValues, unitsValues);
@@ -81,8 +91,22 @@ std::vector<ResultRow> idleRows(const std::string& zelkamo) {
   return {idleRow("im Menü", idle.menu), idleRow("nach dem Ergebnis", idle.continuePrompt)};
 }
 
-int run() {
-  const std::string zelkamo = ZELKAMO_BINARY;
+std::vector<ResultRow> pasteRows(const std::string& zelkamo) {
+  const PasteTime paste = measurePasteTime(zelkamo, pasteDigits);
+  return {{"Einfügen: " + groupedCount(static_cast<double>(pasteDigits)) + " Ziffern und Esc bis zum Menü",
+           fixed(paste.seconds, 2) + " s = " + groupedCount(paste.keysPerSecond) + " Tasten/s", "-", "-",
+           "< " + fixed(pasteGoalSeconds, 0) + " s", metText(paste.seconds < pasteGoalSeconds)}};
+}
+
+std::vector<ResultRow> stalledRows(const std::string& zelkamo) {
+  const std::optional<double> milliseconds = measureEndOnSigtermWhenStalled(zelkamo, sigtermLimit);
+  const std::string limitText = fixed(std::chrono::duration<double>(sigtermLimit).count(), 0) + " s";
+  return {{"Ende auf SIGTERM, Terminal liest nicht mehr",
+           milliseconds ? fixed(*milliseconds, 1) + " ms" : "läuft nach " + limitText + " noch", "-", "-",
+           "< " + limitText, metText(milliseconds.has_value())}};
+}
+
+int run(const std::string& zelkamo) {
   const std::filesystem::path workDirectory =
       std::filesystem::temp_directory_path() / ("zelkamo-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(workDirectory);
@@ -96,6 +120,10 @@ int run() {
     for (ResultRow& row : byteRows(zelkamo)) rows.push_back(row);
     std::cerr << "CPU beim Warten ...\n";
     for (ResultRow& row : idleRows(zelkamo)) rows.push_back(row);
+    std::cerr << "Einfügen ...\n";
+    for (ResultRow& row : pasteRows(zelkamo)) rows.push_back(row);
+    std::cerr << "SIGTERM bei vollem Terminal ...\n";
+    for (ResultRow& row : stalledRows(zelkamo)) rows.push_back(row);
   } catch (...) {
     std::filesystem::remove_all(workDirectory);
     throw;
@@ -109,9 +137,9 @@ int run() {
 }  // namespace
 }  // namespace zelkamo::bench
 
-int main() {
+int main(int argc, char* argv[]) {
   try {
-    return zelkamo::bench::run();
+    return zelkamo::bench::run(argc > 1 ? argv[1] : ZELKAMO_BINARY);
   } catch (const std::exception& failure) {
     std::cerr << "zelkamo_bench: " << failure.what() << '\n';
     return 1;

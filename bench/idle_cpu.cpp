@@ -3,33 +3,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <thread>
-#include <vector>
 
 #include "bench/menu_session.hpp"
+#include "tests/harness/process_cpu.hpp"
 
 namespace zelkamo::bench {
 namespace {
-
-/// utime + stime of the process, in clock ticks: fields 14 and 15 of
-/// /proc/PID/stat, counted after the command name in brackets (which may
-/// itself hold blanks and brackets).
-long cpuTicks(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat;
-  std::getline(file, stat);
-  const std::size_t nameEnd = stat.rfind(')');
-  if (nameEnd == std::string::npos) throw std::runtime_error("cannot read /proc/" + std::to_string(pid) + "/stat");
-  std::istringstream fields(stat.substr(nameEnd + 1));
-  std::vector<std::string> values;
-  for (std::string value; fields >> value;) values.push_back(value);
-  constexpr std::size_t utimeField = 14 - 3;  // the list starts at field 3, the state
-  if (values.size() <= utimeField + 1) throw std::runtime_error("short /proc stat line");
-  return std::stol(values[utimeField]) + std::stol(values[utimeField + 1]);
-}
 
 /// The CPU time of the program during `seconds` without a key, once its last drawing is out.
 IdleCpu idleCpu(testing::PtyTerminal& terminal, int seconds) {
@@ -37,9 +17,9 @@ IdleCpu idleCpu(testing::PtyTerminal& terminal, int seconds) {
   IdleCpu idle;
   idle.waitedSeconds = seconds;
   idle.ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-  const long before = cpuTicks(terminal.pid());
+  const long before = testing::cpuTicks(terminal.pid());
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  idle.ticks = cpuTicks(terminal.pid()) - before;
+  idle.ticks = testing::cpuTicks(terminal.pid()) - before;
   idle.milliseconds = 1000.0 * static_cast<double>(idle.ticks) / static_cast<double>(idle.ticksPerSecond);
   return idle;
 }

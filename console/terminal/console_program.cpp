@@ -1,5 +1,6 @@
 #include "console/terminal/console_program.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,20 +25,21 @@ namespace {
 /// The largest grid the screen model can take in either direction.
 constexpr int largestGridCount = 255;
 
-/// Reports a run-time error at `where`; returns the report output for standard
-/// output, or nothing once the terminal has gone away during the key prompt.
-std::string report(const RuntimeError& error, const ReportScreen& where) {
+/// Reports a run-time error at `where`: the dialogue's end, with the report
+/// output still to be written (none once the terminal has gone away during the
+/// key prompt, as nobody is left to read it).
+DialogueEnd report(const RuntimeError& error, const ReportScreen& where) {
   try {
-    return reportRuntimeError(error, where);
+    return {true, reportRuntimeError(error, where)};
   } catch (const EndOfInput&) {
     // The terminal went away during the key prompt: there is nobody left to answer it.
   }
-  return {};
+  return {true, {}};
 }
 
 /// Runs the dialogue to its end: its return, the end of the input, or a
-/// run-time error and its report. Returns the report output for standard output.
-std::string runReportingErrors(const Dialogue& dialogue, TextScreen& screen, Keyboard& keyboard,
+/// run-time error and its report.
+DialogueEnd runReportingErrors(const Dialogue& dialogue, TextScreen& screen, Keyboard& keyboard,
                                const ReportScreen& where) {
   try {
     dialogue(screen, keyboard);
@@ -53,20 +55,21 @@ std::string runReportingErrors(const Dialogue& dialogue, TextScreen& screen, Key
 }
 
 /// The dialogue on the screen model alone, with keys from standard input: there is no terminal to show it.
-int runOnModelAlone(const Dialogue& dialogue) {
+int runOnModelAlone(const Dialogue& dialogue, StartStreams streams) {
   TextScreen screen;
   ByteKeySource keys(STDIN_FILENO, nullptr);
   Keyboard keyboard(keys);
-  return endProgram(nullptr, runReportingErrors(dialogue, screen, keyboard, ReportScreen{}));
+  return endProgram(nullptr, runReportingErrors(dialogue, screen, keyboard, ReportScreen{}), streams);
 }
 
-int runOnTerminal(const Dialogue& dialogue, const ConsoleChannels& channels) {
+int runOnTerminal(const Dialogue& dialogue, const ConsoleChannels& channels, StartStreams streams) {
   // The relay comes first, so that curses finds the signals taken and installs no handlers of its own.
   std::optional<SignalRelay> signals;
   std::optional<CursesTerminal> terminal;
   try {
     signals.emplace();
-    terminal.emplace(channels.terminal());
+    terminal.emplace(channels.terminal(),
+                     channels.keysFromTerminal() ? KeyInput::fromTerminal : KeyInput::fromElsewhere);
   } catch (const TerminalSetupFailure& failure) {
     signals.reset();
     return reportPlatformFailure(failure.what());
@@ -86,31 +89,33 @@ int runOnTerminal(const Dialogue& dialogue, const ConsoleChannels& channels) {
   } else {
     keys = std::make_unique<ByteKeySource>(STDIN_FILENO, &console);
   }
+  display.attachKeys(*keys);
   Keyboard keyboard(*keys);
   ReportScreen reportScreen;
   if (channels.outputToTerminal() && channels.keysFromTerminal()) reportScreen = {&screen, keys.get(), &console};
 
-  std::string reportOutput;
+  DialogueEnd end;
   try {
-    reportOutput = runReportingErrors(dialogue, screen, keyboard, reportScreen);
-  } catch (const TerminationRequest& request) {
-    terminal->restore();
-    signals.reset();
-    endBySignal(request.signalNumber);
+    end = runReportingErrors(dialogue, screen, keyboard, reportScreen);
+  } catch (const WindowTooSmall& tooSmall) {
+    return endOnWindowTooSmall(*terminal, tooSmall.needed, tooSmall.window);
   }
-  return endProgram(&*terminal, reportOutput);
+  return endProgram(&*terminal, end, streams);
 }
+
+bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
 
 }  // namespace
 
 int runConsoleProgram(const Dialogue& dialogue) {
+  const StartStreams streams{isOpen(STDOUT_FILENO)};
   keepStandardStreamsOpen();
   std::setlocale(LC_ALL, "");
   // A closed pipe or a hung-up terminal makes a write fail, never ends the program.
   std::signal(SIGPIPE, SIG_IGN);
   const ConsoleChannels channels;
-  if (channels.terminal() < 0) return runOnModelAlone(dialogue);
-  return runOnTerminal(dialogue, channels);
+  if (channels.terminal() < 0) return runOnModelAlone(dialogue, streams);
+  return runOnTerminal(dialogue, channels, streams);
 }
 
 }  // namespace zelkamo

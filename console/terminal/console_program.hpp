@@ -15,8 +15,11 @@ using Dialogue = std::function<void(TextScreen&, Keyboard&)>;
 /// Runs the dialogue on the controlling terminal and ends the program:
 /// saves the terminal's state first and restores it on every way out (the
 /// dialogue's return, the end of the input, a run-time error after its report,
-/// SIGTERM, SIGHUP, SIGINT, SIGQUIT and crashes). A run-time error that the
-/// dialogue throws is reported by `reportRuntimeError`. Returns the exit code.
+/// Esc on a window that stays too small, and every signal that ends a process
+/// by default, crashes among them). A run-time error that the dialogue throws
+/// is reported by `reportRuntimeError`. Returns the exit code: 0 after the
+/// dialogue's return or the end of the input, 1 after a run-time error or when
+/// the window stayed too small or the terminal could not be set up.
 int runConsoleProgram(const Dialogue& dialogue);
 
 }  // namespace zelkamo

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <climits>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <utility>
 
+#include "console/keyboard/key_texts.hpp"
 #include "console/terminal/terminal_check.hpp"
 #include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850.hpp"
@@ -127,12 +129,15 @@ void CursesPainter::paintModel(const TextScreen& model) {
   if (model.cursorVisible()) curs_set(1);
 }
 
-void CursesPainter::paintTooSmallNotice(int columns, int rows) {
+void CursesPainter::paintTooSmallNotice(TerminalSize needed, TerminalSize window, bool escapeEnds) {
   curs_set(0);
   erase();
-  const std::string wanted = "mindestens " + std::to_string(columns) + " x " + std::to_string(rows);
-  mvaddnstr(0, 0, "Fenster zu klein", COLS);
-  if (LINES > 1) mvaddnstr(1, 0, wanted.c_str(), COLS);
+  // Most important first: a window of one row still says what is wrong.
+  const std::string lines[] = {"Fenster zu klein", "mindestens " + sizeText(needed), "jetzt " + sizeText(window),
+                               escapeEnds ? "Esc beendet Zelkamo" : ""};
+  for (int row = 0; row < LINES && row < static_cast<int>(std::size(lines)); ++row) {
+    mvaddnstr(row, 0, lines[row].c_str(), COLS);
+  }
   wnoutrefresh(stdscr);
   doupdate();
 }
@@ -149,21 +154,58 @@ bool CursesDisplay::provideSize(int columns, int rows) {
       // Only the wake-ups go; the signals stay recorded for the key wait to act on.
       signals_.drainWakeups();
     }
-    if (!holds(terminal_.windowSize(), wanted)) return false;
+    if (!holds(terminal_.windowSize(), wanted)) {
+      if (keys_ == nullptr) return false;
+      waitForWindowSize(wanted);
+    }
   }
   windowResized();
   return true;
 }
 
+void CursesDisplay::waitForWindowSize(TerminalSize grid) {
+  const auto giveUp = [this, grid] {
+    awaitedSize_.reset();
+    return WindowTooSmall{grid, terminal_.windowSize()};
+  };
+  awaitedSize_ = grid;
+  windowResized();
+  try {
+    // The key wait ends without a key once a resize has made the window large
+    // enough; keys other than Esc have nothing to act on yet and are dropped.
+    while (!awaitedSizeReached()) {
+      if (keys_->takeKey(true) == Key::ordinary(static_cast<std::uint8_t>(keyText::escape.front()))) throw giveUp();
+    }
+  } catch (const EndOfInput&) {
+    throw giveUp();
+  }
+  awaitedSize_.reset();
+}
+
 void CursesDisplay::refresh() {
   if (model_ == nullptr || shownChange_ == model_->changeCount()) return;
   const TerminalSize grid{model_->columns(), model_->rows()};
-  if (holds(terminal_.cursesSize(), grid)) {
+  const TerminalSize window = terminal_.cursesSize();
+  if (awaitedSize_) {
+    painter_.paintTooSmallNotice(*awaitedSize_, window, true);
+  } else if (holds(window, grid)) {
     painter_.paintModel(*model_);
   } else {
-    painter_.paintTooSmallNotice(grid.columns, grid.rows);
+    painter_.paintTooSmallNotice(grid, window, false);
   }
   shownChange_ = model_->changeCount();
+  shownAt_ = std::chrono::steady_clock::now();
+}
+
+void CursesDisplay::refreshIfStale() {
+  if (model_ == nullptr || shownChange_ == model_->changeCount()) return;
+  if (std::chrono::steady_clock::now() - shownAt_ >= floodRefreshInterval) refresh();
+}
+
+bool CursesDisplay::awaitedSizeReached() const { return awaitedSize_ && holds(terminal_.windowSize(), *awaitedSize_); }
+
+bool CursesDisplay::showsWholeModel() const {
+  return !awaitedSize_ && model_ != nullptr && holds(terminal_.cursesSize(), {model_->columns(), model_->rows()});
 }
 
 void CursesDisplay::windowResized() {

@@ -5,12 +5,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <atomic>
-#include <csignal>
-
 #include "console/terminal/terminal_check.hpp"
+#include "console/terminal/terminal_rescue.hpp"
 #include "runtime/io/descriptor_io.hpp"
 
 namespace zelkamo {
@@ -30,64 +26,6 @@ void closeStream(std::FILE*& stream) {
   stream = nullptr;
 }
 
-// The terminal put back after a crash: the handlers write prepared bytes and
-// the saved modes, then let the signal's default action end the process.
-
-constexpr std::array<int, 5> crashSignals = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
-
-// Prepared before the handlers are armed, so the handler only copies bytes out.
-int restoreFd = -1;
-termios restoreModes{};
-std::array<char, 255> restoreBuffer{};
-std::atomic<std::size_t> restoreLength{0};
-std::array<struct sigaction, crashSignals.size()> previousActions{};
-bool armed = false;
-
-static_assert(std::atomic<std::size_t>::is_always_lock_free, "the crash handler reads the length");
-
-extern "C" void restoreAfterCrash(int signalNumber) {
-  const std::size_t length = restoreLength.load();
-  [[maybe_unused]] const auto written = ::write(restoreFd, restoreBuffer.data(), length);
-  ::tcsetattr(restoreFd, TCSANOW, &restoreModes);
-  // SA_RESETHAND has put the default action back: the signal, raised again or
-  // repeated by the faulting instruction, now ends the process as it would have.
-  ::raise(signalNumber);
-}
-
-/// Replaces the prepared bytes, e.g. once a window size request must be undone too.
-void setCrashRestoreBytes(std::string_view restoreBytes) {
-  // While the bytes change the handler writes none, never a torn sequence.
-  restoreLength.store(0);
-  const std::size_t length = std::min(restoreBytes.size(), restoreBuffer.size());
-  std::copy_n(restoreBytes.begin(), length, restoreBuffer.begin());
-  restoreLength.store(length);
-}
-
-/// Installs the crash handlers for the terminal `terminalFd` with the modes to
-/// put back and the bytes that leave the program's screen (at most 255).
-void armCrashRestore(int terminalFd, const termios& modes, std::string_view restoreBytes) {
-  restoreFd = terminalFd;
-  restoreModes = modes;
-  setCrashRestoreBytes(restoreBytes);
-  struct sigaction action {};
-  action.sa_handler = restoreAfterCrash;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = static_cast<int>(SA_RESETHAND);
-  for (std::size_t index = 0; index < crashSignals.size(); ++index) {
-    ::sigaction(crashSignals[index], &action, &previousActions[index]);
-  }
-  armed = true;
-}
-
-/// Puts the previous crash handlers back.
-void disarmCrashRestore() {
-  if (!armed) return;
-  for (std::size_t index = 0; index < crashSignals.size(); ++index) {
-    ::sigaction(crashSignals[index], &previousActions[index], nullptr);
-  }
-  armed = false;
-}
-
 /// The xterm window-size request "ESC [ 8 ; rows ; columns t".
 std::string windowSizeRequest(TerminalSize size) {
   return "\x1b[8;" + std::to_string(size.rows) + ";" + std::to_string(size.columns) + "t";
@@ -95,15 +33,20 @@ std::string windowSizeRequest(TerminalSize size) {
 
 }  // namespace
 
-CursesTerminal::CursesTerminal(int fd) : fd_(fd) {
+std::string sizeText(TerminalSize size) { return std::to_string(size.columns) + " x " + std::to_string(size.rows); }
+
+CursesTerminal::CursesTerminal(int fd, KeyInput keys) : fd_(fd), keys_(keys) {
   if (auto problem = terminalSetupProblem(fd_)) throw TerminalSetupFailure(*problem);
   if (::tcgetattr(fd_, &foundModes_) != 0) throw TerminalSetupFailure("Terminaleinstellungen nicht lesbar");
+  // Armed before curses starts, so that curses finds the signals taken and installs no handlers of its own.
+  armTerminalRescue(fd_, foundModes_);
   output_ = streamOver(fd_, "w");
   input_ = streamOver(fd_, "r");
   // The window's real size counts, not LINES and COLUMNS left in the environment.
   use_tioctl(TRUE);
   if (output_ != nullptr && input_ != nullptr) screen_ = newterm(nullptr, output_, input_);
   if (screen_ == nullptr) {
+    disarmTerminalRescue();
     closeStream(output_);
     closeStream(input_);
     throw TerminalSetupFailure("Terminal kann nicht eingerichtet werden");
@@ -117,18 +60,21 @@ CursesTerminal::CursesTerminal(int fd) : fd_(fd) {
   curs_set(0);
   if (has_colors()) start_color();
   applyKeyModes();
-  armCrashRestore(fd_, foundModes_, crashRestoreBytes());
+  setTerminalRescueBytes(rescueBytes());
 }
 
 CursesTerminal::~CursesTerminal() { restore(); }
 
 void CursesTerminal::applyKeyModes() {
   // What raw() leaves to chance: every byte as typed, 8 bits wide, one at a time;
-  // Ctrl+C, Ctrl+Z, Ctrl+\ and Ctrl+S are characters, not signals or flow control.
+  // Ctrl+S is a character, not flow control. Where the program reads its keys
+  // here, Ctrl+C, Ctrl+Z and Ctrl+\ are characters too; where they come from
+  // elsewhere, nothing here reads them, and they keep the meaning they had.
   termios modes{};
   if (::tcgetattr(fd_, &modes) == 0) {
     modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    if (keys_ == KeyInput::fromElsewhere) modes.c_lflag |= foundModes_.c_lflag & ISIG;
     modes.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
     modes.c_cflag |= CS8;
     modes.c_cc[VMIN] = 1;
@@ -139,8 +85,12 @@ void CursesTerminal::applyKeyModes() {
   def_prog_mode();
 }
 
-std::string CursesTerminal::crashRestoreBytes() const {
-  std::string bytes = capabilityBytes("sgr0") + capabilityBytes("cnorm") + capabilityBytes("rmcup");
+std::string CursesTerminal::rescueBytes() const {
+  std::string bytes = capabilityBytes("sgr0");
+  const std::string leaveScreen = capabilityBytes("rmcup");
+  // Without a screen of its own to leave, the program's last screen is blanked, as at the normal end.
+  bytes += leaveScreen.empty() ? capabilityBytes("clear") : leaveScreen;
+  bytes += capabilityBytes("cnorm");
   if (foundSize_) bytes += windowSizeRequest(*foundSize_);
   return bytes;
 }
@@ -161,7 +111,7 @@ void CursesTerminal::adoptWindowSize() {
 void CursesTerminal::requestWindowSize(TerminalSize size) {
   if (!foundSize_) {
     foundSize_ = windowSize();
-    setCrashRestoreBytes(crashRestoreBytes());
+    setTerminalRescueBytes(rescueBytes());
   }
   sendDirect(windowSizeRequest(size));
 }
@@ -197,7 +147,7 @@ void CursesTerminal::restore() {
   endwin();
   if (foundSize_) writeAll(fd_, windowSizeRequest(*foundSize_));
   ::tcsetattr(fd_, TCSADRAIN, &foundModes_);
-  disarmCrashRestore();
+  disarmTerminalRescue();
   delscreen(screen_);
   screen_ = nullptr;
   closeStream(output_);

@@ -1,6 +1,6 @@
 #pragma once
 // The terminal under curses: taken over in key mode at start, handed back to
-// the shell for a stop, and put back as it was found at the end or after a crash.
+// the shell for a stop, and put back as it was found at the end or on a deadly signal.
 
 #include <termios.h>
 
@@ -21,6 +21,9 @@ struct TerminalSize {
   friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
 };
 
+/// The size as the program writes it, e.g. "80 x 50".
+std::string sizeText(TerminalSize size);
+
 /// Whether a window of size `window` can show a grid of size `grid` in full.
 constexpr bool holds(TerminalSize window, TerminalSize grid) {
   return window.columns >= grid.columns && window.rows >= grid.rows;
@@ -32,17 +35,24 @@ class TerminalSetupFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Curses on one terminal, from start to the restore. While it is set up, a
-/// crash (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT) puts the terminal back before
-/// the signal's default action ends the process; so only one may exist at a time.
+/// Where the program's keys come from, which decides what the terminal's signal keys do.
+enum class KeyInput {
+  fromTerminal,   ///< typed at the terminal: Ctrl+C, Ctrl+Z and Ctrl+\ are ordinary keys
+  fromElsewhere,  ///< a file or a pipe: the terminal's signal keys keep their meaning
+};
+
+/// Curses on one terminal, from start to the restore. While it is set up, every
+/// signal that ends the process by default (a request to end, a crash) puts
+/// the terminal back before it takes its course; so only one may exist at a time.
 class CursesTerminal {
  public:
   /// Sets curses up on the terminal `fd` (not owned): its own screen (the
   /// alternate screen where the terminal has one), raw keys with no echo, no
-  /// line editing and no signal or flow-control keys, the cursor hidden and
-  /// colours started. Throws TerminalSetupFailure with the reason, leaving the
-  /// terminal untouched, when the terminal type cannot show the screen.
-  explicit CursesTerminal(int fd);
+  /// line editing and no flow-control keys, signal keys as `keys` wants them,
+  /// the cursor hidden and colours started. Throws TerminalSetupFailure with
+  /// the reason, leaving the terminal untouched, when the terminal type cannot
+  /// show the screen.
+  CursesTerminal(int fd, KeyInput keys);
   /// Restores the terminal if that has not been done yet.
   ~CursesTerminal();
   CursesTerminal(const CursesTerminal&) = delete;
@@ -72,12 +82,13 @@ class CursesTerminal {
 
  private:
   void applyKeyModes();
-  /// The bytes a crash handler writes to leave the program's screen.
-  std::string crashRestoreBytes() const;
+  /// The bytes a signal handler writes to leave the program's screen.
+  std::string rescueBytes() const;
   /// Writes bytes after what curses has sent.
   void sendDirect(std::string_view bytes);
 
   int fd_;
+  KeyInput keys_;
   termios foundModes_{};
   std::FILE* output_ = nullptr;
   std::FILE* input_ = nullptr;

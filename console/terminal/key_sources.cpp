@@ -15,19 +15,28 @@ constexpr std::size_t readSize = 256;
 
 std::optional<Key> InputKeySource::takeKey(bool wait) {
   for (;;) {
-    if (service_ != nullptr) service_->serviceConsole();
+    if (service_ != nullptr) {
+      service_->actOnSignals();
+      if (service_->endsKeyWait()) return std::nullopt;
+    }
     // A sequence cut off at the end of a read goes on in the bytes already
     // waiting: they are read before the pause that ends a lone Esc can count,
     // however long the keys before them took to work off.
-    if (deadline() && !ended_ && inputWaiting(inputFd_) && !readArrived()) ended_ = true;
-    if (auto key = nextKey(Clock::now())) return key;
-    if (ended_) throw EndOfInput();
-    if (inputWaiting(inputFd_)) {
+    if (deadline() && !readingPaused() && !ended_ && inputWaiting(inputFd_) && !readArrived()) ended_ = true;
+    if (auto key = nextKey(Clock::now())) {
+      if (service_ != nullptr) service_->showScreen(true);
+      return key;
+    }
+    const bool paused = readingPaused();
+    if (!ended_ && !paused && inputWaiting(inputFd_)) {
       if (!readArrived()) ended_ = true;
       continue;
     }
+    // No key is waiting: now the screen is worth showing, the last one before the end too.
+    if (service_ != nullptr) service_->showScreen(false);
+    if (ended_) throw EndOfInput();
     if (!wait) return std::nullopt;
-    waitForInput(inputFd_, service_ != nullptr ? service_->wakeDescriptor() : -1, deadline());
+    waitForInput(paused ? -1 : inputFd_, service_ != nullptr ? service_->wakeDescriptor() : -1, deadline());
   }
 }
 
@@ -46,13 +55,15 @@ void InputKeySource::dropArrivedBytes() {
   }
 }
 
-void ByteKeySource::accept(std::string_view bytes, Clock::time_point) {
+void ByteKeySource::accept(std::string_view bytes, Clock::time_point now) {
   bytes_.erase(0, next_);
   next_ = 0;
   bytes_ += bytes;
+  if (bytes.find_first_not_of('\0') == std::string_view::npos) pausedUntil_ = now + nulPause;
 }
 
-std::optional<Key> ByteKeySource::nextKey(Clock::time_point) {
+std::optional<Key> ByteKeySource::nextKey(Clock::time_point now) {
+  if (pausedUntil_ && now >= *pausedUntil_) pausedUntil_.reset();
   if (next_ == bytes_.size()) return std::nullopt;
   return Key::ordinary(static_cast<std::uint8_t>(bytes_[next_++]));
 }

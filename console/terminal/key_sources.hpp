@@ -1,8 +1,8 @@
 #pragma once
 // The keys of the console. One key wait, shared by the terminal and a
-// redirected input: serve the console, hand out keys already decoded, read
-// what has arrived, or sleep. The terminal's bytes go through the key decoder;
-// a redirected input gives each byte as it is.
+// redirected input: act on signals, hand out keys already decoded, read what
+// has arrived, or show the screen and sleep. The terminal's bytes go through
+// the key decoder; a redirected input gives each byte as it is.
 
 #include <chrono>
 #include <optional>
@@ -15,25 +15,23 @@
 
 namespace zelkamo {
 
-/// Thrown from a key wait when a termination signal (SIGTERM, SIGHUP, SIGINT,
-/// SIGQUIT) has arrived, so that the program leaves through its normal restore
-/// path and then ends by that signal. Deliberately not a std::exception:
-/// nothing on the way may mistake it for an error.
-struct TerminationRequest {
-  int signalNumber = 0;
-};
-
-/// The console as a key source sees it: its chance to act on signals and to
-/// show the screen before the program waits.
+/// The console as a key source sees it: its chance to act on signals, and to
+/// show the screen, above all once no more keys are waiting.
 class ConsoleService {
  public:
   virtual ~ConsoleService() = default;
   /// Becomes readable when the console needs attention during a key wait.
   virtual int wakeDescriptor() const = 0;
-  /// Brings the console up to date before a key is taken or waited for: acts on
-  /// the signals that arrived (throws TerminationRequest for a request to end)
-  /// and shows what the screen model has changed.
-  virtual void serviceConsole() = 0;
+  /// Acts on the signals that arrived; called before every key is taken.
+  virtual void actOnSignals() = 0;
+  /// Whether a key wait is to end without a key: the console no longer needs one.
+  virtual bool endsKeyWait() const = 0;
+  /// Shows what the screen model has changed. With `keysWaiting`, only when
+  /// it was last shown a while ago: keys typed ahead are taken without a paint
+  /// each, and a flood of them still shows its progress.
+  virtual void showScreen(bool keysWaiting) = 0;
+  /// Whether the window shows the whole screen model now (not a notice that it is too small).
+  virtual bool showsWholeScreen() const = 0;
 };
 
 /// A key source that reads a descriptor; subclasses turn its bytes into keys.
@@ -41,9 +39,10 @@ class InputKeySource : public KeySource {
  public:
   using Clock = std::chrono::steady_clock;
 
-  /// Reads `inputFd` (not owned); `service` (may be null) is served before every key.
+  /// Reads `inputFd` (not owned); `service` (may be null) is served around every key.
   InputKeySource(int inputFd, ConsoleService* service) : inputFd_(inputFd), service_(service) {}
 
+  /// As KeySource's, and nullopt also when the console ends the wait.
   std::optional<Key> takeKey(bool wait) override;
 
  protected:
@@ -51,8 +50,11 @@ class InputKeySource : public KeySource {
   virtual void accept(std::string_view bytes, Clock::time_point now) = 0;
   /// The next complete key at `now`, if there is one.
   virtual std::optional<Key> nextKey(Clock::time_point now) = 0;
-  /// When a key may complete with no further byte (a lone Esc), or nullopt.
+  /// When the source has to look again with no further byte (a lone Esc
+  /// completes, a pause in reading ends), or nullopt.
   virtual std::optional<Clock::time_point> deadline() const = 0;
+  /// Whether reading waits until the deadline.
+  virtual bool readingPaused() const { return false; }
 
   int inputFd() const { return inputFd_; }
   /// Reads and drops every byte that has arrived, without waiting.
@@ -68,9 +70,14 @@ class InputKeySource : public KeySource {
 };
 
 /// The keys of a file or a pipe: each byte in turn, as an ordinary key; the end
-/// of the input throws EndOfInput.
+/// of the input throws EndOfInput. A NUL byte is a key the keyboard discards:
+/// after a read of nothing else (an input such as /dev/zero), reading pauses
+/// briefly, so that such an input costs no more CPU than a silent one.
 class ByteKeySource final : public InputKeySource {
  public:
+  /// How long reading pauses after a read of NUL bytes only.
+  static constexpr std::chrono::milliseconds nulPause{20};
+
   using InputKeySource::InputKeySource;
 
   void discardWaitingKeys() override;
@@ -78,10 +85,12 @@ class ByteKeySource final : public InputKeySource {
  private:
   void accept(std::string_view bytes, Clock::time_point now) override;
   std::optional<Key> nextKey(Clock::time_point now) override;
-  std::optional<Clock::time_point> deadline() const override { return std::nullopt; }
+  std::optional<Clock::time_point> deadline() const override { return pausedUntil_; }
+  bool readingPaused() const override { return pausedUntil_.has_value(); }
 
   std::string bytes_;  ///< read and not yet taken
   std::size_t next_ = 0;
+  std::optional<Clock::time_point> pausedUntil_;
 };
 
 /// The keys of a terminal in raw mode; escape sequences become extended keys,

@@ -10,7 +10,7 @@
 namespace zelkamo {
 namespace {
 
-constexpr int platformFailureExitCode = 1;
+constexpr int failureExitCode = 1;
 
 /// Waits for one new key after the prompt: keys typed before it do not count.
 void takeAnswerKey(KeySource& keys) {
@@ -34,26 +34,36 @@ std::string screenReportText(int runtimeErrorNumber, FailingOperation where, boo
 }
 
 std::string reportRuntimeError(const RuntimeError& error, const ReportScreen& where) {
-  if (where.screen == nullptr || where.keys == nullptr) {
-    return utf8Of(runtimeReportLine(error.runtimeErrorNumber(), error.failingOperation())) + "\n";
-  }
+  const bool seen = where.screen != nullptr && where.keys != nullptr &&
+                    (where.service == nullptr || where.service->showsWholeScreen());
+  // A report nobody can see cannot be answered: it waits for the end instead.
+  if (!seen) return utf8Of(runtimeReportLine(error.runtimeErrorNumber(), error.failingOperation())) + "\n";
   where.screen->writePlainText(screenReportText(error.runtimeErrorNumber(), error.failingOperation(), true));
-  if (where.service != nullptr) where.service->serviceConsole();
+  if (where.service != nullptr) where.service->showScreen(false);
   takeAnswerKey(*where.keys);
   where.screen->writePlainText(consoleLineEnd);
   return {};
 }
 
-int endProgram(CursesTerminal* terminal, std::string_view reportOutput) {
+int endProgram(CursesTerminal* terminal, const DialogueEnd& end, StartStreams streams) {
   if (terminal != nullptr) terminal->restore();
-  writeAll(STDOUT_FILENO, reportOutput);
-  return 0;
+  if (!end.reportOutput.empty() && !(streams.outputOpen && writeAll(STDOUT_FILENO, end.reportOutput))) {
+    writeAll(STDERR_FILENO, end.reportOutput);
+  }
+  return end.runtimeError ? failureExitCode : 0;
+}
+
+int endOnWindowTooSmall(CursesTerminal& terminal, TerminalSize needed, TerminalSize window) {
+  terminal.restore();
+  writeAll(STDERR_FILENO, "zelkamo: Das Fenster ist mit " + sizeText(window) +
+                              " Zeichen zu klein, nötig sind mindestens " + sizeText(needed) + ".\n");
+  return failureExitCode;
 }
 
 int reportPlatformFailure(std::string_view cause) {
   writeAll(STDOUT_FILENO, utf8Of(platformFailures::initialisationFailed) + "\n");
   writeAll(STDERR_FILENO, std::string(cause) + "\n");
-  return platformFailureExitCode;
+  return failureExitCode;
 }
 
 }  // namespace zelkamo

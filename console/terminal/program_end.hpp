@@ -1,7 +1,8 @@
 #pragma once
 // The ways the program ends: the run-time error report with its key prompt,
-// the end that puts the console back, and the report of a console that cannot
-// be set up at all.
+// the end that puts the console back and writes a report that the screen
+// could not show, the end on a window too small, and the report of a console
+// that cannot be set up at all.
 
 #include <chrono>
 #include <string>
@@ -28,26 +29,45 @@ std::string screenReportText(int runtimeErrorNumber, FailingOperation where, boo
 
 /// Where a run-time error's report can be shown and answered: the screen on the
 /// terminal that standard output writes to, and the keys typed there. Without
-/// either, the report goes to standard output at the end.
+/// either, or while the window cannot show the whole screen, the report is
+/// written once the terminal is back.
 struct ReportScreen {
   TextScreen* screen = nullptr;       ///< null: standard output is not the terminal's screen
   KeySource* keys = nullptr;          ///< null: the keys do not come from that terminal
-  ConsoleService* service = nullptr;  ///< shows the report before the pause
+  ConsoleService* service = nullptr;  ///< shows the report before the pause; tells whether it is seen whole
 };
 
 /// How long the key prompt stands before waiting keys are thrown away.
 inline constexpr std::chrono::milliseconds reportPause{150};
 
-/// Reports a run-time error. On a report screen: a line end, the report line and
-/// a line end at the cursor, then the key prompt (a line end, the prompt, a
-/// pause, waiting keys thrown away, one new key, a line end); returns nothing.
-/// Otherwise returns the report line as UTF-8 with a newline, for `endProgram`
-/// to write once the console is put back.
+/// Reports a run-time error. On a report screen that the window shows whole: a
+/// line end, the report line and a line end at the cursor, then the key prompt
+/// (a line end, the prompt, a pause, waiting keys thrown away, one new key, a
+/// line end); returns nothing. Otherwise returns the report line as UTF-8 with
+/// a newline, for `endProgram` to write once the console is put back.
 std::string reportRuntimeError(const RuntimeError& error, const ReportScreen& where);
 
-/// Puts the terminal (if any) back as found, writes the report output (if any)
-/// to standard output, and gives the exit code 0.
-int endProgram(CursesTerminal* terminal, std::string_view reportOutput);
+/// How the dialogue ended.
+struct DialogueEnd {
+  bool runtimeError = false;  ///< by a run-time error, after its report
+  std::string reportOutput;   ///< the report, UTF-8, still to be written once the console is back
+};
+
+/// Where the standard streams led when the program started.
+struct StartStreams {
+  bool outputOpen = true;  ///< standard output was open (a closed one now leads to /dev/null)
+};
+
+/// Puts the terminal (if any) back as found and writes the report output (if
+/// any) where the user sees it: to standard output, unless that was closed at
+/// the start or refuses it, then to standard error. Gives the exit code: 1
+/// after a run-time error, 0 otherwise.
+int endProgram(CursesTerminal* terminal, const DialogueEnd& end, StartStreams streams);
+
+/// Ends the program when the window stayed smaller than `needed` (it is
+/// `window`): puts the terminal back, says so in one line on standard error and
+/// gives the exit code 1.
+int endOnWindowTooSmall(CursesTerminal& terminal, TerminalSize needed, TerminalSize window);
 
 /// Reports that the console cannot be set up: the platform-failure message on
 /// standard output (UTF-8), `cause` on standard error; gives the exit code 1,

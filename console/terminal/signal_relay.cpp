@@ -4,43 +4,40 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <system_error>
 
 namespace zelkamo {
 namespace {
 
-constexpr std::array<int, 4> terminationSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::array<int, 7> relayedSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr std::array<int, 3> relayedSignals = {SIGWINCH, SIGTSTP, SIGCONT};
 
 // State shared with the handlers: plain flags and descriptors only.
-volatile std::sig_atomic_t pendingTermination = 0;
 volatile std::sig_atomic_t pendingResize = 0;
 volatile std::sig_atomic_t pendingSuspend = 0;
 volatile std::sig_atomic_t pendingContinue = 0;
 int wakeRead = -1;
 int wakeWrite = -1;
+// Counts the wake-ups written, so that the pipe is read only when one may be in it.
+std::atomic<std::uint32_t> wakeupsSent{0};
+std::uint32_t wakeupsDrained = 0;
 std::array<struct sigaction, relayedSignals.size()> previousActions{};
 
-bool isTermination(int signalNumber) {
-  for (const int candidate : terminationSignals) {
-    if (candidate == signalNumber) return true;
-  }
-  return false;
-}
+static_assert(std::atomic<std::uint32_t>::is_always_lock_free, "the handlers count wake-ups");
 
 extern "C" void relaySignal(int signalNumber) {
   const int savedErrno = errno;
-  if (isTermination(signalNumber)) {
-    if (pendingTermination == 0) pendingTermination = signalNumber;
-  } else if (signalNumber == SIGWINCH) {
+  if (signalNumber == SIGWINCH) {
     pendingResize = 1;
   } else if (signalNumber == SIGTSTP) {
     pendingSuspend = 1;
   } else if (signalNumber == SIGCONT) {
     pendingContinue = 1;
   }
+  wakeupsSent.fetch_add(1);
   const char wake = 1;
   // A full pipe already holds a wake-up; nothing is lost when this write fails.
   [[maybe_unused]] const auto written = ::write(wakeWrite, &wake, 1);
@@ -69,7 +66,9 @@ SignalRelay::SignalRelay() {
   }
   wakeRead = fds[0];
   wakeWrite = fds[1];
-  for (auto* flag : {&pendingTermination, &pendingResize, &pendingSuspend, &pendingContinue}) *flag = 0;
+  wakeupsSent.store(0);
+  wakeupsDrained = 0;
+  for (auto* flag : {&pendingResize, &pendingSuspend, &pendingContinue}) *flag = 0;
 
   struct sigaction action {};
   action.sa_handler = relaySignal;
@@ -96,12 +95,15 @@ SignalRelay::~SignalRelay() {
 int SignalRelay::wakeDescriptor() const { return wakeRead; }
 
 void SignalRelay::drainWakeups() {
+  // Called before every key: with no wake-up sent since the last drain there is nothing to read.
+  const std::uint32_t sent = wakeupsSent.load();
+  if (sent == wakeupsDrained) return;
+  wakeupsDrained = sent;
   std::array<char, 64> buffer{};
   while (::read(wakeRead, buffer.data(), buffer.size()) > 0) {
   }
 }
 
-int SignalRelay::terminationSignal() const { return pendingTermination; }
 bool SignalRelay::takeResize() { return take(pendingResize); }
 bool SignalRelay::takeSuspend() { return take(pendingSuspend); }
 bool SignalRelay::takeContinue() { return take(pendingContinue); }
@@ -114,16 +116,6 @@ void SignalRelay::stopProcess() {
   struct sigaction action {};
   ::sigaction(SIGCONT, nullptr, &action);
   ::sigaction(SIGTSTP, &action, nullptr);
-}
-
-[[noreturn]] void endBySignal(int signalNumber) {
-  setDisposition(signalNumber, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signalNumber);
-  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  ::raise(signalNumber);
-  ::_exit(128 + signalNumber);
 }
 
 }  // namespace zelkamo

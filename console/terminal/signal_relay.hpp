@@ -1,11 +1,13 @@
 #pragma once
-// The signals the console acts on while it runs. The handlers only record the
-// signal and write one byte to a pipe; the key wait reads the pipe and acts.
+// The signals the console acts on while it runs: a change of the window's
+// size, a stop and a continue. The handlers only record the signal and write
+// one byte to a pipe; the key wait reads the pipe and acts. (Signals that end
+// the program are the terminal rescue's.)
 
 namespace zelkamo {
 
-/// Catches SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGTSTP and SIGCONT for
-/// as long as it exists. Only one may exist at a time.
+/// Catches SIGWINCH, SIGTSTP and SIGCONT for as long as it exists. Only one may
+/// exist at a time.
 class SignalRelay {
  public:
   /// Makes the wake-up pipe and installs the handlers; throws std::system_error
@@ -18,11 +20,9 @@ class SignalRelay {
 
   /// Becomes readable when a signal has arrived.
   int wakeDescriptor() const;
-  /// Empties the wake-up pipe (the recorded signals stay).
+  /// Empties the wake-up pipe (the recorded signals stay); costs no system call when it is empty.
   void drainWakeups();
 
-  /// The first termination signal that arrived, or 0.
-  int terminationSignal() const;
   /// Whether the window size has changed since the last call.
   bool takeResize();
   /// Whether a stop (SIGTSTP) was asked for since the last call.
@@ -34,9 +34,5 @@ class SignalRelay {
   /// continued (at once where the kernel discards the stop).
   void stopProcess();
 };
-
-/// Ends the process by `signalNumber` with that signal's default action, so the
-/// parent sees the usual status; exits with 128 + the number if it survives that.
-[[noreturn]] void endBySignal(int signalNumber);
 
 }  // namespace zelkamo

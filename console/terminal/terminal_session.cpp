@@ -14,10 +14,9 @@ ConsoleChannels::~ConsoleChannels() {
   if (terminal_ >= 0) ::close(terminal_);
 }
 
-void TerminalConsole::serviceConsole() {
+void TerminalConsole::actOnSignals() {
   // Drained first: a signal that comes after this wakes the next wait again.
   signals_.drainWakeups();
-  if (const int signalNumber = signals_.terminationSignal(); signalNumber != 0) throw TerminationRequest{signalNumber};
   if (signals_.takeSuspend()) {
     terminal_.suspend();
     signals_.stopProcess();
@@ -30,7 +29,14 @@ void TerminalConsole::serviceConsole() {
     display_.repaintFully();
   }
   if (signals_.takeResize()) display_.windowResized();
-  display_.refresh();
+}
+
+void TerminalConsole::showScreen(bool keysWaiting) {
+  if (keysWaiting) {
+    display_.refreshIfStale();
+  } else {
+    display_.refresh();
+  }
 }
 
 }  // namespace zelkamo

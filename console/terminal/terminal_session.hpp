@@ -1,8 +1,8 @@
 #pragma once
 // The session on a terminal: where the console is (the controlling terminal,
 // even when standard input or output are redirected, and which of the two
-// still reach it), and the console's work around each key there: signals acted
-// on, the screen shown.
+// still reach it), and the console's work around the keys there: signals
+// acted on, the screen shown when no more keys are waiting.
 
 #include "console/terminal/curses_display.hpp"
 #include "console/terminal/curses_terminal.hpp"
@@ -41,10 +41,13 @@ class TerminalConsole final : public ConsoleService {
       : terminal_(terminal), signals_(signals), display_(display) {}
 
   int wakeDescriptor() const override { return signals_.wakeDescriptor(); }
-  /// Acts on the signals that arrived, in order of weight: a request to end
-  /// (throws TerminationRequest), a stop (the terminal handed back until the
-  /// process is continued), a continue, a resize; then shows the model.
-  void serviceConsole() override;
+  /// Acts on the signals that arrived, in order of weight: a stop (the terminal
+  /// handed back until the process is continued), a continue, a resize.
+  void actOnSignals() override;
+  /// True once the window has grown to the size the display waits for.
+  bool endsKeyWait() const override { return display_.awaitedSizeReached(); }
+  void showScreen(bool keysWaiting) override;
+  bool showsWholeScreen() const override { return display_.showsWholeModel(); }
 
  private:
   CursesTerminal& terminal_;

@@ -94,8 +94,8 @@ class DialogueEndToEnd : public ::testing::Test {
     });
   }
 
-  void expectRestoredAfterExit() {
-    EXPECT_EQ(terminal_.waitForExit(), 0);
+  void expectRestoredAfterExit(int exitCode) {
+    EXPECT_EQ(terminal_.waitForExit(), exitCode);
     const termios modes = terminal_.modes();
     EXPECT_NE(modes.c_lflag & ECHO, 0u);
     EXPECT_NE(modes.c_lflag & ICANON, 0u);
@@ -144,7 +144,7 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   sendEscape();
   ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
   sendEscape();
-  expectRestoredAfterExit();
+  expectRestoredAfterExit(0);
 }
 
 TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
@@ -165,7 +165,7 @@ TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
   sendEscape();
   ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
   sendEscape();
-  expectRestoredAfterExit();
+  expectRestoredAfterExit(0);
 }
 
 }  // namespace

@@ -286,6 +286,21 @@ std::optional<int> PtyTerminal::waitForExit(std::chrono::milliseconds timeout) {
   return state_->exitCode;
 }
 
+std::optional<int> PtyTerminal::waitForExitWithoutReading(std::chrono::milliseconds timeout) {
+  auto deadline = Clock::now() + timeout;
+  while (!state_->reap(WNOHANG)) {
+    if (Clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(exitTick);
+  }
+  return state_->exitCode;
+}
+
+std::size_t PtyTerminal::unreadOutput() const {
+  int count = 0;
+  if (!state_->child.master.valid() || ::ioctl(state_->child.master.get(), FIONREAD, &count) != 0) return 0;
+  return static_cast<std::size_t>(count);
+}
+
 pid_t PtyTerminal::pid() const { return state_->child.pid; }
 
 const std::string& PtyTerminal::output() const { return state_->output; }

@@ -7,6 +7,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +85,12 @@ class PtyTerminal {
   /// signal ended it, or nullopt when it still runs after `timeout`. Output
   /// written until then is fed into the emulator.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  /// As waitForExit, but reads nothing of the child's output meanwhile, as a
+  /// terminal that has stopped reading; a later waitForExit reads what is left.
+  std::optional<int> waitForExitWithoutReading(std::chrono::milliseconds timeout);
+  /// How many bytes of the child's output wait unread on the master side (at
+  /// most what its read buffer holds, 4095 on Linux).
+  std::size_t unreadOutput() const;
   pid_t pid() const;
   /// All bytes the child has written to the terminal so far.
   const std::string& output() const;

@@ -59,15 +59,19 @@ class KeyStormOnTheProgram : public ::testing::TestWithParam<Storm> {
     }
   }
 
-  /// Goes back to the menu when the storm has left it; the menu's own choice field stays as it is.
+  /// Goes back to the menu when the storm has left it for a conversion, and
+  /// counts that; the menu's own choice field stays as it is.
   void backToTheMenu(const std::string& after) {
     if (terminal_.rowText(50).find("zum Beenden:[") != std::string::npos) return;
+    ++conversionsLeft_;
     sendEscape(terminal_);
     ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << "Esc did not lead to the menu " << after << ":\n"
                                                 << terminal_.screenText();
   }
 
   PtyTerminal terminal_ = startZelkamo();
+  int looks_ = 0;
+  int conversionsLeft_ = 0;  ///< looks that found a conversion screen
 };
 
 TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
@@ -91,6 +95,7 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
     if (bytesSinceLook < bytesBetweenLooks) continue;
     bytesSinceLook = 0;
     const std::string after = "after burst " + std::to_string(burstIndex);
+    ++looks_;
     ASSERT_NO_FATAL_FAILURE(lookAtTheScreen(after));
     ASSERT_NO_FATAL_FAILURE(backToTheMenu(after));
   }
@@ -107,10 +112,12 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
       << "the storm raised the peak: at the start " << *atStart << ", after the storm " << *atEnd;
 #endif
 
-  // The storm has to have gone through the dialogue rather than stayed in one field.
-  EXPECT_GT(occurrences(terminal_.output(), "Neue Berechnung"), 100U) << "few results shown";
+  // The storm has to have gone through the dialogue rather than stayed in one
+  // field: from the menu that each look leaves it at, on to a conversion. (The
+  // screen is painted once the keys run out, so the results it passed on the
+  // way are not all shown.)
+  EXPECT_GT(conversionsLeft_, looks_ / 2) << "the storm seldom chose a conversion, in " << looks_ << " looks";
   EXPECT_GT(occurrences(terminal_.output(), "zum Beenden:"), 3U) << "few menus shown";
-  EXPECT_GT(occurrences(terminal_.output(), "Division durch Null"), 10U) << "few values without a result shown";
 
   EXPECT_EQ(leaveWithEscape(terminal_), 0) << terminal_.screenText();
   EXPECT_TRUE(restoredTerminal(terminal_));

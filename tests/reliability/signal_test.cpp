@@ -1,7 +1,10 @@
 // Requests to stop from outside while the real program waits for a key at each
-// of its four waiting places, or while it works off keys typed ahead: it gives
-// the terminal back and ends by the signal; and a terminal closed under it
-// ends it at once.
+// of its four waiting places, while it works off keys typed ahead, or while it
+// is blocked writing to a terminal that has stopped reading: it gives the
+// terminal back and ends by the signal. Every other signal that ends a process
+// by default does the same, and a terminal closed under it ends it at once.
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include <csignal>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "tests/reliability/zelkamo_session.hpp"
@@ -62,6 +66,59 @@ TEST_P(SignalWhileBusy, EndsWithoutWorkingOffTheKeysTypedAhead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileBusy, ::testing::ValuesIn(stopSignals), caseName);
+
+TEST(SignalWhileTheTerminalStopsReading, EndsPromptlyWithTheModesRestored) {
+  PtyTerminal terminal = startZelkamo();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  // Every change of the window's size repaints all cells. Nobody reads them:
+  // the terminal's buffers fill up and the program blocks in a write.
+  for (int repaint = 0; repaint < 60; ++repaint) {
+    terminal.resize(repaint % 2 == 0 ? 81 : 80, 50);
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_GE(terminal.unreadOutput(), 4000U) << "the repaints did not fill the terminal";
+  terminal.signal(SIGTERM);
+  EXPECT_EQ(terminal.waitForExitWithoutReading(2s), 128 + SIGTERM) << "still blocked writing to the terminal";
+  // The screen's bytes may be lost in the full buffer; the modes need none.
+  EXPECT_TRUE(restoredModes(terminal));
+}
+
+/// The signals besides the four above whose default action ends the process.
+const StopSignal otherDeadlySignals[] = {
+    {SIGUSR1, "Sigusr1"},
+    {SIGUSR2, "Sigusr2"},
+    {SIGALRM, "Sigalrm"},
+    {SIGXCPU, "Sigxcpu"},
+    {SIGXFSZ, "Sigxfsz"},
+    {SIGVTALRM, "Sigvtalrm"},
+    {SIGPROF, "Sigprof"},
+    {SIGSYS, "Sigsys"},
+    {SIGTRAP, "Sigtrap"},
+    {SIGPWR, "Sigpwr"},
+    {SIGSTKFLT, "Sigstkflt"},
+    {SIGIO, "Sigio"},
+    // The last real-time signal is valgrind's own, which runs these tests too: the one before it stands in.
+    {SIGRTMIN, "Sigrtmin"},
+    {SIGRTMAX - 1, "SigrtmaxLessOne"}};
+
+class DeadlySignal : public ::testing::TestWithParam<StopSignal> {
+ protected:
+  // Several of them dump core by default; the test looks at the terminal, not at a core file.
+  static void SetUpTestSuite() {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+  }
+};
+
+TEST_P(DeadlySignal, RestoresTheTerminalThenEndsTheProgram) {
+  PtyTerminal terminal = startZelkamo();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  terminal.signal(GetParam().number);
+  EXPECT_EQ(terminal.waitForExit(2s), 128 + GetParam().number);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, DeadlySignal, ::testing::ValuesIn(otherDeadlySignals), caseName);
 
 class TerminalClosedWhileWaiting : public ::testing::TestWithParam<WaitingPlace> {};
 

@@ -1,8 +1,8 @@
 // The real program with standard streams that are not its terminal: input
-// from a file ends it at the file's end, output to a file takes the run-time
-// error report in UTF-8 with no key prompt and nothing of the dialogue, and
-// closed streams neither hang nor crash it. The dialogue itself always runs on
-// the terminal.
+// from a file ends it at the file's end, output to a file takes nothing of the
+// dialogue, and closed streams neither hang nor crash it. The dialogue itself
+// always runs on the terminal. (The run-time report's ways to a redirected
+// output are tested on the console demo, which can raise any run-time error.)
 
 #include <gtest/gtest.h>
 
@@ -50,54 +50,6 @@ INSTANTIATE_TEST_SUITE_P(Files, InputFromAFile,
                                            RedirectedInput{"OneConversion", "2\r37\r", std::nullopt, "98.6"},
                                            RedirectedInput{"ZeroFuelConsumption", "5\r\r", std::nullopt, noResultText},
                                            RedirectedInput{"ADirectory", "", "/", "zum Beenden:[  ]"}),
-                         caseName);
-
-/// Whether `text` is exactly one report line for `message`: the message, the
-/// module and a code location of two groups of four upper-case hexadecimal digits.
-bool isReportLine(const std::string& text, const std::string& message) {
-  const std::string start = message + " in Modul ZELKAMO  an Adresse ";
-  const std::string_view location = std::string_view(text).substr(std::min(start.size(), text.size()));
-  if (text.rfind(start, 0) != 0 || location.size() != 10 || location[4] != ':' || location[9] != '\n') return false;
-  constexpr std::string_view hexadecimalDigits = "0123456789ABCDEF";
-  for (std::size_t index = 0; index < 9; ++index) {
-    if (index != 4 && hexadecimalDigits.find(location[index]) == std::string_view::npos) return false;
-  }
-  return true;
-}
-
-struct ReportToAFile {
-  const char* name;
-  int rows;
-  bool honourResizeRequests;
-  std::string keys;     ///< typed once the menu shows; empty: the program fails before the menu
-  std::string message;  ///< the report's message, UTF-8
-};
-
-void PrintTo(const ReportToAFile& report, std::ostream* out) { *out << report.name; }
-
-class OutputToAFile : public ::testing::TestWithParam<ReportToAFile> {};
-
-TEST_P(OutputToAFile, TakesTheReportInUtf8AndTheProgramEndsWithoutAKey) {
-  const ReportToAFile& report = GetParam();
-  TemporaryFile output;
-  PtyTerminal::Options options;
-  options.rows = report.rows;
-  options.honourResizeRequests = report.honourResizeRequests;
-  options.standardOutput = output.path();
-  PtyTerminal terminal = startZelkamo(options);
-  if (!report.keys.empty()) {
-    ASSERT_TRUE(reach(terminal, WaitingPlace::menu)) << "the dialogue stays on the terminal";
-    terminal.send(report.keys);
-  }
-  EXPECT_EQ(terminal.waitForExit(3s), 0) << terminal.screenText();
-  EXPECT_TRUE(isReportLine(output.content(), report.message)) << output.content();
-  EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
-  EXPECT_TRUE(restoredTerminal(terminal));
-}
-
-INSTANTIATE_TEST_SUITE_P(Reports, OutputToAFile,
-                         ::testing::Values(ReportToAFile{"WindowTooSmall", 24, false, "",
-                                                         "Unzulässiger Funktionsaufruf"}),
                          caseName);
 
 struct ClosedStreams {

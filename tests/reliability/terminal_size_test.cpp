@@ -1,15 +1,19 @@
-// The real program on windows of the wrong size: one that cannot grow to 80 by
-// 50 ends it with run-time error 5, one that grows shows the menu and is given
-// its size back at the end, and a window resized while the program runs shows
-// a notice while it is too small and the whole screen again once it is not.
+// The real program on windows of the wrong size: at the start, one that does
+// not grow to 80 by 50 shows a notice until it is made large enough or Esc
+// ends the program with status 1; one that grows shows the menu and is given
+// its size back at the end; and a window resized while the program runs shows
+// the notice while it is too small and the whole screen again once it is not.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "tests/harness/process_cpu.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
 
@@ -17,8 +21,6 @@ namespace zelkamo::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string errorFiveReport = "Unzulässiger Funktionsaufruf in Modul ZELKAMO  an Adresse ";
 
 struct Window {
   const char* name;
@@ -69,44 +71,67 @@ std::vector<ScreenCell> gridCells(const PtyTerminal& terminal) {
   return ::testing::AssertionSuccess();
 }
 
+/// Whether the start's notice stands in the top-left corner: what is wrong,
+/// the size needed, the window's size now and how to end the program.
+bool showsTheStartNotice(const PtyTerminal& terminal, const Window& window) {
+  const std::string lines[] = {"Fenster zu klein", "mindestens 80 x 50",
+                               "jetzt " + std::to_string(window.columns) + " x " + std::to_string(window.rows),
+                               "Esc beendet Zelkamo"};
+  for (int row = 1; row <= std::min(4, window.rows); ++row) {
+    const std::string& line = lines[row - 1];
+    if (terminal.rowText(row).substr(0, line.size()) != line.substr(0, static_cast<std::size_t>(window.columns))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// The line that the program leaves on standard error when the window stayed too small.
+std::string tooSmallLine(const Window& window) {
+  return "zelkamo: Das Fenster ist mit " + std::to_string(window.columns) + " x " + std::to_string(window.rows) +
+         " Zeichen zu klein, n\u00F6tig sind mindestens 80 x 50.";
+}
+
 class WindowThatStaysSmall : public ::testing::TestWithParam<Window> {};
 
-/// Answers the report's key prompt and checks that the program then ends with
-/// the terminal given back at the size it was found in.
-void answerTheReportAndExpectTheEnd(PtyTerminal& terminal, const Window& window) {
-  // Keys typed during the prompt's pause are thrown away: the answer comes after it.
-  EXPECT_EQ(terminal.waitForExit(300ms), std::nullopt) << "the report did not wait for a key";
-  terminal.send("x");
-  EXPECT_EQ(terminal.waitForExit(), 0);
+TEST_P(WindowThatStaysSmall, ShowsTheNoticeAndEscEndsTheProgramWithStatusOne) {
+  const Window& window = GetParam();
+  PtyTerminal terminal = startOn(window, false);
+  ASSERT_TRUE(terminal.waitUntil([&window](const PtyTerminal& shown) { return showsTheStartNotice(shown, window); }))
+      << terminal.screenText();
+  EXPECT_EQ(terminal.waitForExit(300ms), std::nullopt) << "the notice does not wait";
+  sendEscape(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 1);
   EXPECT_TRUE(restoredTerminal(terminal));
   EXPECT_EQ(terminal.columns(), window.columns);
   EXPECT_EQ(terminal.rows(), window.rows);
-}
-
-TEST_P(WindowThatStaysSmall, EndsWithRuntimeErrorFiveAndAfterAKeyRestoresTheTerminal) {
-  PtyTerminal terminal = startOn(GetParam(), false);
-  // The report runs on over the rows of a narrow window.
-  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) {
-    return flowingText(shown).find(keyPromptText) != std::string::npos;
-  })) << terminal.screenText();
-  EXPECT_NE(flowingText(terminal).find(errorFiveReport), std::string::npos) << terminal.screenText();
+  // The line runs on over the rows of a narrow window; a single cell shows none of it, but it was written.
+  const std::string line = tooSmallLine(window);
+  const std::string& shown = window.rows > 1 ? flowingText(terminal) : terminal.output();
+  EXPECT_NE(shown.find(line), std::string::npos) << terminal.screenText();
   EXPECT_EQ(terminal.output().find("zum Beenden"), std::string::npos) << "a menu row was drawn";
-  answerTheReportAndExpectTheEnd(terminal, GetParam());
-}
-
-TEST(WindowOfOneCell, EndsWithRuntimeErrorFiveAfterAKey) {
-  const Window oneCell{"OneCell", 1, 1};
-  PtyTerminal terminal = startOn(oneCell, false);
-  // Nothing of the report fits; the program still waits for the key that ends it.
-  terminal.settle(1500ms, 3s);
-  answerTheReportAndExpectTheEnd(terminal, oneCell);
+  EXPECT_EQ(terminal.output().find("Modul ZELKAMO"), std::string::npos) << "a run-time error report";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatStaysSmall,
                          ::testing::Values(Window{"Classic80x24", 80, 24}, Window{"OneColumnShort79x50", 79, 50},
                                            Window{"OneRowShort80x49", 80, 49}, Window{"Narrow40x12", 40, 12},
-                                           Window{"WideButLow200x30", 200, 30}),
+                                           Window{"WideButLow200x30", 200, 30}, Window{"OneCell", 1, 1}),
                          caseName);
+
+TEST(WindowMadeLargeEnoughDuringTheNotice, IsWaitedForWithoutCpuThenShowsTheMenu) {
+  const Window classic{"Classic80x24", 80, 24};
+  PtyTerminal terminal = startOn(classic, false);
+  ASSERT_TRUE(terminal.waitUntil([&classic](const PtyTerminal& shown) { return showsTheStartNotice(shown, classic); }))
+      << terminal.screenText();
+  const long before = cpuTicks(terminal.pid());
+  std::this_thread::sleep_for(1s);
+  EXPECT_LE(cpuTicks(terminal.pid()) - before, 2) << "CPU ticks used in a second of waiting for the window";
+  terminal.resize(80, 50);
+  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
 
 class WindowThatGrows : public ::testing::TestWithParam<Window> {};
 

@@ -1,8 +1,10 @@
 // Keys typed ahead in one go, with a key sequence (Up: Esc [ A) right where
 // the program's reads of the terminal end: working off the keys before it
-// takes longer than the pause that tells a lone Esc from a sequence, but the
+// may take longer than the pause that tells a lone Esc from a sequence, but the
 // sequence was typed whole and must stay one key. Read as a lone Esc it would
-// end the program at the menu, or leave a conversion for the menu.
+// end the program at the menu, or leave a conversion for the menu. And a big
+// paste is worked off quickly: the screen is painted once the keys run out,
+// not once per key.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
         // 255 of them end in a fresh, empty value field.
         TypedAhead{"AfterResults", WaitingPlace::resultKey, '\r', 1, 15, "ein : [                ]"}),
     caseName);
+
+TEST(Paste, OfThirtyThousandDigitsThenEscIsBackAtTheMenuWithinThreeSeconds) {
+  PtyTerminal terminal = startZelkamo();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::valueField));
+  const auto start = std::chrono::steady_clock::now();
+  terminal.send(std::string(30000, '7') + "\x1b");
+  ASSERT_TRUE(terminal.waitUntil(showsMenu, 30s)) << terminal.screenText();
+  // A repaint per key took about 9 s; painting when the keys run out takes a fraction of a second.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
 
 }  // namespace
 }  // namespace zelkamo::testing

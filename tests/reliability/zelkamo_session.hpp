@@ -52,8 +52,11 @@ void sendEscape(PtyTerminal& terminal);
 /// menu, two inside a conversion); its exit code, or nullopt while it still runs.
 std::optional<int> leaveWithEscape(PtyTerminal& terminal);
 
-/// Whether the terminal is as the program found it: echo, line editing, signal
-/// keys, flow control and CR to NL on, the normal screen, the cursor shown.
+/// Whether the terminal's modes are as the program found them: echo, line
+/// editing, signal keys, flow control and CR to NL on.
+::testing::AssertionResult restoredModes(const PtyTerminal& terminal);
+/// Whether the terminal is as the program found it: its modes, the normal
+/// screen, the cursor shown.
 ::testing::AssertionResult restoredTerminal(const PtyTerminal& terminal);
 
 /// The texts of the cells of rows 1 to `rows`, columns 1 to `columns`, one row per entry.

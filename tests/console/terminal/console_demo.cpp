@@ -7,6 +7,7 @@
 //   bottom     "oben" on row 1, "vorletzte" on row 49, 80 blocks on row 50 up to the bottom-right cell
 //   keys       the codes of each key text from pollKey, one line per key from row 2, until Esc
 //   error N    "Wert: 0" on row 10, then run-time error N
+//   keyerror N   as error N, but only after one key from waitKey
 //   typeahead N  as error N, but shown first and then 300 ms for keys typed ahead of the report
 //   wait       "Warte" and the cursor shown at row 1, column 6; one key from waitKey
 //   bell       character 7 written, then "Glocke"; one key
@@ -106,6 +107,13 @@ void runtimeError(TextScreen& screen, int number) {
   throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::quotient);
 }
 
+void runtimeErrorAfterKey(TextScreen& screen, Keyboard& keyboard, int number) {
+  startScreen(screen);
+  writeAt(screen, 10, 1, "Wert: 0");
+  keyboard.waitKey();
+  throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::quotient);
+}
+
 void outOfMemory(TextScreen& screen) {
   startScreen(screen);
   writeAt(screen, 10, 1, "Wert: 0");
@@ -158,6 +166,8 @@ int main(int argc, char** argv) {
       {"bottom", bottom},
       {"keys", keys},
       {"error", [number](TextScreen& screen, Keyboard&) { runtimeError(screen, number); }},
+      {"keyerror",
+       [number](TextScreen& screen, Keyboard& keyboard) { runtimeErrorAfterKey(screen, keyboard, number); }},
       {"memory", [](TextScreen& screen, Keyboard&) { outOfMemory(screen); }},
       {"typeahead", [number](TextScreen& screen, Keyboard& keyboard) { typeahead(screen, keyboard, number); }},
       {"wait", wait},

@@ -1,5 +1,6 @@
-// The key sources over descriptors: a redirected input byte by byte, the
-// terminal's bytes through the decoder, and the console served around each key.
+// The key sources over descriptors: a redirected input byte by byte (paced
+// where it brings nothing but NUL bytes), the terminal's bytes through the
+// decoder, and the console served around the keys.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <csignal>
+#include <chrono>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "console/terminal/key_sources.hpp"
@@ -48,14 +50,15 @@ class Pipe {
   int write_ = -1;
 };
 
-/// Counts how often it is served and empties the wake pipe each time, as the
-/// terminal's console does; `onCall` then runs with the call's number.
+/// Counts how often it acts on signals, emptying the wake pipe each time as
+/// the terminal's console does (`onCall` then runs with the call's number), and
+/// how often it is asked to show the screen; ends key waits once `endWaits` is set.
 class CountingService final : public ConsoleService {
  public:
   explicit CountingService(const Pipe& wake, std::function<void(int)> onCall = {})
       : wake_(wake), onCall_(std::move(onCall)) {}
   int wakeDescriptor() const override { return wake_.readEnd(); }
-  void serviceConsole() override {
+  void actOnSignals() override {
     ++calls;
     pollfd entry{wake_.readEnd(), POLLIN, 0};
     std::array<char, 16> drained{};
@@ -63,12 +66,21 @@ class CountingService final : public ConsoleService {
     }
     if (onCall_) onCall_(calls);
   }
+  bool endsKeyWait() const override { return endWaits; }
+  void showScreen(bool keysWaiting) override { ++(keysWaiting ? shownWhileKeysWait : shown); }
+  bool showsWholeScreen() const override { return true; }
   int calls = 0;
+  int shown = 0;  ///< when no key was waiting
+  int shownWhileKeysWait = 0;
+  bool endWaits = false;
 
  private:
   const Pipe& wake_;
   std::function<void(int)> onCall_;
 };
+
+/// Thrown by a service to end a wait in a test.
+struct StopWaiting {};
 
 TEST(ByteKeySource, GivesEveryByteAsAnOrdinaryKeyThenEndOfInput) {
   Pipe input;
@@ -122,7 +134,7 @@ TEST(TerminalKeySource, ThrowsAwayWaitingKeys) {
   EXPECT_EQ(keys.takeKey(false), Key::ordinary('c')) << "a pending Esc must not swallow the next key";
 }
 
-TEST(InputKeySource, ServesTheConsoleBeforeEveryKey) {
+TEST(InputKeySource, ActsOnSignalsBeforeEveryKeyAndShowsTheScreenOnlyWhenNoneIsWaiting) {
   Pipe input;
   Pipe wake;
   CountingService service(wake);
@@ -133,20 +145,57 @@ TEST(InputKeySource, ServesTheConsoleBeforeEveryKey) {
   EXPECT_GE(afterFirst, 1);
   keys.takeKey(true);
   EXPECT_GT(service.calls, afterFirst);
+  EXPECT_EQ(service.shown, 0) << "shown in full while keys were waiting";
   EXPECT_EQ(keys.takeKey(false), std::nullopt);
+  EXPECT_EQ(service.shown, 1) << "the last key's screen is never shown";
 }
 
-TEST(InputKeySource, AWakeUpEndsTheWaitAndServesTheConsole) {
+TEST(InputKeySource, AWakeUpEndsTheWaitAndActsOnSignalsAgain) {
   Pipe input;
   Pipe wake;
-  // A signal arrives just after the console was served and before the wait
-  // begins; the wait must end at once and serve the console again.
+  // A signal arrives just after the console acted on signals and before the
+  // wait begins; the wait must end at once and act again.
   CountingService service(wake, [&wake](int call) {
     if (call == 1) wake.type("!");
-    if (call == 2) throw TerminationRequest{SIGTERM};
+    if (call == 2) throw StopWaiting{};
   });
   ByteKeySource keys(input.readEnd(), &service);
-  EXPECT_THROW(keys.takeKey(true), TerminationRequest);
+  EXPECT_THROW(keys.takeKey(true), StopWaiting);
+}
+
+TEST(InputKeySource, EndsAWaitWithoutAKeyWhenTheConsoleSaysSo) {
+  Pipe input;
+  Pipe wake;
+  // The second wait is woken (a window grows, say) and the console ends it.
+  CountingService service(wake, [&service, &wake](int call) {
+    if (call == 2) wake.type("!");
+    if (call == 3) service.endWaits = true;
+  });
+  TerminalKeySource keys(input.readEnd(), &service);
+  input.type("a");
+  EXPECT_EQ(keys.takeKey(true), Key::ordinary('a'));
+  EXPECT_EQ(keys.takeKey(true), std::nullopt);
+  EXPECT_EQ(service.calls, 3);
+}
+
+TEST(ByteKeySource, PausesReadingAfterNothingButNulBytes) {
+  Pipe input;
+  Pipe wake;
+  CountingService service(wake);
+  ByteKeySource keys(input.readEnd(), &service);
+  input.type(std::string_view("\0\0", 2));
+  EXPECT_EQ(keys.takeKey(false), Key::ordinary(0));
+  EXPECT_EQ(keys.takeKey(false), Key::ordinary(0));
+  input.type("x");
+  EXPECT_EQ(keys.takeKey(false), std::nullopt) << "read at once after a read of NUL bytes only";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(keys.takeKey(true), Key::ordinary('x'));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, ByteKeySource::nulPause / 2);
+  input.type(std::string_view("y\0", 2));
+  EXPECT_EQ(keys.takeKey(false), Key::ordinary('y'));
+  EXPECT_EQ(keys.takeKey(false), Key::ordinary(0));
+  input.type("z");
+  EXPECT_EQ(keys.takeKey(false), Key::ordinary('z')) << "a read with a key in it pauses nothing";
 }
 
 }  // namespace

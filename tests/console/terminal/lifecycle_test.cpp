@@ -75,7 +75,7 @@ std::function<void(PtyTerminal&)> sendSignal(int signalNumber) {
 INSTANTIATE_TEST_SUITE_P(
     WaysOut, TerminalRestored,
     ::testing::Values(WayOut{"Esc", {"wait"}, "Warte", [](PtyTerminal& terminal) { terminal.send("\x1b"); }, 0},
-                      WayOut{"RuntimeErrorAndKey", {"error", "11"}, "Beliebige", answerKeyPrompt, 0},
+                      WayOut{"RuntimeErrorAndKey", {"error", "11"}, "Beliebige", answerKeyPrompt, 1},
                       WayOut{"Sigterm", {"wait"}, "Warte", sendSignal(SIGTERM), 128 + SIGTERM},
                       WayOut{"Sighup", {"wait"}, "Warte", sendSignal(SIGHUP), 128 + SIGHUP},
                       WayOut{"Sigint", {"wait"}, "Warte", sendSignal(SIGINT), 128 + SIGINT},
@@ -97,7 +97,7 @@ TEST(RuntimeErrorReport, StandsBelowTheCursorAndWaitsForAKey) {
   EXPECT_EQ(terminal.rowText(12), std::string(80, ' '));
   EXPECT_EQ(terminal.rowText(13).substr(0, 39), keyPrompt);
   answerKeyPrompt(terminal);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
 }
 
 TEST(RuntimeErrorReport, ReportsMemoryExhaustionAsErrorSeven) {
@@ -106,7 +106,7 @@ TEST(RuntimeErrorReport, ReportsMemoryExhaustionAsErrorSeven) {
   const std::string report = "Speicherkapazität reicht nicht aus in Modul ZELKAMO  an Adresse 0D00:0001";
   EXPECT_EQ(terminal.rowText(11).substr(0, report.size()), report);
   answerKeyPrompt(terminal);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
   expectRestored(terminal);
 }
 
@@ -116,7 +116,7 @@ TEST(RuntimeErrorReport, ThrowsAwayKeysTypedBeforeThePrompt) {
   terminal.send("a");
   expectShown(terminal, keyPrompt);
   answerKeyPrompt(terminal);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
 }
 
 TEST(RuntimeErrorReport, GoesToRedirectedOutputWithoutAKeyPrompt) {
@@ -124,7 +124,7 @@ TEST(RuntimeErrorReport, GoesToRedirectedOutputWithoutAKeyPrompt) {
   PtyTerminal::Options options;
   options.standardOutput = output.path();
   PtyTerminal terminal = startDemo({"error", "11"}, options);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
   EXPECT_EQ(output.content(), divisionReport + "\n");
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos);
   expectRestored(terminal);
@@ -135,7 +135,7 @@ TEST(RuntimeErrorReport, FollowsTheRestoreWhenTheInputIsRedirected) {
   PtyTerminal::Options options;
   options.standardInput = input.path();
   PtyTerminal terminal = startDemo({"error", "11"}, options);
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.waitForExit(), 1);
   expectRestored(terminal);
   // Without a key to answer a prompt the report would vanish with the program's screen.
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
@@ -152,18 +152,50 @@ PtyTerminal startDemoWithOutput(const std::string& redirection, const std::vecto
 class ReportToAnOutputThatTakesNothing : public ::testing::TestWithParam<const char*> {};
 
 // A closed output becomes /dev/null; /dev/full refuses every write. Either way
-// the report is not seen, so no key prompt may wait for an answer to it.
-TEST_P(ReportToAnOutputThatTakesNothing, EndsTheProgramWithoutAKeyPrompt) {
+// the report is not seen there, so no key prompt may wait for an answer to it,
+// and the report stands on the terminal once the program has put it back.
+TEST_P(ReportToAnOutputThatTakesNothing, EndsWithoutAKeyPromptAndLeavesTheReportOnTheTerminal) {
   PtyTerminal terminal = startDemoWithOutput(GetParam(), {"error", "11"});
-  EXPECT_EQ(terminal.waitForExit(3s), 0) << "no key is typed: " << terminal.screenText();
+  EXPECT_EQ(terminal.waitForExit(3s), 1) << "no key is typed: " << terminal.screenText();
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
   expectRestored(terminal);
+  EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ReportToAnOutputThatTakesNothing, ::testing::Values(">&-", ">/dev/full"),
                          [](const ::testing::TestParamInfo<const char*>& param) {
                            return std::string(param.param[1] == '&' ? "Closed" : "Full");
                          });
+
+struct UnshownReport {
+  const char* name;
+  const char* redirection;  ///< of the demo's standard output, for the shell that starts it
+  bool windowShrinks;       ///< below 80 by 50 before the report
+};
+
+class ReportNotShownWhole : public ::testing::TestWithParam<UnshownReport> {};
+
+// A report on a window too small to show it, or with an output that takes
+// nothing, reaches nobody where it is written: nobody could answer a key
+// prompt, and the report is written again on the terminal once it is back.
+TEST_P(ReportNotShownWhole, StandsOnTheTerminalOnceItIsBack) {
+  PtyTerminal terminal = startDemoWithOutput(GetParam().redirection, {"keyerror", "11"});
+  expectShown(terminal, "Wert: 0");
+  if (GetParam().windowShrinks) {
+    terminal.resize(60, 20);
+    expectShown(terminal, "Fenster zu klein");
+  }
+  terminal.send("x");
+  EXPECT_EQ(terminal.waitForExit(3s), 1) << terminal.screenText();
+  expectRestored(terminal);
+  EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportNotShownWhole,
+                         ::testing::Values(UnshownReport{"OnAWindowTooSmall", "", true},
+                                           UnshownReport{"WithTheOutputFull", ">/dev/full", false},
+                                           UnshownReport{"WithTheOutputFullOnAWindowTooSmall", ">/dev/full", true}),
+                         caseName);
 
 TEST(RedirectedInput, EndsTheProgramAtItsEnd) {
   TemporaryFile input("12");
@@ -236,16 +268,16 @@ TEST(WindowSizeRequest, GrowsASmallWindowAndAsksForItsSizeBack) {
   EXPECT_EQ(terminal.columns(), 80);
 }
 
-TEST(WindowSizeRequest, EndsWithErrorFiveWhenTheWindowStaysSmall) {
+TEST(WindowSizeRequest, WaitsWithANoticeUntilTheWindowIsLargeEnough) {
   PtyTerminal::Options options;
   options.rows = 24;
   options.honourResizeRequests = false;
   PtyTerminal terminal = startDemo({"wait"}, options);
-  expectShown(terminal, keyPrompt);
-  EXPECT_NE(terminal.screenText().find("Unzulässiger Funktionsaufruf in Modul ZELKAMO  an Adresse 0C00:0001"),
-            std::string::npos)
-      << terminal.screenText();
-  answerKeyPrompt(terminal);
+  expectShown(terminal, "Fenster zu klein");
+  EXPECT_EQ(terminal.output().find("Warte"), std::string::npos) << "drawn before the window was large enough";
+  terminal.resize(80, 50);
+  expectShown(terminal, "Warte");
+  terminal.send("x");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectRestored(terminal);
 }

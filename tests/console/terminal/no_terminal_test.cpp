@@ -79,7 +79,7 @@ Finished runWithoutTerminal(const std::vector<std::string>& arguments, const std
 
 TEST(NoTerminal, ReportsARuntimeErrorOnStandardOutput) {
   const Finished finished = runWithoutTerminal({"error", "11"}, "");
-  EXPECT_EQ(finished.exitCode, 0);
+  EXPECT_EQ(finished.exitCode, 1);
   EXPECT_EQ(finished.output, "Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004\n");
 }
 
