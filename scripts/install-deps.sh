@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
 case "${1:-}" in
-  --tests) packages+=(libgtest-dev libvterm-dev clang libclang-rt-14-dev valgrind dpkg-dev file man-db) ;;
+  --tests) packages+=(libgtest-dev libvterm-dev clang libclang-rt-14-dev valgrind dpkg-dev file man-db lintian) ;;
   --bench) packages+=(libgtest-dev libvterm-dev units) ;;
 esac
 

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A value that cannot be converted has its message instead of its line; the
 // others are converted, and the status is 1 at the end.
 INSTANTIATE_TEST_SUITE_P(
-    ValuesThatCannotBeConverted, CommandLineCase,
+    RuntimeErrors, CommandLineCase,
     ::testing::Values(
         CommandCase{"DivisionByZero", {"5", "0"}, "", "", "zelkamo: Division durch Null bei Wert \u00BB0\u00AB", 1},
         CommandCase{"DivisionByZeroBetweenGoodValues", {"5", "10", "0", "20"}, "", fuel10 + fuel20,
@@ -171,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                     2, 3},
         CommandCase{"DivisionByZeroIsReportedAndTheRestConverted", {"5", "-"}, "10\n0\n20\n", fuel10 + fuel20,
                     "zelkamo: Division durch Null bei Wert \u00BB0\u00AB in Zeile 2", 1},
-        CommandCase{"FailureAfterAWrongLineGivesStatus1", {"5", "-"}, "x\n0\n", "",
+        CommandCase{"DivisionByZeroAfterAWrongLineGivesStatus1", {"5", "-"}, "x\n0\n", "",
                     "ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 1", 1, 2},
-        CommandCase{"FailureBeforeAWrongLineGivesStatus1", {"5", "-"}, "0\nx\n", "",
+        CommandCase{"DivisionByZeroBeforeAWrongLineGivesStatus1", {"5", "-"}, "0\nx\n", "",
                     "Division durch Null bei Wert \u00BB0\u00AB in Zeile 1", 1, 2}),
     caseName);
 
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"NamesDecideTheDirection", {"Nm", "ft.lb", "1.355818"}, "", " 1.355818 Nm = 1 ft\u00B7lb\n", "", 0},
         CommandCase{"StandardInput", {"C", "F", "-"}, "37\n", celsius37, "", 0},
         CommandCase{"ValueCheckedAsForNumbers", {"C", "F", "37", "e5"}, "", "", "ung\u00FCltiger Wert \u00BBe5\u00AB", 2},
-        CommandCase{"FailureAsForNumbers", {"miles/USgal", "l/100km", "0"}, "", "",
+        CommandCase{"DivisionByZeroAsForNumbers", {"miles/USgal", "l/100km", "0"}, "", "",
                     "Division durch Null bei Wert \u00BB0\u00AB", 1},
         CommandCase{"Ambiguous", {"hp", "kW", "1"}, "", "",
                     "zelkamo: von \u00BBhp\u00AB nach \u00BBkW\u00AB ist mehrdeutig (67: hp (mechan) \u2500\u25BA kW (kJ/s); "
