@@ -30,8 +30,7 @@ int worseStatus(int status, int other) noexcept;
 /// `in` are converted as they come: `out` is flushed whenever `in` has nothing
 /// buffered. A read error of `in` or a write error of `out` ends the run with
 /// its message and status 1.
-int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err);
 
 /// The same on the process's standard input, output and error, for main's
 /// argc and argv.

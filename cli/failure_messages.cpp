@@ -15,27 +15,17 @@ enum class Transfer { reading, writing };
 /// of the number where the program has no text of its own.
 std::string reasonOf(int errorNumber, Transfer transfer) {
   switch (errorNumber) {
-    case EBADF:
-      return transfer == Transfer::reading ? "nicht zum Lesen geöffnet" : "nicht zum Schreiben geöffnet";
-    case EISDIR:
-      return "ist ein Verzeichnis";
-    case ENOSPC:
-      return "kein Platz mehr auf dem Gerät";
-    case EDQUOT:
-      return "Kontingent erschöpft";
-    case EFBIG:
-      return "Datei zu groß";
-    case EIO:
-      return "Ein-/Ausgabefehler";
-    case EPIPE:
-      return "der Leser hat die Pipe geschlossen";
+    case EBADF: return transfer == Transfer::reading ? "nicht zum Lesen geöffnet" : "nicht zum Schreiben geöffnet";
+    case EISDIR: return "ist ein Verzeichnis";
+    case ENOSPC: return "kein Platz mehr auf dem Gerät";
+    case EDQUOT: return "Kontingent erschöpft";
+    case EFBIG: return "Datei zu groß";
+    case EIO: return "Ein-/Ausgabefehler";
+    case EPIPE: return "der Leser hat die Pipe geschlossen";
     case EACCES:
-    case EPERM:
-      return "keine Berechtigung";
-    case EINVAL:
-      return "für diesen Zugriff ungeeignet";
-    default:
-      break;
+    case EPERM: return "keine Berechtigung";
+    case EINVAL: return "für diesen Zugriff ungeeignet";
+    default: break;
   }
   const char* name = ::strerrorname_np(errorNumber);
   return name != nullptr ? std::string("Systemfehler ") + name : "Systemfehler Nummer " + std::to_string(errorNumber);

@@ -37,9 +37,7 @@ DescriptorInputBuffer::int_type DescriptorInputBuffer::underflow() {
   }
 }
 
-DescriptorOutputBuffer::DescriptorOutputBuffer(int fd) : fd_(fd) {
-  setp(block_.data(), block_.data() + block_.size());
-}
+DescriptorOutputBuffer::DescriptorOutputBuffer(int fd) : fd_(fd) { setp(block_.data(), block_.data() + block_.size()); }
 
 DescriptorOutputBuffer::~DescriptorOutputBuffer() { writeBuffered(); }
 

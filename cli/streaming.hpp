@@ -96,10 +96,10 @@ class LineReader {
   std::streambuf& input_;
   std::ostream& pending_;
   std::size_t keptLength_;
-  std::string unread_;          ///< bytes read from the input and not yet returned
-  std::size_t lineStart_ = 0;   ///< where the current line begins in unread_
-  std::size_t scanned_ = 0;     ///< bytes of the current line already searched for a line feed
-  bool cut_ = false;            ///< bytes of the current line were dropped
+  std::string unread_;         ///< bytes read from the input and not yet returned
+  std::size_t lineStart_ = 0;  ///< where the current line begins in unread_
+  std::size_t scanned_ = 0;    ///< bytes of the current line already searched for a line feed
+  bool cut_ = false;           ///< bytes of the current line were dropped
   bool ended_ = false;
 };
 

@@ -57,8 +57,8 @@ std::vector<NamedEntry> namedEntries(const ConversionCatalogue& catalogue) {
     std::vector<std::string> targetNames = namesOfUnit(conversion.targetUnit);
     std::string sourceText = sourceNames.front();
     std::string targetText = targetNames.front();
-    entries.push_back({menuNumber, std::move(sourceText), std::move(targetText), std::move(sourceNames),
-                       std::move(targetNames)});
+    entries.push_back(
+        {menuNumber, std::move(sourceText), std::move(targetText), std::move(sourceNames), std::move(targetNames)});
   }
   return entries;
 }
@@ -77,8 +77,8 @@ std::vector<std::string> similarNames(const std::vector<NamedEntry>& entries, st
 /// Throws unknownUnit unless some entry takes `name` as its source unit (every
 /// unit is the source of some entry).
 void requireKnown(const std::vector<NamedEntry>& entries, std::string_view name) {
-  const bool known = std::any_of(entries.begin(), entries.end(),
-                                 [name](const NamedEntry& entry) { return entry.takesSource(name); });
+  const bool known =
+      std::any_of(entries.begin(), entries.end(), [name](const NamedEntry& entry) { return entry.takesSource(name); });
   if (!known) throw unknownUnit(name, similarNames(entries, name));
 }
 
@@ -111,8 +111,7 @@ std::vector<std::string> targetUnitNames(const ConversionCatalogue& catalogue, s
   return targetsOf(entries, name);
 }
 
-int menuNumberOfUnits(const ConversionCatalogue& catalogue, std::string_view sourceName,
-                      std::string_view targetName) {
+int menuNumberOfUnits(const ConversionCatalogue& catalogue, std::string_view sourceName, std::string_view targetName) {
   const std::vector<NamedEntry> entries = namedEntries(catalogue);
   const std::string_view source = withoutSurroundingBlanks(sourceName);
   const std::string_view target = withoutSurroundingBlanks(targetName);

@@ -25,7 +25,6 @@ std::vector<std::string> targetUnitNames(const ConversionCatalogue& catalogue, s
 /// The menu number of the one conversion from the unit named `sourceName` to
 /// the unit named `targetName` (blanks around a name do not count). UsageError
 /// when a name names no unit, no conversion joins the two, or more than one does.
-int menuNumberOfUnits(const ConversionCatalogue& catalogue, std::string_view sourceName,
-                      std::string_view targetName);
+int menuNumberOfUnits(const ConversionCatalogue& catalogue, std::string_view sourceName, std::string_view targetName);
 
 }  // namespace zelkamo

@@ -17,8 +17,7 @@ namespace zelkamo {
 namespace {
 
 bool isShellSafeAscii(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-         c == '/';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '/';
 }
 
 bool needsNoQuotes(std::string_view name) {

@@ -109,7 +109,8 @@ std::optional<std::string> PipedProcess::readOutputLine(std::chrono::millisecond
       output_.erase(0, end + 1);
       return line;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (outputFd_ < 0 || left.count() <= 0) return std::nullopt;
     pollfd ready{outputFd_, POLLIN, 0};
     if (::poll(&ready, 1, static_cast<int>(left.count())) > 0) readSome(outputFd_, output_);

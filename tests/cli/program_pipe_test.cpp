@@ -52,8 +52,8 @@ TEST(ProgramThroughPipes, MessagesStandBetweenTheResultsOnOneStream) {
              " 1 miles/USgal = 235.21 l/100km\nzelkamo: Division durch Null bei Wert \u00BB0\u00AB\n"
              " 3 miles/USgal = 78.403333 l/100km\n",
              1},
-        Call{"C F -", "37\nx\n100\n", celsius37 + "zelkamo: ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 2\n" + celsius100,
-             2}}) {
+        Call{"C F -", "37\nx\n100\n",
+             celsius37 + "zelkamo: ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 2\n" + celsius100, 2}}) {
     PipedProcess zelkamo = zelkamoRedirected(call.arguments, "2>&1");
     zelkamo.write(call.input);
     EXPECT_EQ(zelkamo.waitForExit(), call.exitCode) << call.arguments;
@@ -116,7 +116,10 @@ TEST(ProgramThroughPipes, ControlBytesOfAValueReachStandardErrorEscaped) {
     std::string err;
   };
   for (const Call& call :
-       {Call{{"2", "\xC2\x9B" "2J"}, "zelkamo: ung\u00FCltiger Wert \u00BB\\xC2\\x9B2J\u00AB\n"},
+       {Call{{"2",
+              "\xC2\x9B"
+              "2J"},
+             "zelkamo: ung\u00FCltiger Wert \u00BB\\xC2\\x9B2J\u00AB\n"},
         Call{{"2", "\xFF\xFE"}, "zelkamo: ung\u00FCltiger Wert \u00BB\\xFF\\xFE\u00AB\n"},
         Call{{"\x1B[2J", "C", "1"}, "zelkamo: unbekannte Einheit \u00BB\\x1B[2J\u00AB (alle: zelkamo --units)\n"}}) {
     std::vector<std::string> argv = {ZELKAMO_BINARY};
@@ -134,8 +137,7 @@ TEST(ProgramThroughPipes, ArgumentsAndOptionsAreCarriedOutOnStandardOutput) {
     int exitCode;
   };
   for (const Call& call : {Call{{"2", "37"}, celsius37, 0}, Call{{"\u00B0C", "\u00B0F", "37"}, celsius37, 0},
-                           Call{{"--version"}, "zelkamo " ZELKAMO_TEST_VERSION "\n", 0},
-                           Call{{"2", "abc"}, "", 2}}) {
+                           Call{{"--version"}, "zelkamo " ZELKAMO_TEST_VERSION "\n", 0}, Call{{"2", "abc"}, "", 2}}) {
     std::vector<std::string> argv = {ZELKAMO_BINARY};
     argv.insert(argv.end(), call.arguments.begin(), call.arguments.end());
     PipedProcess zelkamo(argv);
