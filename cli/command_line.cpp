@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,102 +11,167 @@
 #include "catalogue/conversion_catalogue.hpp"
 #include "cli/command_output.hpp"
 #include "cli/command_request.hpp"
+#include "cli/failure_messages.hpp"
 #include "cli/streaming.hpp"
+#include "cli/unit_lookup.hpp"
 #include "cli/usage.hpp"
 #include "conversion/result_line.hpp"
 #include "runtime/charset/cp850.hpp"
-#include "runtime/charset/cp850_literal.hpp"
 #include "runtime/errors/runtime_error.hpp"
 
 namespace zelkamo {
 namespace {
 
-/// Standard output refused the bytes (a full disk, a closed pipe).
-struct OutputFailure {};
-
 void writeLine(std::ostream& out, std::string_view cp850Line) {
   writeUtf8(out, cp850Line);
   out.put('\n');
-  if (!out) throw OutputFailure{};
 }
 
-/// Carries out one request; results go to `out`.
-class RequestRunner {
+/// Writes one message line on standard error and sends it at once.
+void writeMessage(std::ostream& err, std::string_view message) {
+  err << "zelkamo: " << message << '\n';
+  err.flush();
+}
+
+/// Lets the output's write errors through as exceptions for the time of a run:
+/// a stream buffer's own (OutputWriteError, with errno) as it threw it, a
+/// refusal without one as std::ios_base::failure.
+class OutputErrorsThrown {
  public:
-  RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out)
-      : catalogue_(catalogue), in_(in), out_(out) {}
-
-  void operator()(ShowHelp) const {
-    for (const std::string_view line : helpLines()) writeLine(out_, line);
+  explicit OutputErrorsThrown(std::ostream& out) : out_(out), before_(out.exceptions()) {
+    out.exceptions(before_ | std::ios::badbit);
   }
-
-  void operator()(ShowVersion) const { writeLine(out_, versionText()); }
-
-  void operator()(ListConversions) const {
-    for (int menuNumber = 1; menuNumber <= menuEntryCount(catalogue_); ++menuNumber) {
-      writeLine(out_, conversionListLine(catalogue_, menuNumber));
-    }
-  }
-
-  void operator()(const ConvertValues& request) const {
-    const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
-    std::vector<std::string> lines;
-    for (const std::string_view value : request.values) lines.push_back(convertedLine(conversion, value));
-    for (const std::string& line : lines) writeLine(out_, line);
-  }
-
-  void operator()(const ConvertInputLines& request) const {
-    const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
-    if (in_.rdbuf() == nullptr) return;
-    LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
-    std::string_view line;
-    for (std::size_t lineNumber = 1; reader.next(line); ++lineNumber) {
-      if (!isValueText(line)) throw invalidInputLine(line, lineNumber);
-      writeLine(out_, convertedLine(conversion, line));
-    }
-  }
-
-  static int menuEntryCount(const ConversionCatalogue& catalogue) { return 2 * catalogue.recordCount(); }
+  ~OutputErrorsThrown() { out_.exceptions(before_); }
+  OutputErrorsThrown(const OutputErrorsThrown&) = delete;
+  OutputErrorsThrown& operator=(const OutputErrorsThrown&) = delete;
 
  private:
-  /// The result line of one value text.
-  static std::string convertedLine(const MenuConversion& conversion, std::string_view valueText) {
-    const ResultLine line = resultLine(conversion, valueOf(valueText));
-    // A value without a result ends the command as the run-time error that its conversion raised.
-    if (!line.hasResult()) throw *line.fault;
-    return resultLineText(line);
+  std::ostream& out_;
+  std::ios::iostate before_;
+};
+
+/// Carries out one request; results go to `out`, messages of single values to
+/// `err`. Each call gives the run's exit status.
+class RequestRunner {
+ public:
+  RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out, std::ostream& err)
+      : catalogue_(catalogue), in_(in), out_(out), err_(err) {}
+
+  int operator()(ShowHelp) const {
+    for (const std::string_view line : helpLines()) writeLine(out_, line);
+    return exitStatus::success;
+  }
+
+  int operator()(ShowVersion) const {
+    writeLine(out_, versionText());
+    return exitStatus::success;
+  }
+
+  int operator()(ListConversions) const {
+    for (int menuNumber = 1; menuNumber <= 2 * catalogue_.recordCount(); ++menuNumber) {
+      writeLine(out_, conversionListLine(catalogue_, menuNumber));
+    }
+    return exitStatus::success;
+  }
+
+  int operator()(const ListUnits& request) const {
+    const std::vector<std::string> names = request.sourceName ? targetUnitNames(catalogue_, *request.sourceName)
+                                                              : allUnitNames(catalogue_);
+    for (const std::string& name : names) out_ << name << '\n';
+    return exitStatus::success;
+  }
+
+  int operator()(const ConvertValues& request) const {
+    const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
+    int status = exitStatus::success;
+    for (const std::string_view value : request.values) {
+      status = worseStatus(status, convertOne(conversion, value, std::nullopt));
+    }
+    return status;
+  }
+
+  int operator()(const ConvertInputLines& request) const {
+    const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
+    if (in_.rdbuf() == nullptr) return exitStatus::success;
+    LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
+    int status = exitStatus::success;
+    std::size_t lineNumber = 0;
+    try {
+      std::string_view line;
+      while (reader.next(line)) {
+        ++lineNumber;
+        if (isValueText(line)) {
+          status = worseStatus(status, convertOne(conversion, line, lineNumber));
+        } else {
+          report(invalidInputLine(line, lineNumber).what());
+          status = worseStatus(status, exitStatus::usageError);
+        }
+      }
+    } catch (const InputReadError& error) {
+      report(readFailure(error.code().value()));
+      return exitStatus::runtimeError;
+    }
+    return status;
+  }
+
+ private:
+  /// Writes the result line of one value text, or reports why it has none.
+  int convertOne(const MenuConversion& conversion, std::string_view valueText,
+                 std::optional<std::size_t> lineNumber) const {
+    std::string line;
+    try {
+      const ResultLine result = resultLine(conversion, valueOf(valueText));
+      // A value without a result (a fuel consumption of 0) is reported with the fault its conversion raised.
+      if (!result.hasResult()) throw *result.fault;
+      line = resultLineText(result);
+    } catch (const RuntimeError& error) {
+      report(conversionFailure(error, valueText, lineNumber));
+      return exitStatus::runtimeError;
+    }
+    writeLine(out_, line);
+    return exitStatus::success;
+  }
+
+  /// A message behind what standard output has so far.
+  void report(std::string_view message) const {
+    out_.flush();
+    writeMessage(err_, message);
   }
 
   const ConversionCatalogue& catalogue_;
   std::istream& in_;
   std::ostream& out_;
+  std::ostream& err_;
 };
 
 }  // namespace
 
+int worseStatus(int status, int other) noexcept {
+  if (status == exitStatus::runtimeError || other == exitStatus::runtimeError) return exitStatus::runtimeError;
+  return std::max(status, other);
+}
+
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
                    std::ostream& err) {
+  const OutputErrorsThrown thrown(out);
   try {
-    try {
-      const ConversionCatalogue catalogue = loadCatalogue();
-      const CommandRequest request = readCommandRequest(arguments, RequestRunner::menuEntryCount(catalogue));
-      std::visit(RequestRunner(catalogue, in, out), request);
-      out.flush();
-      if (!out) throw OutputFailure{};
-      return exitStatus::success;
-    } catch (const UsageError& error) {
-      out.flush();
-      err << "zelkamo: " << error.what() << '\n';
-      return exitStatus::usageError;
-    } catch (const RuntimeError& error) {
-      out.flush();
-      err << utf8Of(runtimeReportLine(error.runtimeErrorNumber(), error.failingOperation())) << '\n';
-      return exitStatus::runtimeError;
-    }
-  } catch (const OutputFailure&) {
-    err << "zelkamo: " << utf8Of("Die Ausgabe ließ sich nicht schreiben."_cp850) << '\n';
-    return exitStatus::runtimeError;
+    const ConversionCatalogue catalogue = loadCatalogue();
+    const CommandRequest request = readCommandRequest(arguments, catalogue);
+    const int status = std::visit(RequestRunner(catalogue, in, out, err), request);
+    out.flush();
+    return status;
+  } catch (const UsageError& error) {
+    writeMessage(err, error.what());
+    return exitStatus::usageError;
+  } catch (const OutputWriteError& error) {
+    writeMessage(err, writeFailure(error.code().value()));
+  } catch (const std::ios_base::failure&) {
+    writeMessage(err, writeFailure(std::nullopt));
+  } catch (const RuntimeError& error) {
+    // Outside a single value: the catalogue itself could not be had.
+    writeMessage(err, utf8Of(runtimeErrorMessage(error.runtimeErrorNumber())));
   }
+  return exitStatus::runtimeError;
 }
 
 int runCommandLine(int argc, char* argv[]) {
@@ -117,9 +184,7 @@ int runCommandLine(int argc, char* argv[]) {
   std::istream in(&inputBuffer);
   std::ostream out(&outputBuffer);
   std::ostream err(&errorBuffer);
-  const int exitCode = runCommandLine(arguments, in, out, err);
-  err.flush();
-  return exitCode;
+  return runCommandLine(arguments, in, out, err);
 }
 
 }  // namespace zelkamo

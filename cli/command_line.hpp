@@ -1,5 +1,5 @@
 #pragma once
-// The program run with arguments: conversions, the list and the usage texts
+// The program run with arguments: conversions, the lists and the usage texts
 // on standard output, without the terminal.
 
 #include <istream>
@@ -12,16 +12,24 @@ namespace zelkamo {
 /// The exit codes of a command-line run.
 namespace exitStatus {
 inline constexpr int success = 0;
-inline constexpr int runtimeError = 1;  ///< a run-time error, or output that could not be written
+inline constexpr int runtimeError = 1;  ///< a value that could not be converted, a read or write error
 inline constexpr int usageError = 2;    ///< a wrong argument or input line
 }  // namespace exitStatus
 
+/// The exit status of a run in which both happened: a failure (1) outweighs a
+/// wrong input (2), and either outweighs success.
+int worseStatus(int status, int other) noexcept;
+
 /// Carries out the arguments after the program's name (not empty) and returns
-/// the exit code. Results go to `out` as UTF-8 lines; messages go to `err`.
-/// Arguments are all checked, and all their values converted, before the first
-/// line is written. With "-" the lines of `in` are converted as they come:
-/// `out` is flushed whenever `in` has nothing buffered, and the results before
-/// a wrong line or a run-time error stay written.
+/// the exit code. Results go to `out` as UTF-8 lines; messages go to `err`, one
+/// line each, "zelkamo: " in front, after `out` has been flushed so that both
+/// keep their order on a terminal. Arguments are all checked before the first
+/// line is written: a wrong one writes its message alone. A value that cannot
+/// be converted, and with "-" an input line that is no value, has its message
+/// instead of its line, and the others are converted. With "-" the lines of
+/// `in` are converted as they come: `out` is flushed whenever `in` has nothing
+/// buffered. A read error of `in` or a write error of `out` ends the run with
+/// its message and status 1.
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err);
 
 /// The same on the process's standard input, output and error, for main's

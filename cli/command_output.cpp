@@ -1,8 +1,10 @@
 #include "cli/command_output.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "catalogue/fixed_width_text.hpp"
+#include "catalogue/unit_names.hpp"
 #include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850.hpp"
 
@@ -16,6 +18,21 @@ constexpr std::size_t numberWidth = 2;
 constexpr std::string_view columnGap = "  ";
 
 bool isPrintableAscii(char c) noexcept { return c >= ' ' && c <= '~'; }
+
+/// The menu's arrow between two units, "─► ".
+std::string arrowText() { return {cp850::horizontalLine, cp850::rightTriangle, ' '}; }
+
+/// The unit's other names joined by ", ", or its own text when it has none.
+std::string otherNamesText(std::string_view unit) {
+  const std::vector<std::string_view> names = otherUnitNames(unit);
+  if (names.empty()) return std::string(unit);
+  std::string text;
+  for (const std::string_view name : names) {
+    if (!text.empty()) text += ", ";
+    text += name;
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -35,8 +52,16 @@ std::string conversionListLine(const ConversionCatalogue& catalogue, int menuNum
   line += fixedWidthText(conversion.record.quantity, quantityWidth);
   line += columnGap;
   line += fixedWidthText(conversion.sourceUnit, unitWidth);
-  line += {cp850::horizontalLine, cp850::rightTriangle, ' '};
-  line += conversion.targetUnit;
+  line += arrowText();
+  if (otherUnitNames(conversion.sourceUnit).empty() && otherUnitNames(conversion.targetUnit).empty()) {
+    return line += conversion.targetUnit;
+  }
+  line += fixedWidthText(conversion.targetUnit, unitWidth);
+  line += "  auch: ";
+  line += otherNamesText(conversion.sourceUnit);
+  line += ' ';
+  line += arrowText();
+  line += otherNamesText(conversion.targetUnit);
   return line;
 }
 

@@ -19,7 +19,10 @@ std::string resultLineText(const ResultLine& line);
 /// The line of one menu number: the number right-aligned in two places, two
 /// blanks, the quantity padded to 14, two blanks, the source unit padded to 11,
 /// the menu's arrow "─► " and the target unit without trailing blanks
-/// (code page 850 bytes, no line end).
+/// (code page 850 bytes, no line end). Where either unit has other names, the
+/// target unit is padded to 11 and "  auch: " follows, then the source unit's
+/// other names joined by ", ", the arrow, and the target unit's; a unit without
+/// other names stands there by its own text.
 std::string conversionListLine(const ConversionCatalogue& catalogue, int menuNumber);
 
 /// Writes the text as utf8Of shows it. Printable ASCII (blank to "~") is the

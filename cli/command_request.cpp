@@ -1,9 +1,9 @@
 #include "cli/command_request.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
+#include "cli/unit_lookup.hpp"
 #include "cli/usage.hpp"
 #include "runtime/numbers/parse_number.hpp"
 
@@ -15,7 +15,7 @@ constexpr std::string_view standardInputMarker = "-";
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 bool isSign(char c) noexcept { return c == '+' || c == '-'; }
 bool isExponentLetter(char c) noexcept { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
-bool isFieldCharacter(char c) noexcept { return isDigit(c) || c == '.' || c == ','; }
+bool isPoint(char c) noexcept { return c == '.' || c == ','; }
 
 /// An argument in the place of the menu number that is meant as an option:
 /// "-" or "--" followed by anything but a digit ("-5" is a wrong number).
@@ -23,11 +23,30 @@ bool looksLikeOption(std::string_view argument) noexcept {
   return argument.size() > 1 && argument[0] == '-' && !isDigit(argument[1]);
 }
 
-std::optional<CommandRequest> optionRequest(std::string_view option) {
-  if (option == "--help" || option == "-h") return ShowHelp{};
-  if (option == "--version") return ShowVersion{};
-  if (option == "--list") return ListConversions{};
-  return std::nullopt;
+/// A first argument meant as a menu number: empty, or beginning with a digit or
+/// a sign. No unit name begins so.
+bool looksLikeMenuNumber(std::string_view argument) noexcept {
+  return argument.empty() || isDigit(argument[0]) || isSign(argument[0]);
+}
+
+/// The request of an option and the arguments behind it.
+CommandRequest optionRequest(std::string_view option, std::span<const std::string_view> rest) {
+  if (option == "--units") {
+    if (rest.size() > 1) throw surplusArguments(option);
+    return ListUnits{rest.empty() ? std::nullopt : std::optional(rest.front())};
+  }
+  CommandRequest request;
+  if (option == "--help" || option == "-h") {
+    request = ShowHelp{};
+  } else if (option == "--version") {
+    request = ShowVersion{};
+  } else if (option == "--list") {
+    request = ListConversions{};
+  } else {
+    throw unknownOption(option);
+  }
+  if (!rest.empty()) throw surplusArguments(option);
+  return request;
 }
 
 /// A whole number of decimal digits only, from 1 to menuEntryCount.
@@ -43,54 +62,62 @@ int menuNumberOf(std::string_view argument, int menuEntryCount) {
   return number;
 }
 
+/// The request of a conversion by menu number, from the values behind it.
+CommandRequest conversionRequest(int menuNumber, std::span<const std::string_view> values, std::string_view form) {
+  if (values.empty()) throw missingValues(form);
+  if (std::find(values.begin(), values.end(), standardInputMarker) != values.end()) {
+    if (values.size() > 1) throw inputAmongValues();
+    return ConvertInputLines{menuNumber};
+  }
+  for (const std::string_view value : values) {
+    if (!isValueText(value)) throw invalidValue(value);
+  }
+  return ConvertValues{menuNumber, {values.begin(), values.end()}};
+}
+
 }  // namespace
 
 bool isValueText(std::string_view text) noexcept {
   if (text.size() > maximumValueLength) return false;
   std::size_t at = 0;
-  const auto skipWhile = [&](auto accepts) {
-    while (at < text.size() && accepts(text[at])) ++at;
-  };
   if (at < text.size() && isSign(text[at])) ++at;
-  skipWhile(isFieldCharacter);
+  int points = 0;
+  bool digitRead = false;  // a digit before a second point, where reading stops
+  for (; at < text.size() && (isDigit(text[at]) || isPoint(text[at])); ++at) {
+    if (isPoint(text[at])) {
+      ++points;
+    } else if (points < 2) {
+      digitRead = true;
+    }
+  }
   if (at < text.size() && isExponentLetter(text[at])) {
     ++at;
     if (at < text.size() && isSign(text[at])) ++at;
     const std::size_t exponentDigits = at;
-    skipWhile(isDigit);
+    while (at < text.size() && isDigit(text[at])) ++at;
     if (at == exponentDigits) return false;
   }
-  return at == text.size();
+  return digitRead && at == text.size();
 }
 
 double valueOf(std::string_view valueText) {
   std::string fieldText(valueText);
-  for (char& c : fieldText) {
-    if (c == ',') c = '.';
-  }
+  std::replace(fieldText.begin(), fieldText.end(), ',', '.');
   return parseNumber(fieldText);
 }
 
-CommandRequest readCommandRequest(std::span<const std::string_view> arguments, int menuEntryCount) {
+CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue) {
   const std::string_view first = arguments.front();
   const std::span<const std::string_view> rest = arguments.subspan(1);
-  if (looksLikeOption(first)) {
-    std::optional<CommandRequest> request = optionRequest(first);
-    if (!request) throw unknownOption(first);
-    if (!rest.empty()) throw surplusArguments(first);
-    return *request;
+  if (looksLikeOption(first)) return optionRequest(first, rest);
+  if (looksLikeMenuNumber(first)) {
+    return conversionRequest(menuNumberOf(first, 2 * catalogue.recordCount()), rest, "N");
   }
-
-  const int menuNumber = menuNumberOf(first, menuEntryCount);
-  if (rest.empty()) throw missingValues();
-  if (std::find(rest.begin(), rest.end(), standardInputMarker) != rest.end()) {
-    if (rest.size() > 1) throw inputAmongValues();
-    return ConvertInputLines{menuNumber};
+  if (rest.empty()) {
+    targetUnitNames(catalogue, first);  // an unknown name is the first thing to say
+    throw missingTargetUnit(first);
   }
-  for (const std::string_view value : rest) {
-    if (!isValueText(value)) throw invalidValue(value);
-  }
-  return ConvertValues{menuNumber, {rest.begin(), rest.end()}};
+  return conversionRequest(menuNumberOfUnits(catalogue, first, rest.front()), rest.subspan(1), "VON NACH");
 }
 
 }  // namespace zelkamo

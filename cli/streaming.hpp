@@ -1,8 +1,9 @@
 #pragma once
 // Input and output that keep a pipe moving: stream buffers straight on the
 // process's file descriptors (large blocks, no synchronisation with C stdio, no
-// flush that the program did not ask for), and lines read so that whatever waits
-// to be written goes out before the reader blocks for more input.
+// flush that the program did not ask for), read and write errors raised with
+// their errno, and lines read so that whatever waits to be written goes out
+// before the reader blocks for more input.
 
 #include <array>
 #include <cstddef>
@@ -10,14 +11,29 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zelkamo {
 
 /// Bytes of one read or write.
 inline constexpr std::size_t descriptorBlockSize = 64 * 1024;
 
+/// A read that the input's descriptor refused (not its end); code() holds errno.
+class InputReadError : public std::system_error {
+ public:
+  explicit InputReadError(int errorNumber);
+};
+
+/// A write that the output's descriptor refused; code() holds errno.
+class OutputWriteError : public std::system_error {
+ public:
+  explicit OutputWriteError(int errorNumber);
+};
+
 /// Reads a descriptor in blocks; reports nothing buffered as "nothing
-/// available", so a reader can flush its output before it would block.
+/// available", so a reader can flush its output before it would block. A read
+/// error throws InputReadError; a descriptor without data yet (non-blocking) is
+/// waited for.
 class DescriptorInputBuffer : public std::streambuf {
  public:
   explicit DescriptorInputBuffer(int fd);
@@ -30,7 +46,9 @@ class DescriptorInputBuffer : public std::streambuf {
   std::array<char, descriptorBlockSize> block_{};
 };
 
-/// Writes a descriptor in blocks; a refused write makes the stream fail.
+/// Writes a descriptor in blocks; a refused write throws OutputWriteError, which
+/// a stream passes on when badbit is among its exceptions() and otherwise turns
+/// into badbit. What is buffered at destruction is written without a report.
 class DescriptorOutputBuffer : public std::streambuf {
  public:
   explicit DescriptorOutputBuffer(int fd);
@@ -43,8 +61,9 @@ class DescriptorOutputBuffer : public std::streambuf {
   int sync() override;
 
  private:
-  /// Writes what is buffered; false when the descriptor refuses it.
-  bool writeBuffered();
+  /// Writes what is buffered and empties the buffer; the errno of a refused
+  /// write, or 0.
+  int writeBuffered();
 
   int fd_;
   std::array<char, descriptorBlockSize> block_{};
@@ -55,7 +74,8 @@ class DescriptorOutputBuffer : public std::streambuf {
 /// the buffer for more (which may block) only when nothing is left: `pending` is
 /// flushed just before. A line longer than `keptLength` is kept only up to
 /// keptLength + 1 characters (enough to tell that it is too long); the rest is
-/// read and dropped, so no line can take unbounded memory.
+/// read and dropped, so no line can take unbounded memory. Errors of the input
+/// and of `pending` pass through as the buffers throw them.
 class LineReader {
  public:
   LineReader(std::streambuf& input, std::ostream& pending, std::size_t keptLength);

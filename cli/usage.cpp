@@ -1,10 +1,9 @@
 #include "cli/usage.hpp"
 
 #include <array>
-#include <initializer_list>
 
 #include "cli/command_request.hpp"
-#include "runtime/charset/cp850.hpp"
+#include "cli/quoted_text.hpp"
 #include "runtime/charset/cp850_literal.hpp"
 
 #ifndef ZELKAMO_VERSION
@@ -14,46 +13,48 @@
 namespace zelkamo {
 namespace {
 
-constexpr std::array<std::string_view, 13> helpLineTexts = {
-    "Aufruf: zelkamo                 Einheitenrechner im Terminal (Menü)"_cp850,
-    "        zelkamo N WERT...       jeden WERT mit der Umrechnung Nummer N umrechnen",
-    "        zelkamo N -             Werte von der Standardeingabe, einer je Zeile",
-    "        zelkamo --list          die 96 Umrechnungen mit ihren Nummern",
-    "        zelkamo --help, -h      diese Hilfe",
-    "        zelkamo --version       die Version",
+constexpr std::array<std::string_view, 27> helpLineTexts = {
+    "Aufruf: zelkamo                   Einheitenrechner im Terminal (Menü)"_cp850,
+    "        zelkamo N WERT...         jeden WERT mit Umrechnung Nummer N umrechnen",
+    "        zelkamo VON NACH WERT...  jeden WERT von Einheit VON in NACH umrechnen",
+    "        zelkamo N -               Werte von der Standardeingabe, einer je Zeile",
+    "        zelkamo VON NACH -        ebenso, mit der Umrechnung von VON in NACH",
+    "        zelkamo --list            die 96 Umrechnungen mit Nummern und Namen",
+    "        zelkamo --units [VON]     die Namen der Einheiten (mit VON: die von VON",
+    "                                  aus erreichbaren)",
+    "        zelkamo --help, -h        diese Hilfe",
+    "        zelkamo --version         die Version",
+    "",
+    "VON und NACH heißen, wie das Menü sie zeigt (°C, km/h), oder wie zelkamo"_cp850,
+    "--list sie hinter \"auch:\" nennt (C, m2, ft.lb); beide zusammen bestimmen die",
+    "Umrechnung und ihre Richtung.",
     "",
     "Ein WERT besteht aus Ziffern und Punkten (ein Komma gilt als Punkt), davor",
     "wahlweise ein Vorzeichen, dahinter wahlweise ein Exponent: E oder D, ein",
-    "Vorzeichen und Ziffern (1E3 ist 1000). Ein leerer Wert ist 0.",
+    "Vorzeichen und Ziffern (1E3 ist 1000). Vor einem zweiten Punkt steht",
+    "mindestens eine Ziffer (1.2.3 ist 1.2).",
     "",
-    "Exit-Status: 0 gelungen, 1 Laufzeitfehler (z. B. Division durch Null) oder",
-    "Schreibfehler, 2 falscher Aufruf oder ungültiger Wert."_cp850,
+    "Ein ungültiger WERT unter den Argumenten verhindert jede Ausgabe. Werte, die"_cp850,
+    "sich nicht umrechnen lassen, und ungültige Zeilen der Standardeingabe werden"_cp850,
+    "gemeldet, die übrigen umgerechnet."_cp850,
+    "",
+    "Exit-Status: 0 gelungen; 1 ein Wert ließ sich nicht umrechnen (z. B. Division"_cp850,
+    "durch Null) oder Lese- oder Schreibfehler; 2 falscher Aufruf oder ungültiger"_cp850,
+    "Wert. Kommen 1 und 2 in einem Lauf vor, gilt 1.",
 };
 
-constexpr std::size_t shownBytes = 40;
+/// The longest list of names that a message shows in full.
+constexpr std::size_t shownNames = 12;
 
-/// Code page 850 text parts and already quoted UTF-8 parts, in order.
-struct MessagePart {
-  std::string_view cp850Text;
-  std::string utf8Text;
-};
-
-UsageError usageError(std::initializer_list<MessagePart> parts) {
-  std::string message;
-  for (const MessagePart& part : parts) {
-    message += utf8Of(part.cp850Text);
-    message += part.utf8Text;
+/// The names joined by ", "; beyond shownNames, "..." instead of the rest.
+std::string joinedNames(const std::vector<std::string>& names, std::string_view separator = ", ") {
+  std::string joined;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += separator;
+    if (i == shownNames) return joined + "...";
+    joined += names[i];
   }
-  return UsageError(message);
-}
-
-bool isControl(unsigned char c) noexcept { return c < 0x20 || c == 0x7F; }
-bool isUtf8Continuation(unsigned char c) noexcept { return (c & 0xC0U) == 0x80U; }
-
-/// The byte as "\xNN", upper-case hexadecimal.
-std::string escaped(unsigned char c) {
-  constexpr std::string_view hexDigits = "0123456789ABCDEF";
-  return {'\\', 'x', hexDigits[c >> 4U], hexDigits[c & 0x0FU]};
+  return joined;
 }
 
 /// " (mehr als 255 Zeichen)" behind a text too long to be a value, else nothing.
@@ -68,49 +69,54 @@ std::span<const std::string_view> helpLines() noexcept { return helpLineTexts; }
 
 std::string versionText() { return std::string("zelkamo ") + ZELKAMO_VERSION; }
 
-std::string quotedUserText(std::string_view text) {
-  std::size_t shown = text.size();
-  if (shown > shownBytes) {
-    shown = shownBytes;
-    while (shown > 0 && isUtf8Continuation(static_cast<unsigned char>(text[shown]))) --shown;
-  }
-  std::string quoted = utf8Of("»"_cp850);
-  for (const char c : text.substr(0, shown)) {
-    const auto byte = static_cast<unsigned char>(c);
-    quoted += isControl(byte) ? escaped(byte) : std::string(1, c);
-  }
-  if (shown < text.size()) quoted += "...";
-  quoted += utf8Of("«"_cp850);
-  return quoted;
-}
-
 UsageError unknownOption(std::string_view option) {
-  return usageError({{"unbekannte Option ", quotedUserText(option)}, {" (Hilfe: zelkamo --help)", ""}});
+  return UsageError("unbekannte Option " + quotedUserText(option) + " (Hilfe: zelkamo --help)");
 }
 
 UsageError surplusArguments(std::string_view option) {
-  return usageError({{"", quotedUserText(option)}, {" erwartet keine weiteren Argumente", ""}});
+  return UsageError(quotedUserText(option) + " erwartet keine weiteren Argumente");
 }
 
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount) {
-  return usageError({{"ungültige Umrechnungsnummer "_cp850, quotedUserText(argument)},
-                     {" (erlaubt sind 1 bis ", std::to_string(menuEntryCount)},
-                     {"; Liste: zelkamo --list)", ""}});
+  return UsageError("ungültige Umrechnungsnummer " + quotedUserText(argument) + " (erlaubt sind 1 bis " +
+                    std::to_string(menuEntryCount) + "; Liste: zelkamo --list)");
 }
 
-UsageError missingValues() { return usageError({{"Werte fehlen (zelkamo N WERT... oder zelkamo N -)", ""}}); }
-
-UsageError inputAmongValues() {
-  return usageError({{"", quotedUserText("-")}, {" (Standardeingabe) nur als einziger Wert", ""}});
+UsageError missingValues(std::string_view form) {
+  const std::string call = "zelkamo " + std::string(form);
+  return UsageError("Werte fehlen (" + call + " WERT... oder " + call + " -)");
 }
+
+UsageError missingTargetUnit(std::string_view sourceName) {
+  return UsageError("nach " + quotedUserText(sourceName) + " fehlt die Zieleinheit (zelkamo VON NACH WERT...)");
+}
+
+UsageError inputAmongValues() { return UsageError(quotedUserText("-") + " (Standardeingabe) nur als einziger Wert"); }
 
 UsageError invalidValue(std::string_view value) {
-  return usageError({{"ungültiger Wert "_cp850, quotedUserText(value) + lengthNote(value)}});
+  return UsageError("ungültiger Wert " + quotedUserText(value) + lengthNote(value));
 }
 
 UsageError invalidInputLine(std::string_view line, std::size_t lineNumber) {
-  return usageError({{"ungültiger Wert "_cp850, quotedUserText(line)},
-                     {" in Zeile ", std::to_string(lineNumber) + lengthNote(line)}});
+  return UsageError("ungültiger Wert " + quotedUserText(line) + " in Zeile " + std::to_string(lineNumber) +
+                    lengthNote(line));
+}
+
+UsageError unknownUnit(std::string_view name, const std::vector<std::string>& similar) {
+  const std::string hint = similar.empty() ? "" : "ähnlich: " + joinedNames(similar) + "; ";
+  return UsageError("unbekannte Einheit " + quotedUserText(name) + " (" + hint + "alle: zelkamo --units)");
+}
+
+UsageError noConversionBetween(std::string_view sourceName, std::string_view targetName,
+                               const std::vector<std::string>& targets) {
+  return UsageError("keine Umrechnung von " + quotedUserText(sourceName) + " nach " + quotedUserText(targetName) +
+                    " (" + quotedUserText(sourceName) + " geht nach: " + joinedNames(targets) + ")");
+}
+
+UsageError ambiguousUnits(std::string_view sourceName, std::string_view targetName,
+                          const std::vector<std::string>& candidates) {
+  return UsageError("von " + quotedUserText(sourceName) + " nach " + quotedUserText(targetName) + " ist mehrdeutig (" +
+                    joinedNames(candidates, "; ") + ")");
 }
 
 }  // namespace zelkamo

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelkamo {
 
@@ -25,22 +26,27 @@ class UsageError : public std::runtime_error {
 
 /// An option that the program does not know.
 UsageError unknownOption(std::string_view option);
-/// An option followed by more arguments, which it does not take.
+/// An option followed by more arguments than it takes.
 UsageError surplusArguments(std::string_view option);
 /// A menu number that is no whole number from 1 to `menuEntryCount`.
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount);
-/// A menu number given without any value.
-UsageError missingValues();
+/// A conversion given without any value; `form` is the call's form, "N" or "VON NACH".
+UsageError missingValues(std::string_view form);
+/// A unit name without the second one.
+UsageError missingTargetUnit(std::string_view sourceName);
 /// "-" (standard input) among other values.
 UsageError inputAmongValues();
 /// A value argument that is no value.
 UsageError invalidValue(std::string_view value);
 /// An input line that is no value; `lineNumber` counts from 1.
 UsageError invalidInputLine(std::string_view line, std::size_t lineNumber);
-
-/// The user's text between "»" and "«", safe to show: control characters as
-/// "\xNN", and a long text cut after its first 40 bytes (at a character
-/// boundary) with "..." behind. UTF-8 passes through as it came.
-std::string quotedUserText(std::string_view text);
+/// A name that names no unit; `similar` are the unit names that resemble it (UTF-8).
+UsageError unknownUnit(std::string_view name, const std::vector<std::string>& similar);
+/// Two unit names that no conversion joins; `targets` are the names `sourceName` converts to.
+UsageError noConversionBetween(std::string_view sourceName, std::string_view targetName,
+                               const std::vector<std::string>& targets);
+/// Two unit names that more than one conversion joins; `candidates` describe them.
+UsageError ambiguousUnits(std::string_view sourceName, std::string_view targetName,
+                          const std::vector<std::string>& candidates);
 
 }  // namespace zelkamo

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the installation and the Debian package: builds in the given build
 # directory (default build), installs into a scratch prefix, makes the .deb with
-# CPack and looks inside it; as root it also installs the package with dpkg,
-# runs zelkamo from PATH, finds its man page and removes the package again.
-# Exits non-zero at the first failure.
+# CPack, looks inside it and runs lintian on it; as root it also installs the
+# package with dpkg, runs zelkamo from PATH, finds its man page and its bash
+# completion and removes the package again. Exits non-zero at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +22,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZELKAMO_BUILD_TYPE:-Release}" >/dev/null
 fi
 step "Bauen in $build"
-cmake --build "$build" --target zelkamo zelkamo_man_page
+cmake --build "$build" --target zelkamo zelkamo_man_page zelkamo_changelog
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [[ -n "$version" ]] || fail "keine Projektversion in $build/CMakeCache.txt"
@@ -44,27 +44,41 @@ check_man_page() {
   fi
 }
 
+# The completion file must register zelkamo's completion in a plain bash.
+check_completion() {
+  local file=$1 registered
+  [[ -f "$file" ]] || fail "$file fehlt"
+  registered=$(bash --norc --noprofile -c 'source "$1" && complete -p zelkamo' check "$file" 2>&1) ||
+    fail "bash lädt $file nicht: $registered"
+  [[ "$registered" == "complete -F _zelkamo zelkamo" ]] || fail "$file registriert nicht zelkamo: $registered"
+}
+
 step "cmake --install in ein leeres Präfix"
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [[ -x "$prefix/bin/zelkamo" ]] || fail "bin/zelkamo fehlt oder ist nicht ausführbar"
 [[ "$("$prefix/bin/zelkamo" --version)" == "$expected_version" ]] || fail "bin/zelkamo --version ist nicht »$expected_version«"
 check_man_page "$prefix/share/man/man1/zelkamo.1.gz"
+check_completion "$prefix/share/bash-completion/completions/zelkamo"
+for file in copyright changelog.Debian.gz; do
+  [[ -f "$prefix/share/doc/zelkamo/$file" ]] || fail "share/doc/zelkamo/$file fehlt"
+done
 
 step "cpack: Debian-Paket"
 if ! cpack_log=$(cd "$build" && cpack -G DEB -B "$scratch/cpack" 2>&1); then
   echo "$cpack_log" >&2
   fail "cpack schlägt fehl"
 fi
-debs=("$scratch"/cpack/zelkamo_"$version"_*.deb)
-[[ -f "${debs[0]}" ]] || fail "cpack hat kein zelkamo_${version}_*.deb erzeugt"
+debs=("$scratch"/cpack/zelkamo_"$version"-*_*.deb)
+[[ -f "${debs[0]}" ]] || fail "cpack hat kein zelkamo_${version}-*_*.deb erzeugt"
 deb=${debs[0]}
 echo "   $(basename "$deb")"
 
 step "dpkg-deb --info"
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Package)" == zelkamo ]] || fail "Package ist nicht zelkamo"
-[[ "$(field Version)" == "$version" ]] || fail "Version ist nicht $version"
+package_version=$(field Version)
+[[ "$package_version" =~ ^"$version"-[0-9]+$ ]] || fail "Version $package_version ist nicht $version mit einer Debian-Revision"
 [[ "$(field Section)" == utils ]] || fail "Section ist nicht utils"
 [[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture passt nicht zu dieser Maschine"
 [[ -n "$(field Maintainer)" ]] || fail "Maintainer fehlt"
@@ -78,8 +92,10 @@ dpkg-deb --info "$deb" >/dev/null
 
 step "dpkg-deb --contents"
 contents=$(dpkg-deb --contents "$deb")
-for file in ./usr/bin/zelkamo ./usr/share/man/man1/zelkamo.1.gz; do
-  grep -Eq " $file\$" <<<"$contents" || fail "$file fehlt im Paket"
+packaged_files=(/usr/bin/zelkamo /usr/share/man/man1/zelkamo.1.gz /usr/share/bash-completion/completions/zelkamo
+  /usr/share/doc/zelkamo/copyright /usr/share/doc/zelkamo/changelog.Debian.gz)
+for file in "${packaged_files[@]}"; do
+  grep -Eq " \.$file\$" <<<"$contents" || fail ".$file fehlt im Paket"
 done
 if awk '{print $2}' <<<"$contents" | grep -qv '^root/root$'; then
   fail "Dateien im Paket gehören nicht root/root"
@@ -89,6 +105,20 @@ extracted="$scratch/extracted"
 dpkg-deb --extract "$deb" "$extracted"
 [[ "$("$extracted/usr/bin/zelkamo" --version)" == "$expected_version" ]] || fail "zelkamo aus dem Paket meldet nicht »$expected_version«"
 check_man_page "$extracted/usr/share/man/man1/zelkamo.1.gz"
+check_completion "$extracted/usr/share/bash-completion/completions/zelkamo"
+changelog_version=$(zcat "$extracted/usr/share/doc/zelkamo/changelog.Debian.gz" | sed -n '1s/^zelkamo (\([^)]*\)).*/\1/p')
+[[ "$changelog_version" == "$package_version" ]] ||
+  fail "changelog.Debian.gz beginnt mit Version »$changelog_version«, das Paket ist $package_version"
+grep -q '^Copyright: .*the Zelkamo authors' "$extracted/usr/share/doc/zelkamo/copyright" ||
+  fail "copyright nennt die Zelkamo authors nicht"
+
+step "lintian"
+# initial-upload-closes-no-bugs: the first Debian changelog entry of a package
+# for the archive closes its ITP bug; this package is not uploaded there, so
+# there is no bug to close. Every other warning and every error fails.
+lintian_flags=(--fail-on error,warning --suppress-tags initial-upload-closes-no-bugs)
+[[ $(id -u) -ne 0 ]] || lintian_flags+=(--allow-root)
+lintian "${lintian_flags[@]}" "$deb" || fail "lintian meldet Fehler oder Warnungen"
 
 if [[ $(id -u) -ne 0 ]]; then
   step "dpkg -i / dpkg -r"
@@ -106,7 +136,7 @@ fi
 step "dpkg -i"
 # A path-exclude in dpkg's configuration (as slim images have for man pages)
 # must not hide the package's own files from this check.
-dpkg --path-include='/usr/share/man/man1/zelkamo.1.gz' -i "$deb" >/dev/null
+dpkg --path-include='/usr/share/man/man1/zelkamo.1.gz' --path-include='/usr/share/doc/zelkamo/*' -i "$deb" >/dev/null
 trap 'dpkg -r zelkamo >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
 [[ "$(command -v zelkamo)" == /usr/bin/zelkamo ]] || fail "zelkamo ist nicht /usr/bin/zelkamo im PATH"
 [[ "$(zelkamo --version)" == "$expected_version" ]] || fail "zelkamo --version aus dem PATH ist nicht »$expected_version«"
@@ -116,11 +146,15 @@ if command -v man >/dev/null 2>&1; then
 else
   skip "man fehlt; man -w nicht geprüft"
 fi
+check_completion /usr/share/bash-completion/completions/zelkamo
+for file in "${packaged_files[@]}"; do
+  [[ -f "$file" ]] || fail "$file fehlt nach dpkg -i"
+done
 
 step "dpkg -r"
 dpkg -r zelkamo >/dev/null
 trap 'rm -rf "$scratch"' EXIT
-for file in /usr/bin/zelkamo /usr/share/man/man1/zelkamo.1.gz; do
+for file in "${packaged_files[@]}"; do
   [[ ! -e "$file" ]] || fail "$file ist nach dpkg -r noch da"
 done
 if dpkg-query -W -f='${Status}' zelkamo 2>/dev/null | grep -q "install ok installed"; then

@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
 case "${1:-}" in
-  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind dpkg-dev file man-db libpng-dev) ;;
+  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind dpkg-dev file man-db libpng-dev lintian) ;;
   --bench) packages+=(libgtest-dev libvterm-dev units) ;;
   --pictures) packages+=(xvfb xterm xdotool imagemagick fonts-dejavu-core) ;;
 esac

@@ -1,7 +1,10 @@
 // The command line run in-process: arguments and input lines to the exact
-// standard output, the message on standard error and the exit code.
+// standard output, the messages on standard error and the exit code.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -9,6 +12,9 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "cli/streaming.hpp"
+#include "conversion/result_line.hpp"
+#include "runtime/charset/cp850.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace zelkamo {
@@ -34,31 +40,43 @@ struct CommandCase {
   std::vector<std::string> arguments;
   std::string input;
   std::string out;          ///< the whole of standard output
-  std::string errFragment;  ///< empty: standard error stays empty
+  std::string errFragment;  ///< in the first message line; empty: standard error stays empty
   int exitCode;
+  std::size_t messageLines = 1;  ///< lines on standard error when errFragment is given
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 
+/// The lines of a text, each without its line feed.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 class CommandLineCase : public ::testing::TestWithParam<CommandCase> {};
 
-TEST_P(CommandLineCase, WritesTheLinesTheMessageAndTheExitCode) {
+TEST_P(CommandLineCase, WritesTheLinesTheMessagesAndTheExitCode) {
   const CommandCase& c = GetParam();
   const Outcome run = runWith(c.arguments, c.input);
   EXPECT_EQ(run.out, c.out);
   if (c.errFragment.empty()) {
     EXPECT_EQ(run.err, "");
   } else {
-    EXPECT_NE(run.err.find(c.errFragment), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    const std::vector<std::string> messages = linesOf(run.err);
+    ASSERT_EQ(messages.size(), c.messageLines) << run.err;
+    EXPECT_NE(messages.front().find(c.errFragment), std::string::npos) << run.err;
+    for (const std::string& message : messages) EXPECT_EQ(message.rfind("zelkamo: ", 0), 0u) << message;
+    EXPECT_EQ(run.err.back(), '\n');
   }
   EXPECT_EQ(run.exitCode, c.exitCode);
 }
 
 const std::string celsius37 = " 37 \u00B0C = 98.6 \u00B0F(Fahrenh)\n";
 const std::string celsius100 = " 100 \u00B0C = 212 \u00B0F(Fahrenh)\n";
-const std::string divisionByZero = "Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004\n";
-const std::string overflowOnReading = "\u00DCberlauf in Modul ZELKAMO  an Adresse 0A00:000A\n";
+const std::string fuel10 = " 10 miles/USgal = 23.521 l/100km\n";
+const std::string fuel20 = " 20 miles/USgal = 11.7605 l/100km\n";
 const std::string digits255 = std::string(254, '0') + "1";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"FuelForward", {"5", "23.521"}, "", " 23.521 miles/USgal = 10 l/100km\n", "", 0},
         CommandCase{"FuelBackward", {"6", "10"}, "", " 10 l/100km = 23.521 miles/USgal\n", "", 0},
         CommandCase{"SecondPointEndsTheNumber", {"2", "1.2.3"}, "", " 1.2 \u00B0C = 34.16 \u00B0F(Fahrenh)\n", "", 0},
+        CommandCase{"PointBehindTheDigits", {"2", "5."}, "", " 5 \u00B0C = 41 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"LeadingAndTrailingZeros", {"2", "007.50"}, "", " 7.5 \u00B0C = 45.5 \u00B0F(Fahrenh)\n", "", 0},
-        CommandCase{"EmptyValueIsZero", {"2", ""}, "", " 0 \u00B0C = 32 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"NegativeValue", {"2", "-40"}, "", "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"ExponentE", {"2", "1e2"}, "", celsius100, "", 0},
         CommandCase{"ExponentD", {"2", "1D2"}, "", celsius100, "", 0},
@@ -87,17 +105,28 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"LongestValueIsReadWhole", {"2", digits255}, "", " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n", "", 0}),
     testing::caseName);
 
+// A value that cannot be converted has its message instead of its line; the
+// others are converted, and the status is 1 at the end.
 INSTANTIATE_TEST_SUITE_P(
     X87RuntimeErrors, CommandLineCase,
-    ::testing::Values(CommandCase{"DivisionByZero", {"5", "0"}, "", "", divisionByZero, 1},
-                      CommandCase{"DivisionByZeroAfterAGoodValue", {"5", "10", "0"}, "", "", divisionByZero, 1},
-                      CommandCase{"ValueBeyondTheDoubleRange", {"2", "1E400"}, "", "", overflowOnReading, 1},
-                      CommandCase{"ResultBeyondTheDoubleRange",
-                                  {"29", "1E308"},
-                                  "",
-                                  "",
-                                  "\u00DCberlauf in Modul ZELKAMO  an Adresse 0A00:0005\n",
-                                  1}),
+    ::testing::Values(
+        CommandCase{"DivisionByZero", {"5", "0"}, "", "", "zelkamo: Division durch Null bei Wert \u00BB0\u00AB", 1},
+        CommandCase{"DivisionByZeroBetweenGoodValues",
+                    {"5", "10", "0", "20"},
+                    "",
+                    fuel10 + fuel20,
+                    "Division durch Null bei Wert \u00BB0\u00AB",
+                    1},
+        CommandCase{"ValueBeyondTheDoubleRange", {"2", "1E400"}, "", "", "\u00DCberlauf bei Wert \u00BB1E400\u00AB", 1},
+        CommandCase{
+            "ResultBeyondTheDoubleRange", {"29", "1E308"}, "", "", "\u00DCberlauf bei Wert \u00BB1E308\u00AB", 1},
+        CommandCase{"EachFailingValueHasItsMessage",
+                    {"5", "0", "10", "1e400"},
+                    "",
+                    fuel10,
+                    "Division durch Null bei Wert \u00BB0\u00AB",
+                    1,
+                    2}),
     testing::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,56 +138,284 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ExponentWithoutDigits", {"2", "1E"}, "", "", "ung\u00FCltiger Wert \u00BB1E\u00AB", 2},
         CommandCase{"ExponentSignWithoutDigits", {"2", "1e+"}, "", "", "ung\u00FCltiger Wert", 2},
         CommandCase{"TwoSigns", {"2", "--5"}, "", "", "ung\u00FCltiger Wert", 2},
+        CommandCase{"EmptyValue", {"2", ""}, "", "", "ung\u00FCltiger Wert \u00BB\u00AB", 2},
+        CommandCase{"ExponentWithoutNumber", {"2", "e5"}, "", "", "ung\u00FCltiger Wert \u00BBe5\u00AB", 2},
+        CommandCase{"PointAlone", {"2", "."}, "", "", "ung\u00FCltiger Wert \u00BB.\u00AB", 2},
+        CommandCase{"SignAlone", {"2", "+"}, "", "", "ung\u00FCltiger Wert \u00BB+\u00AB", 2},
+        CommandCase{"DigitOnlyBehindTheSecondPoint", {"2", ".,5"}, "", "", "ung\u00FCltiger Wert \u00BB.,5\u00AB", 2},
         CommandCase{"ValueTooLong", {"2", digits255 + "0"}, "", "", "(mehr als 255 Zeichen)", 2},
         CommandCase{"ControlCharactersAreShownEscaped", {"2", "\x1B[31m"}, "", "", "\u00BB\\x1B[31m\u00AB", 2},
         CommandCase{"NothingWrittenBeforeAWrongValue", {"2", "37", "abc"}, "", "", "\u00BBabc\u00AB", 2},
+        CommandCase{"WrongValueStopsEvenAFailingOne", {"5", "0", "abc"}, "", "", "\u00BBabc\u00AB", 2},
         CommandCase{"MenuNumberZero", {"0", "1"}, "", "", "ung\u00FCltige Umrechnungsnummer \u00BB0\u00AB", 2},
         CommandCase{
             "MenuNumberAboveTheMenu", {"97", "1"}, "", "", "ung\u00FCltige Umrechnungsnummer \u00BB97\u00AB", 2},
         CommandCase{"MenuNumberNotWhole", {"2.0", "1"}, "", "", "Umrechnungsnummer \u00BB2.0\u00AB", 2},
         CommandCase{"MenuNumberNegative", {"-5", "1"}, "", "", "Umrechnungsnummer \u00BB-5\u00AB", 2},
         CommandCase{"MenuNumberHuge", {"99999999999999999999", "1"}, "", "", "Umrechnungsnummer", 2},
-        CommandCase{"NoValue", {"2"}, "", "", "Werte fehlen", 2},
+        CommandCase{"NoValue", {"2"}, "", "", "Werte fehlen (zelkamo N WERT... oder zelkamo N -)", 2},
         CommandCase{"StandardInputAmongValues", {"2", "-", "37"}, "", "", "nur als einziger Wert", 2},
         CommandCase{"UnknownOption", {"--foo"}, "", "", "unbekannte Option \u00BB--foo\u00AB", 2},
-        CommandCase{"OptionWithArguments", {"--list", "2"}, "", "", "erwartet keine weiteren Argumente", 2}),
+        CommandCase{"OptionWithArguments", {"--list", "2"}, "", "", "erwartet keine weiteren Argumente", 2},
+        CommandCase{"UnitsWithTwoNames", {"--units", "C", "F"}, "", "", "erwartet keine weiteren Argumente", 2}),
     testing::caseName);
 
+// Each line of standard input is converted or reported on its own: a wrong
+// line gives status 2, a line that cannot be converted status 1, which wins.
 INSTANTIATE_TEST_SUITE_P(
     StandardInput, CommandLineCase,
-    ::testing::Values(CommandCase{"LinesEmptyLinesCarriageReturnsAndALastLineWithoutEnd",
-                                  {"2", "-"},
-                                  "37\n\n100\r\n-40\n5",
-                                  celsius37 + " 0 \u00B0C = 32 \u00B0F(Fahrenh)\n" + celsius100 +
-                                      "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n 5 \u00B0C = 41 \u00B0F(Fahrenh)\n",
-                                  "",
-                                  0},
-                      CommandCase{"NoInputNoLines", {"2", "-"}, "", "", "", 0},
-                      CommandCase{"LongestLineWithCarriageReturn",
-                                  {"2", "-"},
-                                  digits255 + "\r\n",
-                                  " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n",
-                                  "",
-                                  0},
-                      CommandCase{"LineTooLong",
-                                  {"2", "-"},
-                                  "37\n" + digits255 + "00000\n",
-                                  celsius37,
-                                  "in Zeile 2 (mehr als 255 Zeichen)",
-                                  2},
-                      CommandCase{"WrongLineKeepsTheLinesBefore",
-                                  {"2", "-"},
-                                  "37\nx\n100\n",
-                                  celsius37,
-                                  "zelkamo: ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 2",
-                                  2},
-                      CommandCase{"X87DivisionByZeroKeepsTheLinesBefore",
-                                  {"5", "-"},
-                                  "10\n0\n20\n",
-                                  " 10 miles/USgal = 23.521 l/100km\n",
-                                  divisionByZero,
-                                  1}),
+    ::testing::Values(
+        CommandCase{"LinesCarriageReturnsAndALastLineWithoutEnd",
+                    {"2", "-"},
+                    "37\n100\r\n-40\n5",
+                    celsius37 + celsius100 + "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n 5 \u00B0C = 41 \u00B0F(Fahrenh)\n",
+                    "",
+                    0},
+        CommandCase{"NoInputNoLines", {"2", "-"}, "", "", "", 0},
+        CommandCase{"LongestLineWithCarriageReturn",
+                    {"2", "-"},
+                    digits255 + "\r\n",
+                    " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n",
+                    "",
+                    0},
+        CommandCase{"LineTooLong",
+                    {"2", "-"},
+                    "37\n" + digits255 + "00000\n100\n",
+                    celsius37 + celsius100,
+                    "in Zeile 2 (mehr als 255 Zeichen)",
+                    2},
+        CommandCase{"WrongLineIsReportedAndTheRestConverted",
+                    {"2", "-"},
+                    "37\nx\n100\n",
+                    celsius37 + celsius100,
+                    "zelkamo: ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 2",
+                    2},
+        CommandCase{"EmptyLineIsNoValue",
+                    {"2", "-"},
+                    "37\n\n100\n",
+                    celsius37 + celsius100,
+                    "ung\u00FCltiger Wert \u00BB\u00AB in Zeile 2",
+                    2},
+        CommandCase{
+            "LinesWithoutDigits", {"2", "-"}, "-\ne5\n.\n", "", "ung\u00FCltiger Wert \u00BB-\u00AB in Zeile 1", 2, 3},
+        CommandCase{"X87DivisionByZeroIsReportedAndTheRestConverted",
+                    {"5", "-"},
+                    "10\n0\n20\n",
+                    fuel10 + fuel20,
+                    "zelkamo: Division durch Null bei Wert \u00BB0\u00AB in Zeile 2",
+                    1},
+        CommandCase{"X87DivisionByZeroAfterAWrongLineGivesStatus1",
+                    {"5", "-"},
+                    "x\n0\n",
+                    "",
+                    "ung\u00FCltiger Wert \u00BBx\u00AB in Zeile 1",
+                    1,
+                    2},
+        CommandCase{"X87DivisionByZeroBeforeAWrongLineGivesStatus1",
+                    {"5", "-"},
+                    "0\nx\n",
+                    "",
+                    "Division durch Null bei Wert \u00BB0\u00AB in Zeile 1",
+                    1,
+                    2}),
     testing::caseName);
+
+const std::string ftLbInNm = " 1 ft\u00B7lb = 1.355818 Nm\n";
+
+// Conversions by unit names: both names together pick the menu entry.
+INSTANTIATE_TEST_SUITE_P(
+    UnitNames, CommandLineCase,
+    ::testing::Values(
+        CommandCase{"MenuTexts", {"km/h", "miles/h", "100"}, "", " 100 km/h = 62.137173 miles/h\n", "", 0},
+        CommandCase{"DegreeSigns",
+                    {"\u00B0C", "\u00B0F", "-40", "37"},
+                    "",
+                    "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n" + celsius37,
+                    "",
+                    0},
+        CommandCase{"AsciiSpellings", {"C", "F", "37"}, "", celsius37, "", 0},
+        CommandCase{"MenuTextWithBlanksAndBrackets",
+                    {"K (Kelvin)", "C", "300"},
+                    "",
+                    " 300 K (Kelvin) = 26.85 \u00B0C\n",
+                    "",
+                    0},
+        CommandCase{"TargetDecidesTheRecord", {"ft.lb", "Nm", "1"}, "", ftLbInNm, "", 0},
+        CommandCase{
+            "SameSourceOtherRecord", {"ft\u00B7lb", "J", "1"}, "", " 1 ft\u00B7lb = 1.355818 J (Nm, Ws)\n", "", 0},
+        CommandCase{"NamesDecideTheDirection", {"Nm", "ft.lb", "1.355818"}, "", " 1.355818 Nm = 1 ft\u00B7lb\n", "", 0},
+        CommandCase{"StandardInput", {"C", "F", "-"}, "37\n", celsius37, "", 0},
+        CommandCase{
+            "ValueCheckedAsForNumbers", {"C", "F", "37", "e5"}, "", "", "ung\u00FCltiger Wert \u00BBe5\u00AB", 2},
+        CommandCase{"X87DivisionByZeroAsForNumbers",
+                    {"miles/USgal", "l/100km", "0"},
+                    "",
+                    "",
+                    "Division durch Null bei Wert \u00BB0\u00AB",
+                    1},
+        CommandCase{
+            "Ambiguous",
+            {"hp", "kW", "1"},
+            "",
+            "",
+            "zelkamo: von \u00BBhp\u00AB nach \u00BBkW\u00AB ist mehrdeutig (67: hp (mechan) \u2500\u25BA kW (kJ/s); "
+            "69: hp (elektr) \u2500\u25BA kW (kJ/s))",
+            2},
+        CommandCase{
+            "UnknownWithSimilarNames",
+            {"mile", "km", "1"},
+            "",
+            "",
+            "zelkamo: unbekannte Einheit \u00BBmile\u00AB (\u00E4hnlich: miles/USgal, miles/h, miles, sq miles, "
+            "sq_miles; alle: zelkamo --units)",
+            2},
+        CommandCase{"UnknownTarget",
+                    {"km/h", "mph", "1"},
+                    "",
+                    "",
+                    "zelkamo: unbekannte Einheit \u00BBmph\u00AB (alle: zelkamo --units)",
+                    2},
+        CommandCase{"NamesAreCaseSensitive",
+                    {"KM/H", "m/s", "1"},
+                    "",
+                    "",
+                    "unbekannte Einheit \u00BBKM/H\u00AB (\u00E4hnlich: km/h; alle",
+                    2},
+        CommandCase{"NoConversionBetween",
+                    {"lb", "N", "1"},
+                    "",
+                    "",
+                    "zelkamo: keine Umrechnung von \u00BBlb\u00AB nach \u00BBN\u00AB (\u00BBlb\u00AB geht nach: kg)",
+                    2},
+        CommandCase{"TargetMissing", {"km/h"}, "", "", "nach \u00BBkm/h\u00AB fehlt die Zieleinheit", 2},
+        CommandCase{"UnknownBeforeTargetMissing", {"kmh"}, "", "", "unbekannte Einheit \u00BBkmh\u00AB", 2},
+        CommandCase{"ValuesMissing",
+                    {"km/h", "m/s"},
+                    "",
+                    "",
+                    "Werte fehlen (zelkamo VON NACH WERT... oder zelkamo VON NACH -)",
+                    2},
+        CommandCase{
+            "ControlBytesInANameAreEscaped", {"\x1B]0;x\x07", "C", "1"}, "", "", "\u00BB\\x1B]0;x\\x07\u00AB", 2}),
+    testing::caseName);
+
+/// Whether a unit name picks out the menu entry `menuNumber` as source or target.
+struct NamedConversion {
+  const char* source;
+  const char* target;
+  int menuNumber;
+};
+
+TEST(CommandLineUnitNames, EachPairOfNamesPicksItsEntryAndDirection) {
+  const std::vector<NamedConversion> conversions = {{"F", "C", 1},
+                                                    {"\u00B0C", "\u00B0F(Fahrenh)", 2},
+                                                    {"K", "C", 3},
+                                                    {"C", "K", 4},
+                                                    {"km/h", "m/s", 7},
+                                                    {"km/h", "miles/h", 10},
+                                                    {"km/h", "kn", 12},
+                                                    {"sq_inches", "cm2", 23},
+                                                    {"cu feet", "m\u00B3", 41},
+                                                    {"m3", "cu_feet", 42},
+                                                    {"PSI", "bar", 45},
+                                                    {"PSI(lb/in\u00B2)", "hPa", 47},
+                                                    {"hPa (mbar)", "PSI", 48},
+                                                    {"ft.lb", "Nm", 57},
+                                                    {"Nm", "ft\u00B7lb", 58},
+                                                    {"kW", "hp_mechan", 68},
+                                                    {"hp_elektr", "kW", 69},
+                                                    {"ft.lb", "J (Nm, Ws)", 79},
+                                                    {"J", "ft.lb", 80},
+                                                    {"KJ", "kWh", 82},
+                                                    {"KJ", "kcal", 88},
+                                                    {"rad", "\u00B0", 95},
+                                                    {"deg", "rad", 96},
+                                                    {"\u00B0 (Grad)", "rad", 96},
+                                                    {" \u00B0 (Grad)", "rad(Radian)", 96}};
+  for (const NamedConversion& named : conversions) {
+    const Outcome byNames = runWith({named.source, named.target, "1"});
+    const Outcome byNumber = runWith({std::to_string(named.menuNumber), "1"});
+    EXPECT_EQ(byNames.out, byNumber.out) << named.source << " " << named.target;
+    EXPECT_EQ(byNames.exitCode, 0) << byNames.err;
+  }
+}
+
+/// The menu number and the names behind "auch:" of a --list line: "A, B ─► C, D".
+struct ListedNames {
+  int menuNumber;
+  std::vector<std::string> sources;
+  std::vector<std::string> targets;
+};
+
+std::vector<std::string> splitAt(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0;;) {
+    const std::size_t next = text.find(separator, at);
+    parts.push_back(text.substr(at, next - at));
+    if (next == std::string::npos) return parts;
+    at = next + separator.size();
+  }
+}
+
+TEST(CommandLineUnitNames, EveryNameThatTheListShowsConvertsByItsEntry) {
+  const Outcome list = runWith({"--list"});
+  const std::string marker = "  auch: ";
+  std::size_t listed = 0;
+  for (const std::string& line : linesOf(list.out)) {
+    const std::size_t at = line.find(marker);
+    if (at == std::string::npos) continue;
+    ++listed;
+    const std::vector<std::string> sides = splitAt(line.substr(at + marker.size()), " \u2500\u25BA ");
+    ASSERT_EQ(sides.size(), 2u) << line;
+    const std::string menuNumber = std::to_string(std::stoi(line.substr(0, 2)));
+    const std::string expected = runWith({menuNumber, "1"}).out;
+    for (const std::string& source : splitAt(sides[0], ", ")) {
+      for (const std::string& target : splitAt(sides[1], ", ")) {
+        const Outcome run = runWith({source, target, "1"});
+        // A name that two entries share ("hp") makes the pair ambiguous: the
+        // message then offers this entry.
+        const bool offered = run.err.find("mehrdeutig") != std::string::npos &&
+                             (run.err.find("(" + menuNumber + ": ") != std::string::npos ||
+                              run.err.find("; " + menuNumber + ": ") != std::string::npos);
+        EXPECT_TRUE(run.out == expected || offered) << line << ": " << source << " " << target << " " << run.err;
+      }
+    }
+  }
+  EXPECT_GT(listed, 0u) << "the list shows other names";
+}
+
+TEST(CommandLineUnitNames, EveryEntryIsReachedByTheTextsTheMenuShows) {
+  const ConversionCatalogue catalogue = loadCatalogue();
+  for (int menuNumber = 1; menuNumber <= 2 * catalogue.recordCount(); ++menuNumber) {
+    const MenuConversion conversion = menuConversion(catalogue, menuNumber);
+    const Outcome run = runWith({utf8Of(conversion.sourceUnit), utf8Of(conversion.targetUnit), "1"});
+    EXPECT_EQ(run.out, runWith({std::to_string(menuNumber), "1"}).out) << menuNumber << ": " << run.err;
+  }
+}
+
+TEST(CommandLineUnitNames, UnitsListsEachNameOnceAndEachIsASourceName) {
+  const Outcome units = runWith({"--units"});
+  ASSERT_EQ(units.exitCode, 0);
+  std::vector<std::string> names = linesOf(units.out);
+  for (const std::string expected : {"\u00B0F(Fahrenh)", "C", "\u00B0 (Grad)", "deg", "ft.lb", "hp", "KJ"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+  }
+  for (const std::string& name : names) {
+    const Outcome targets = runWith({"--units", name});
+    EXPECT_EQ(targets.exitCode, 0) << name << ": " << targets.err;
+    EXPECT_FALSE(targets.out.empty()) << name;
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name twice";
+}
+
+TEST(CommandLineUnitNames, UnitsOfANameAreTheTargetsItConvertsTo) {
+  EXPECT_EQ(runWith({"--units", "ft.lb"}).out, "Nm\nJ (Nm, Ws)\nJ\n");
+  EXPECT_EQ(runWith({"--units", "\u00B0C"}).out, "\u00B0F(Fahrenh)\n\u00B0F\nF\nK (Kelvin)\nK\n");
+  const Outcome unknown = runWith({"--units", "mph"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("unbekannte Einheit \u00BBmph\u00AB"), std::string::npos);
+}
 
 TEST(CommandLineTexts, VersionIsTheProjectVersion) {
   const Outcome run = runWith({"--version"});
@@ -180,23 +437,21 @@ TEST(CommandLineTexts, HelpIsGermanUtf8InLinesForBothOptionNames) {
   }
 }
 
-/// The lines of a text, each without its line feed.
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-TEST(CommandLineTexts, ListShowsEveryConversionInMenuOrder) {
+TEST(CommandLineTexts, ListShowsEveryConversionInMenuOrderWithTheOtherNames) {
   const Outcome run = runWith({"--list"});
   ASSERT_EQ(run.exitCode, 0);
   const std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), 96u);
-  EXPECT_EQ(lines[0], " 1  Temperatur      \u00B0F(Fahrenh)\u2500\u25BA \u00B0C");
-  EXPECT_EQ(lines[1], " 2  Temperatur      \u00B0C         \u2500\u25BA \u00B0F(Fahrenh)");
-  EXPECT_EQ(lines[94], "95  Winkel          rad(Radian)\u2500\u25BA  \u00B0 (Grad)");
-  EXPECT_EQ(lines[95], "96  Winkel           \u00B0 (Grad)  \u2500\u25BA rad(Radian)");
+  EXPECT_EQ(lines[0],
+            " 1  Temperatur      \u00B0F(Fahrenh)\u2500\u25BA \u00B0C           auch: \u00B0F, F \u2500\u25BA C");
+  EXPECT_EQ(lines[1],
+            " 2  Temperatur      \u00B0C         \u2500\u25BA \u00B0F(Fahrenh)  auch: C \u2500\u25BA \u00B0F, F");
+  EXPECT_EQ(lines[6], " 7  Geschwindigkt   km/h       \u2500\u25BA m/s");
+  EXPECT_EQ(lines[28], "29  Fl\u00E4che          ha         \u2500\u25BA m\u00B2           auch: ha \u2500\u25BA m2");
+  EXPECT_EQ(lines[94],
+            "95  Winkel          rad(Radian)\u2500\u25BA  \u00B0 (Grad)    auch: rad \u2500\u25BA \u00B0, deg");
+  EXPECT_EQ(lines[95],
+            "96  Winkel           \u00B0 (Grad)  \u2500\u25BA rad(Radian)  auch: \u00B0, deg \u2500\u25BA rad");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     EXPECT_EQ(lines[i].substr(0, 2), std::string(2 - number.size(), ' ') + number) << lines[i];
@@ -204,22 +459,64 @@ TEST(CommandLineTexts, ListShowsEveryConversionInMenuOrder) {
   }
 }
 
-/// A stream buffer that refuses every byte, as a full disk does.
+/// A stream buffer that refuses every byte, as a full disk does, without a reason.
 class RefusingBuffer : public std::streambuf {
  protected:
   int_type overflow(int_type) override { return traits_type::eof(); }
 };
 
-TEST(CommandLineOutput, RefusedOutputIsAFailureWithAMessage) {
-  for (const std::vector<std::string_view>& arguments :
-       {std::vector<std::string_view>{"2", "37"}, std::vector<std::string_view>{"--list"}}) {
+TEST(CommandLineOutput, RefusedOutputIsAFailureThatOutweighsAWrongLine) {
+  struct Call {
+    std::vector<std::string_view> arguments;
+    std::string input;
+  };
+  for (const Call& call : {Call{{"2", "37"}, ""}, Call{{"--list"}, ""}, Call{{"2", "-"}, "1\nabc\n"}}) {
     RefusingBuffer refusing;
     std::ostream out(&refusing);
-    std::istringstream in;
+    std::istringstream in(call.input);
     std::ostringstream err;
-    EXPECT_EQ(runCommandLine(arguments, in, out, err), 1);
-    EXPECT_EQ(err.str(), "zelkamo: Die Ausgabe lie\u00DF sich nicht schreiben.\n");
+    EXPECT_EQ(runCommandLine(call.arguments, in, out, err), 1) << call.arguments[0];
+    EXPECT_EQ(err.str(), "zelkamo: Schreibfehler auf der Standardausgabe\n");
+    EXPECT_EQ(out.exceptions(), std::ios::goodbit) << "the stream's exception mask is given back";
   }
+}
+
+/// A descriptor opened for the time of a test.
+class OpenedFile {
+ public:
+  OpenedFile(const char* path, int flags) : fd_(::open(path, flags | O_CLOEXEC)) {}
+  ~OpenedFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+TEST(CommandLineOutput, WriteErrorOfADescriptorNamesItsReason) {
+  const OpenedFile full("/dev/full", O_WRONLY);
+  ASSERT_GE(full.fd(), 0);
+  DescriptorOutputBuffer buffer(full.fd());
+  std::ostream out(&buffer);
+  std::istringstream in;
+  std::ostringstream err;
+  EXPECT_EQ(runCommandLine(std::vector<std::string_view>{"2", "37"}, in, out, err), 1);
+  EXPECT_EQ(err.str(), "zelkamo: Schreibfehler auf der Standardausgabe (kein Platz mehr auf dem Ger\u00E4t)\n");
+}
+
+TEST(CommandLineInput, ReadErrorIsAFailureWithItsReason) {
+  const OpenedFile directory("/", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(directory.fd(), 0);
+  DescriptorInputBuffer buffer(directory.fd());
+  std::istream in(&buffer);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(runCommandLine(std::vector<std::string_view>{"2", "-"}, in, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "zelkamo: Lesefehler auf der Standardeingabe (ist ein Verzeichnis)\n");
 }
 
 }  // namespace

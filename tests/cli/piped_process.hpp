@@ -14,7 +14,8 @@ namespace zelkamo::testing {
 
 class PipedProcess {
  public:
-  /// Starts argv[0] with the arguments; throws std::system_error when it cannot.
+  /// Starts argv[0] with the arguments, SIGPIPE at its default action whatever
+  /// this process does with it; throws std::system_error when it cannot.
   explicit PipedProcess(const std::vector<std::string>& argv);
   /// Closes the pipes and kills the child if it still runs.
   ~PipedProcess();
@@ -25,6 +26,9 @@ class PipedProcess {
   void write(std::string_view bytes);
   /// Closes the child's standard input: the end of its input.
   void closeInput();
+  /// Closes the reading end of the child's standard output, as a reader that
+  /// has seen enough does.
+  void closeOutput();
   /// The next line of standard output with its line feed, or nullopt when none
   /// is complete within the timeout (or the output has ended).
   std::optional<std::string> readOutputLine(std::chrono::milliseconds timeout = std::chrono::seconds(5));

@@ -132,10 +132,9 @@ TEST(Streaming, LinesSplitAcrossPiecesReadAsInOnePiece) {
   const std::string celsius1 = " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n";
   const std::vector<Input> inputs = {
       {"37\n\n100\r\n" + digits255 + "\r\n-40\n5",
-       celsius37 + " 0 \u00B0C = 32 \u00B0F(Fahrenh)\n" + celsius100 + celsius1 + celsiusMinus40 +
-           " 5 \u00B0C = 41 \u00B0F(Fahrenh)\n",
-       "", 0},
-      {"37\n" + digits255 + "0\r\n100\n", celsius37,
+       celsius37 + celsius100 + celsius1 + celsiusMinus40 + " 5 \u00B0C = 41 \u00B0F(Fahrenh)\n",
+       "zelkamo: ung\u00FCltiger Wert \u00BB\u00AB in Zeile 2\n", 2},
+      {"37\n" + digits255 + "0\r\n100\n", celsius37 + celsius100,
        "zelkamo: ung\u00FCltiger Wert \u00BB" + std::string(40, '0') + "...\u00AB in Zeile 2 (mehr als 255 Zeichen)\n",
        2},
   };

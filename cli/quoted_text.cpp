@@ -1,0 +1,83 @@
+#include "cli/quoted_text.hpp"
+
+#include "runtime/charset/cp850.hpp"
+#include "runtime/charset/cp850_literal.hpp"
+
+namespace zelkamo {
+namespace {
+
+bool isContinuation(unsigned char c) noexcept { return (c & 0xC0U) == 0x80U; }
+
+/// The length of the valid UTF-8 character at the start of `text`, or 0 for an
+/// invalid sequence (a stray continuation byte, an overlong form, a surrogate,
+/// a code point above U+10FFFF, a cut sequence).
+std::size_t validCharacterLength(std::string_view text) noexcept {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  // The range of the second byte narrows at the edges of each length.
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  const auto second = static_cast<unsigned char>(text[1]);
+  if (second < low || second > high) return 0;
+  for (std::size_t at = 2; at < length; ++at) {
+    if (!isContinuation(static_cast<unsigned char>(text[at]))) return 0;
+  }
+  return length;
+}
+
+/// A control character: C0 and DEL as one byte, C1 (U+0080 to U+009F) as the
+/// two bytes C2 80 to C2 9F.
+bool isControl(std::string_view character) noexcept {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
+  return lead == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F;
+}
+
+/// Each byte as "\xNN", upper-case hexadecimal.
+void appendEscaped(std::string& out, std::string_view bytes) {
+  constexpr std::string_view hexDigits = "0123456789ABCDEF";
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += {'\\', 'x', hexDigits[byte >> 4U], hexDigits[byte & 0x0FU]};
+  }
+}
+
+}  // namespace
+
+std::string quotedUserText(std::string_view text) {
+  std::string quoted = utf8Of("»"_cp850);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::string_view rest = text.substr(at);
+    const std::size_t valid = validCharacterLength(rest);
+    const std::size_t length = valid == 0 ? 1 : valid;
+    if (at + length > shownUserBytes) break;
+    const std::string_view character = rest.substr(0, length);
+    if (valid == 0 || isControl(character)) {
+      appendEscaped(quoted, character);
+    } else {
+      quoted += character;
+    }
+    at += length;
+  }
+  if (at < text.size()) quoted += "...";
+  quoted += utf8Of("«"_cp850);
+  return quoted;
+}
+
+}  // namespace zelkamo

@@ -1,0 +1,55 @@
+# Bash completion for zelkamo: the options, the menu numbers with the
+# conversion each one stands for, and the unit names for VON and NACH (those
+# that need no quotes; every unit has one). The names and numbers come from the
+# program itself, from "zelkamo --list" and "zelkamo --units [VON]".
+
+# Appends the menu numbers that begin with $2, each with its line of
+# "$1 --list" behind it, blanks squeezed.
+_zelkamo_menu_numbers() {
+  local -a words
+  local IFS=' '
+  while read -ra words; do
+    [[ ${words[0]-} == "$2"* ]] && COMPREPLY+=("${words[*]}")
+  done < <("$1" --list 2>/dev/null)
+}
+
+# Appends the unit names that begin with $1 and need no quotes; the rest of
+# the arguments is the command that lists them.
+_zelkamo_unit_names() {
+  local current=$1 name
+  shift
+  while IFS= read -r name; do
+    [[ $name == "$current"* ]] || continue
+    [[ $name == *[[:space:]\"\'\\\$\`\<\>\|\&\;\(\)\*\?\[\]\{\}\~\!\#,=:]* ]] && continue
+    COMPREPLY+=("$name")
+  done < <("$@" 2>/dev/null)
+}
+
+# $1 is the command as typed, so that build/zelkamo completes from itself.
+_zelkamo() {
+  local program=$1 current=${COMP_WORDS[COMP_CWORD]}
+  COMPREPLY=()
+  if ((COMP_CWORD == 1)); then
+    if [[ $current == -* ]]; then
+      local IFS=$'\n'
+      COMPREPLY=($(compgen -W $'--list\n--units\n--help\n-h\n--version' -- "$current"))
+    else
+      _zelkamo_menu_numbers "$program" "$current"
+      _zelkamo_unit_names "$current" "$program" --units
+    fi
+  elif ((COMP_CWORD == 2)); then
+    local first=${COMP_WORDS[1]}
+    case $first in
+      --units) _zelkamo_unit_names "$current" "$program" --units ;;
+      -* | [0-9]*) ;;
+      *) _zelkamo_unit_names "$current" "$program" --units "$first" ;;
+    esac
+  fi
+  # Bash shows a list of several candidates and inserts a single one: a menu
+  # number goes in without its description.
+  if ((${#COMPREPLY[@]} == 1)); then
+    COMPREPLY[0]=${COMPREPLY[0]%% *}
+  fi
+}
+
+complete -F _zelkamo zelkamo

@@ -1,0 +1,75 @@
+// The bash completion in an interactive bash on a terminal: readline lists
+// the menu numbers with their conversions, inserts a single number without
+// its description, and completes the unit that VON converts to.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "tests/harness/pty_terminal.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+constexpr int terminalRows = 24;
+
+/// The directory of a path, without its last "/".
+std::string directoryOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+PtyTerminal::Options bashOptions() {
+  PtyTerminal::Options options;
+  options.rows = terminalRows;
+  options.environment = {"PS1=$ ", "INPUTRC=/dev/null", "HISTFILE=/dev/null",
+                         "PATH=" + directoryOf(ZELKAMO_BINARY) + ":/usr/bin:/bin"};
+  return options;
+}
+
+/// Ctrl+U: readline drops the line typed so far.
+constexpr std::string_view dropLine = "\x15";
+
+/// An interactive bash without start-up files, zelkamo's directory first in
+/// PATH and the completion file loaded.
+class InteractiveBash {
+ public:
+  InteractiveBash() : terminal_({"bash", "--norc", "--noprofile", "-i"}, bashOptions()) {
+    terminal_.send("source '" ZELKAMO_COMPLETION "'\n");
+  }
+  ~InteractiveBash() {
+    terminal_.send(dropLine);
+    terminal_.send("exit\n");
+    terminal_.waitForExit();
+  }
+  InteractiveBash(const InteractiveBash&) = delete;
+  InteractiveBash& operator=(const InteractiveBash&) = delete;
+
+  /// Waits until the line being edited is the prompt and `typed`, the cursor right behind it.
+  bool lineIs(const std::string& typed) {
+    const std::string line = "$ " + typed;
+    return terminal_.waitUntil([&line](const PtyTerminal& t) {
+      return t.rowText(t.cursorRow()).rfind(line, 0) == 0 && t.cursorColumn() == static_cast<int>(line.size()) + 1;
+    });
+  }
+
+  PtyTerminal& terminal() { return terminal_; }
+
+ private:
+  PtyTerminal terminal_;
+};
+
+TEST(BashCompletionInATerminal, CompletesTheTargetUnitOfTheSourceUnit) {
+  InteractiveBash bash;
+  bash.terminal().send("zelkamo km/h mi\t");
+  EXPECT_TRUE(bash.lineIs("zelkamo km/h miles/h ")) << bash.terminal().screenText();
+}
+
+TEST(BashCompletionInATerminal, ListsMenuNumbersWithTheirConversionsAndInsertsOneAlone) {
+  InteractiveBash bash;
+  bash.terminal().send("zelkamo 5\t\t");
+  EXPECT_TRUE(bash.terminal().waitForText("57 Drehmoment ft\u00B7lb \u2500\u25BA Nm")) << bash.terminal().screenText();
+  EXPECT_TRUE(bash.lineIs("zelkamo 5")) << bash.terminal().screenText();
+  bash.terminal().send("7\t");
+  EXPECT_TRUE(bash.lineIs("zelkamo 57 ")) << bash.terminal().screenText();
+}
+
+}  // namespace
+}  // namespace zelkamo::testing

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The bash completion of zelkamo as bash runs it: the file registers its
+# function for the command (complete -p), and that function, called with the
+# words of a command line as bash passes them, offers the candidates of a
+# table of lines. Usage: bash_completion_test.sh ZELKAMO COMPLETION_FILE
+set -u
+zelkamo=$1
+# shellcheck source=/dev/null
+source "$2"
+
+failures=0
+fail() {
+  echo "FEHLER: $*" >&2
+  failures=$((failures + 1))
+}
+
+registration=$(complete -p zelkamo 2>&1) || fail "complete -p zelkamo: $registration"
+function=$(sed -n 's/^complete -F \([^ ]*\) zelkamo$/\1/p' <<<"$registration")
+[[ -n $function ]] || fail "zelkamo ist nicht mit complete -F registriert: $registration"
+
+# The candidates for a line typed up to its end, one a line, as bash computes
+# them: COMP_WORDS split at blanks, an empty last word after a blank, and the
+# function called with the command, the current and the previous word.
+candidates() {
+  local line=$1
+  local -a COMP_WORDS
+  read -ra COMP_WORDS <<<"$line"
+  [[ $line == *' ' ]] && COMP_WORDS+=("")
+  COMP_WORDS[0]=$zelkamo
+  local COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_LINE=$line COMP_POINT=${#line}
+  COMPREPLY=()
+  "$function" "$zelkamo" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}"
+}
+
+# expect LINE EXPECTED: every candidate, in order, one a line.
+expect() {
+  local got
+  got=$(candidates "$1")
+  [[ $got == "$2" ]] || fail "»$1«: erwartet
+$2
+erhalten
+$got"
+}
+
+# expect_among LINE CANDIDATE...: each is among the candidates.
+expect_among() {
+  local line=$1 got wanted
+  got=$(candidates "$line")
+  shift
+  for wanted in "$@"; do
+    grep -qxF -- "$wanted" <<<"$got" || fail "»$line«: »$wanted« fehlt unter
+$got"
+  done
+}
+
+# expect_none_matching LINE PATTERN: no candidate matches the grep pattern.
+expect_none_matching() {
+  local got
+  got=$(candidates "$1")
+  ! grep -q -- "$2" <<<"$got" || fail "»$1«: ein Kandidat passt auf »$2«:
+$got"
+}
+
+expect 'zelkamo --l' '--list'
+expect 'zelkamo --' $'--list\n--units\n--help\n--version'
+expect 'zelkamo -' $'--list\n--units\n--help\n-h\n--version'
+# Several menu numbers: each with its conversion, so that bash lists them.
+expect 'zelkamo 5' $'5 Spritverbrauch miles/USgal─► l/100km
+50 Kraft N ─► kp
+51 Kraft lb force ─► N auch: lb_force ─► N
+52 Kraft N ─► lb force auch: N ─► lb_force
+53 Kraft oz force ─► N auch: oz_force ─► N
+54 Kraft N ─► oz force auch: N ─► oz_force
+55 Drehmoment kpm ─► Nm
+56 Drehmoment Nm ─► kpm
+57 Drehmoment ft·lb ─► Nm auch: ft.lb ─► Nm
+58 Drehmoment Nm ─► ft·lb auch: Nm ─► ft.lb
+59 Masse lb (pounds)─► kg auch: lb ─► kg'
+# One menu number alone: the number itself goes in.
+expect 'zelkamo 57' '57'
+expect 'zelkamo 96' '96'
+expect 'zelkamo 97' ''
+# Unit names for VON, only those that need no quotes.
+expect 'zelkamo km' $'km/h\nkm\nkm²\nkm2'
+expect 'zelkamo ft' $'ft·lb\nft.lb\nft·lb/s\nft.lb/s'
+expect 'zelkamo °' $'°F\n°C\n°'
+expect_among 'zelkamo ' '1 Temperatur °F(Fahrenh)─► °C auch: °F, F ─► C' '96 Winkel ° (Grad) ─► rad(Radian) auch: °, deg ─► rad' 'C' 'm3' 'sq_feet'
+expect_none_matching 'zelkamo ' '[ ()]'"'"'$'
+# NACH: the units that VON converts to.
+expect 'zelkamo km/h ' $'m/s\nmiles/h\nkn'
+expect 'zelkamo ft.lb ' $'Nm\nJ'
+expect 'zelkamo C F' $'F'
+expect 'zelkamo --units fe' 'feet'
+expect 'zelkamo nothing ' ''
+# Values and options take no completion.
+expect 'zelkamo 2 ' ''
+expect 'zelkamo --list ' ''
+expect 'zelkamo C F ' ''
+
+if ((failures > 0)); then
+  echo "$failures Fehler" >&2
+  exit 1
+fi
+echo "OK"
