@@ -1,59 +1,68 @@
-#!/ usr / bin / env bash
-#Runs every GoogleTest executable of a built tree under valgrind's memcheck
-#and fails on any memory error or definite leak.Programs that the tests
-#start(the end - to - end tests' pseudo-terminal children) are not traced.
+#!/usr/bin/env bash
+# Runs every GoogleTest executable of a built tree under valgrind's memcheck
+# and fails on any memory error or definite leak. Programs that the tests
+# start (the end-to-end tests' pseudo-terminal children) are not traced.
 #
-#check - valgrind.sh[build - dir](default : build)
+#   check-valgrind.sh [build-dir]     (default: build)
 #
-#Valgrind runs x87 instructions on 64 - bit doubles and does not raise the x87
-#exception flags.Cases whose expected values rest on the 80 - bit extended
-#format(exact digits of the number conversions, ties in the formatter, the
-#catalogue's correctly rounded factors) or on the trapped division by zero
-#therefore fail under valgrind with no memory fault at all.Those cases carry
-#the CTest label x87(tests / CMakeLists.txt says how) and run in a second,
-#memory - only pass : their assertions may fail there, but a memcheck error still
-#fails the script.So every test case runs under memcheck, the replay of the
-#fuzz corpora(regressions_test) among them, which puts parseNumber,
-#numberText and formatSignificant through inputs far from the tests' own.
-set - euo pipefail cd "$(dirname " $0 ")/.." build = ${1 : -build} #relative to the repository,
-                                             or
-                                                 absolute
+# Valgrind runs x87 instructions on 64-bit doubles and does not raise the x87
+# exception flags. Cases whose expected values rest on the 80-bit extended
+# format (exact digits of the number conversions, ties in the formatter, the
+# catalogue's correctly rounded factors) or on the trapped division by zero
+# therefore fail under valgrind with no memory fault at all. Those cases carry
+# the CTest label x87 (tests/CMakeLists.txt says how) and run in a second,
+# memory-only pass: their assertions may fail there, but a memcheck error still
+# fails the script. So every test case runs under memcheck, the replay of the
+# fuzz corpora (regressions_test) among them, which puts parseNumber,
+# numberText and formatSignificant through inputs far from the tests' own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}  # relative to the repository, or absolute
 
-                                                             command -
-                                                         v valgrind >
-                                                     / dev / null ||
-{
-  echo "check-valgrind: valgrind is not installed" > &2;
-  exit 1;
+command -v valgrind >/dev/null || { echo "check-valgrind: valgrind is not installed" >&2; exit 1; }
+# cases [ctest options]: "EXECUTABLE CASE" for each registered test case ctest selects.
+cases() {
+  ctest --test-dir "$build" -N -V "$@" 2>/dev/null |
+    sed -n 's/^[0-9]*: Test command: \([^ ]*\) "--gtest_filter=\([^"]*\)".*/\1 \2/p'
 }
-#cases[ctest options] : "EXECUTABLE CASE" for each registered test case ctest selects.
-cases(){ctest-- test - dir "$build" - N - V "$@" 2 > / dev / null |
-        sed - n 's/^[0-9]*: Test command: \([^ ]*\) "--gtest_filter=\([^"]*\)".*/\1 \2/p'} declare
-    - A case_count = () x87_count = () x87_filter = () while read - r executable name;
-do case_count[$executable] = $((${case_count[$executable] : -0} + 1)) done < < (cases) while read - r executable name;
-do
-  x87_count[$executable] = $((${x87_count[$executable] : -0} + 1)) x87_filter[$executable] +=
-      "${x87_filter[$executable]:+:}$name" done < < (cases - L x87) executables = ("${!case_count[@]}") if
-      [[$ { #executables[@] } - eq 0]];
-then echo "check-valgrind: no built tests in $build" > & 2 exit 1 fi
+declare -A case_count=() x87_count=() x87_filter=()
+while read -r executable name; do
+  case_count[$executable]=$((${case_count[$executable]:-0} + 1))
+done < <(cases)
+while read -r executable name; do
+  x87_count[$executable]=$((${x87_count[$executable]:-0} + 1))
+  x87_filter[$executable]+="${x87_filter[$executable]:+:}$name"
+done < <(cases -L x87)
+executables=("${!case_count[@]}")
+if [[ ${#executables[@]} -eq 0 ]]; then
+  echo "check-valgrind: no built tests in $build" >&2
+  exit 1
+fi
 
-                                                           build = $(cd "$build" && pwd)
-    logs = "$build/valgrind" rm - rf "$logs" mkdir -
-               p "$logs"
-#GoogleTest prints a parameter without a printer of its own as raw bytes,
-#padding included; that reads uninitialised padding in gtest, not in our code.
-               cat >
-           "$logs/gtest.supp" << 'SUPP' {
-             gtest - prints - the - padding - of - a - value - without - printer -
-             cond Memcheck : Cond... fun : *PrintBytesInObjectTo *
-           } {
-             gtest - prints - the - padding - of - a - value - without - printer -
-             value8 Memcheck : Value8... fun : *PrintBytesInObjectTo *
-           } SUPP
+build=$(cd "$build" && pwd)
+logs="$build/valgrind"
+rm -rf "$logs"
+mkdir -p "$logs"
+# GoogleTest prints a parameter without a printer of its own as raw bytes,
+# padding included; that reads uninitialised padding in gtest, not in our code.
+cat >"$logs/gtest.supp" <<'SUPP'
+{
+   gtest-prints-the-padding-of-a-value-without-printer-cond
+   Memcheck:Cond
+   ...
+   fun:*PrintBytesInObjectTo*
+}
+{
+   gtest-prints-the-padding-of-a-value-without-printer-value8
+   Memcheck:Value8
+   ...
+   fun:*PrintBytesInObjectTo*
+}
+SUPP
 
-#run NAME PASS EXECUTABLE FILTER : one executable under memcheck; its exit
-#status goes to NAME.PASS.status.
-               run() {
+# run NAME PASS EXECUTABLE FILTER: one executable under memcheck; its exit
+# status goes to NAME.PASS.status.
+run() {
   local name=$1 pass=$2 executable=$3 filter=$4 status=0
   (cd "$(dirname "$executable")" &&
     valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
@@ -63,22 +72,19 @@ then echo "check-valgrind: no built tests in $build" > & 2 exit 1 fi
 }
 
 jobs_at_once=$(nproc)
-for executable in "${executables[@]}";
-do name = $(basename "$executable") excluded = $ {
-    x87_filter[$executable] : -
-  }
-#An executable whose cases all carry the label has no checked pass.
-if
-  [[${x87_count[$executable] : -0} - eq ${case_count[$executable]}]];
-then excluded = '*' else run "$name" checked
-                             "$executable"
-                             "${excluded:+-}${excluded:-*}" &
-                fi if[[-n "$excluded"]];
-then run "$name" memory - only
-        "$executable"
-        "$excluded" &
-    fi while (($(jobs - rp | wc - l) >= jobs_at_once));
-do wait - n || true; done
+for executable in "${executables[@]}"; do
+  name=$(basename "$executable")
+  excluded=${x87_filter[$executable]:-}
+  # An executable whose cases all carry the label has no checked pass.
+  if [[ ${x87_count[$executable]:-0} -eq ${case_count[$executable]} ]]; then
+    excluded='*'
+  else
+    run "$name" checked "$executable" "${excluded:+-}${excluded:-*}" &
+  fi
+  if [[ -n "$excluded" ]]; then
+    run "$name" memory-only "$executable" "$excluded" &
+  fi
+  while (($(jobs -rp | wc -l) >= jobs_at_once)); do wait -n || true; done
 done
 wait
 
@@ -93,20 +99,19 @@ for status_file in "$logs"/*.status; do
   ran=$(sed -n 's/^\[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' "$base.out" | tail -n 1)
   total=$((total + ${ran:-0}))
   [[ $pass == memory-only ]] && memory_only=$((memory_only + ${ran:-0}))
-#Memory - only cases may fail their assertions(status 1), nothing else.
+  # Memory-only cases may fail their assertions (status 1), nothing else.
   if [[ $status -eq 0 || ($pass == memory-only && $status -eq 1) ]] && [[ -n "$ran" ]]; then
     continue
   fi
   failed=1
   case $status in
-    99) why="memcheck errors" ;
-;
-    1) why="test failures under valgrind (if a case needs the 80-bit x87, put X87 in its name)" ;
-    ;
-    *) why="exit status $status" ;
-    ;
-    esac echo "check-valgrind: $name ($pass): $why" > &2 grep - E '^\[  FAILED  \]' "$base.out" | sort - u > &2 ||
-        true grep - v '^==[0-9]*== *$' "$base.valgrind" | tail - n 60 > &2 ||
-        true done echo
-        "check-valgrind: $total test cases in ${#executables[@]} executables under memcheck ($memory_only "
-        "memory-only)" exit "$failed"
+    99) why="memcheck errors" ;;
+    1) why="test failures under valgrind (if a case needs the 80-bit x87, put X87 in its name)" ;;
+    *) why="exit status $status" ;;
+  esac
+  echo "check-valgrind: $name ($pass): $why" >&2
+  grep -E '^\[  FAILED  \]' "$base.out" | sort -u >&2 || true
+  grep -v '^==[0-9]*== *$' "$base.valgrind" | tail -n 60 >&2 || true
+done
+echo "check-valgrind: $total test cases in ${#executables[@]} executables under memcheck ($memory_only memory-only)"
+exit "$failed"
