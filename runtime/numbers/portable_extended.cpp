@@ -32,6 +32,10 @@ Unpacked normalisedUnpacked(PortableExtended v) {
   return Unpacked{u.significand << static_cast<unsigned>(shift), u.exponent - shift};
 }
 
+[[noreturn]] void throwDoubleOverflow() {
+  throw ArithmeticFault(ArithmeticFaultKind::overflow, FailingOperation::toDouble);
+}
+
 PortableExtended signedZero(bool negative) { return PortableExtended::fromFields(negative, 0, 0); }
 
 /// wide·2^(exponent − bias − 127), rounded once to the extended format: the
@@ -114,6 +118,9 @@ double PortableExtended::toDouble() const {
   const Unpacked u = normalisedUnpacked(*this);
   // The double's biased exponent; below 1 the double is subnormal and keeps fewer bits.
   const int doubleExponent = u.exponent - bias + 1023;
+  if (doubleExponent >= 0x7FF) {
+    throwDoubleOverflow();
+  }
   const int dropped = doubleExponent >= 1 ? 11 : 11 + 1 - doubleExponent;
   std::uint64_t kept = 0;
   bool roundUp = false;
@@ -132,7 +139,7 @@ double PortableExtended::toDouble() const {
   const std::uint64_t exponentField = doubleExponent >= 1 ? static_cast<std::uint64_t>(doubleExponent - 1) << 52U : 0;
   const std::uint64_t bits = exponentField + kept;
   if ((bits >> 52U) >= 0x7FF) {
-    throw ArithmeticFault(ArithmeticFaultKind::overflow, FailingOperation::toDouble);
+    throwDoubleOverflow();  // rounded up beyond the largest double
   }
   return std::bit_cast<double>(signBit | bits);
 }

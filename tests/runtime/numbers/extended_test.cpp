@@ -209,6 +209,7 @@ TYPED_TEST(ExtendedTest, ToDoubleOverflowsFromHalfAUnitAboveTheLargestDouble) {
   expectFault([&] { (void)limit.toDouble(); }, ArithmeticFaultKind::overflow, 6, FailingOperation::toDouble);
   expectFault([&] { (void)(-limit).toDouble(); }, ArithmeticFaultKind::overflow, 6, FailingOperation::toDouble);
   expectFault([] { (void)twoTo<E>(2000).toDouble(); }, ArithmeticFaultKind::overflow, 6);
+  expectFault([] { (void)(-twoTo<E>(16000)).toDouble(); }, ArithmeticFaultKind::overflow, 6);
 }
 
 TYPED_TEST(ExtendedTest, FaultsOfTheOperations) {
