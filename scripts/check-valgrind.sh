@@ -26,6 +26,7 @@ arithmetic_x87_cases=(
   ConvertValueTest.ExactResults
   ConvertValueTest.FormulasRunInExtendedPrecisionAndRoundOnce
   ConvertValueTest.KnownValuesShownWithEightDigits
+  FormatSignificantTest.ExactTiesAfterScalingGoToTheEvenNeighbour
   FormatSignificantTest.ExtremesOfTheDoubleRange
   FormatSignificantTest.TiesGoToEvenAndNeighboursOfTiesDoNot
 )
@@ -34,6 +35,7 @@ arithmetic_x87_cases=(
 # itself, with the decimal conversions built on it.
 declare -A x87_dependent=(
   [numbers_test]='*'
+  [numbers_differential_test]='*'
   [conversion_test]="$(IFS=:; echo "${arithmetic_x87_cases[*]}")"
   [catalogue_test]='LoadCatalogueTest.EveryFactorIsTheCorrectlyRoundedDoubleOfItsText'
   [dialogue_conversion_screen_test]='FuelConsumption/DialogueConversionDivision.*'

@@ -31,3 +31,6 @@ set(ZELKAMO_DEBIAN_ARCHITECTURE ${ZELKAMO_CROSS_DEBIAN_ARCHITECTURE} CACHE STRIN
 if(NOT EXISTS /usr/lib/${ZELKAMO_CROSS_TRIPLET}/pkgconfig/ncursesw.pc)
   set(ZELKAMO_SCREEN_DIALOGUE OFF CACHE BOOL "Build the screen dialogue on the terminal (ncursesw); off: the command line only")
 endif()
+
+# For the scripts that run the target's programs outside ctest (the package check).
+set(ZELKAMO_CROSS_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}" CACHE STRING "The emulator that runs the target's programs")
