@@ -26,8 +26,10 @@ constexpr int startRuns = 9;
 constexpr double bytesGoal = 1.5;     // at most this many times the floor
 constexpr int idleSeconds = 5;
 
-std::vector<ResultRow> streamingRows(const std::string& zelkamo, const std::string& workDirectory) {
-  const StreamingRates rates = measureStreamingRates(zelkamo, workDirectory, zelkamoValues, unitsValues);
+std::vector<ResultRow> streamingRows(const std::string& zelkamo, const std::string& portableZelkamo,
+                                     const std::string& workDirectory) {
+  const StreamingRates rates =
+      measureStreamingRates(zelkamo, portableZelkamo, workDirectory, zelkamoValues, unitsValues);
   ResultRow row{"Umrechnungen/s, zelkamo 9 - (Pipe)",
                 groupedCount(rates.zelkamo.perSecond) + "/s (" + groupedCount(zelkamoValues) + " Werte)",
                 "units fehlt", "-", ">= " + fixed(streamingGoal, 0) + "x", "-"};
@@ -38,7 +40,14 @@ std::vector<ResultRow> streamingRows(const std::string& zelkamo, const std::stri
     row.ratio = fixed(ratio, 1) + "x";
     row.met = metText(ratio >= streamingGoal);
   }
-  return {row};
+  std::vector<ResultRow> rows = {row};
+  if (rates.portable) {
+    rows.push_back({"Umrechnungen/s, portables Extended",
+                    groupedCount(rates.portable->perSecond) + "/s (" + groupedCount(zelkamoValues) + " Werte)",
+                    "x87: " + groupedCount(rates.zelkamo.perSecond) + "/s",
+                    fixed(rates.portable->perSecond / rates.zelkamo.perSecond, 2) + "x", "-", "-"});
+  }
+  return rows;
 }
 
 std::vector<ResultRow> startRows(const std::string& zelkamo) {
@@ -69,7 +78,7 @@ std::vector<ResultRow> idleRows(const std::string& zelkamo) {
            "0 Ticks", metText(idle.ticks == 0)}};
 }
 
-int run() {
+int run(const std::string& portableZelkamo) {
   const std::string zelkamo = ZELKAMO_BINARY;
   const std::filesystem::path workDirectory =
       std::filesystem::temp_directory_path() / ("zelkamo-bench-" + std::to_string(::getpid()));
@@ -77,7 +86,7 @@ int run() {
   std::vector<ResultRow> rows;
   try {
     std::cerr << "Umrechnungen über die Pipe ...\n";
-    for (ResultRow& row : streamingRows(zelkamo, workDirectory.string())) rows.push_back(row);
+    for (ResultRow& row : streamingRows(zelkamo, portableZelkamo, workDirectory.string())) rows.push_back(row);
     std::cerr << "Startzeit ...\n";
     for (ResultRow& row : startRows(zelkamo)) rows.push_back(row);
     std::cerr << "Bytes zum Terminal ...\n";
@@ -97,9 +106,11 @@ int run() {
 }  // namespace
 }  // namespace zelkamo::bench
 
-int main() {
+// The one argument, if given: a zelkamo built with the portable extended
+// format, measured beside this one.
+int main(int argc, char* argv[]) {
   try {
-    return zelkamo::bench::run();
+    return zelkamo::bench::run(argc > 1 ? argv[1] : "");
   } catch (const std::exception& failure) {
     std::cerr << "zelkamo_bench: " << failure.what() << '\n';
     return 1;
