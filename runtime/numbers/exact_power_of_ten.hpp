@@ -3,7 +3,7 @@
 // the number layer and the formatter can ask for.
 
 #include "runtime/numbers/extended.hpp"
-#include "runtime/numbers/logarithm_fields.hpp"
+#include "runtime/numbers/extended_encoding.hpp"
 
 namespace zelkamo {
 

@@ -189,13 +189,7 @@ PortableExtended operator/(PortableExtended a, PortableExtended b) {
   return rounded(negative, exponent, WideWords{q.quotient, rest}, FailingOperation::quotient);
 }
 
-PortableExtended naturalLogarithm(PortableExtended v) {
-  if (!(v > PortableExtended())) {
-    throw ArithmeticFault(ArithmeticFaultKind::domainError, FailingOperation::naturalLogarithm);
-  }
-  const ExtendedFields result = logarithmFields(v.biasedExponent(), v.significand());
-  return PortableExtended::fromFields(result.negative, result.biasedExponent, result.significand);
-}
+PortableExtended naturalLogarithm(PortableExtended v) { return naturalLogarithmOf(v); }
 
 PortableExtended floorOf(PortableExtended v) {
   const int exponent = v.biasedExponent() - PortableExtended::bias;  // of the leading bit

@@ -11,15 +11,17 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "runtime/numbers/extended_encoding.hpp"
+
 namespace zelkamo {
 
 /// A finite value in the 80-bit extended format, computed in software.
 class PortableExtended {
  public:
   /// The exponent bias of the format.
-  static constexpr int bias = 16383;
+  static constexpr int bias = extendedBias;
   /// The largest biased exponent of a finite value.
-  static constexpr int largestBiasedExponent = 32766;
+  static constexpr int largestBiasedExponent = largestExtendedExponent;
 
   /// Zero.
   constexpr PortableExtended() noexcept = default;
@@ -28,8 +30,7 @@ class PortableExtended {
   /// significand's leading bit set, or 0 (zero and subnormals) with it clear.
   /// Any other combination is a programming error (std::invalid_argument).
   static constexpr PortableExtended fromFields(bool negative, int biasedExponent, std::uint64_t significand) {
-    const bool leadingBit = (significand >> 63U) != 0;
-    if (biasedExponent < 0 || biasedExponent > largestBiasedExponent || leadingBit != (biasedExponent != 0)) {
+    if (!isFiniteEncoding(biasedExponent, significand)) {
       throw std::invalid_argument("PortableExtended::fromFields: not a finite extended value");
     }
     return PortableExtended(negative, biasedExponent, significand);

@@ -131,13 +131,7 @@ X87Extended operator/(X87Extended a, X87Extended b) {
   return X87Extended(result);
 }
 
-X87Extended naturalLogarithm(X87Extended v) {
-  if (!(v > X87Extended())) {
-    throw ArithmeticFault(ArithmeticFaultKind::domainError, FailingOperation::naturalLogarithm);
-  }
-  const ExtendedFields result = logarithmFields(v.biasedExponent(), v.significand());
-  return X87Extended::fromFields(result.negative, result.biasedExponent, result.significand);
-}
+X87Extended naturalLogarithm(X87Extended v) { return naturalLogarithmOf(v); }
 
 X87Extended floorOf(X87Extended v) {
   std::uint16_t saved = 0;

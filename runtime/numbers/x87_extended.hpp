@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "runtime/numbers/extended_encoding.hpp"
+
 #if LDBL_MANT_DIG != 64 || !(defined(__x86_64__) || defined(__i386__))
 #error "X87Extended needs the x87 unit and long double in its 80-bit extended format."
 #endif
@@ -22,9 +24,9 @@ namespace zelkamo {
 class X87Extended {
  public:
   /// The exponent bias of the format.
-  static constexpr int bias = 16383;
+  static constexpr int bias = extendedBias;
   /// The largest biased exponent of a finite value.
-  static constexpr int largestBiasedExponent = 32766;
+  static constexpr int largestBiasedExponent = largestExtendedExponent;
 
   /// Zero.
   constexpr X87Extended() noexcept = default;
@@ -33,8 +35,7 @@ class X87Extended {
   /// significand's leading bit set, or 0 (zero and subnormals) with it clear.
   /// Any other combination is a programming error (std::invalid_argument).
   static constexpr X87Extended fromFields(bool negative, int biasedExponent, std::uint64_t significand) {
-    const bool leadingBit = (significand >> 63U) != 0;
-    if (biasedExponent < 0 || biasedExponent > largestBiasedExponent || leadingBit != (biasedExponent != 0)) {
+    if (!isFiniteEncoding(biasedExponent, significand)) {
       throw std::invalid_argument("X87Extended::fromFields: not a finite extended value");
     }
     if (std::is_constant_evaluated()) {

@@ -264,7 +264,7 @@ class ExtendedDifferentialTest : public ::testing::Test {
   }
 
   void compareSingles(const char* name, Outcome (*x87)(const Operand&), Outcome (*portable)(const Operand&),
-                      bool positiveOnly = false) {
+                      bool positiveOnly) {
     compare(
         name,
         [&] {
@@ -278,37 +278,45 @@ class ExtendedDifferentialTest : public ::testing::Test {
   }
 };
 
-TEST_F(ExtendedDifferentialTest, Sums) { comparePairs("sum", sumOf<X87Extended>, sumOf<PortableExtended>); }
+/// An operation on two operands, in each implementation.
+struct PairOperation {
+  const char* name;
+  Outcome (*x87)(const Operand&, const Operand&);
+  Outcome (*portable)(const Operand&, const Operand&);
+};
 
-TEST_F(ExtendedDifferentialTest, Differences) {
-  comparePairs("difference", differenceOf<X87Extended>, differenceOf<PortableExtended>);
+/// An operation on one operand, in each implementation; some take positive operands only.
+struct SingleOperation {
+  const char* name;
+  Outcome (*x87)(const Operand&);
+  Outcome (*portable)(const Operand&);
+  bool positiveOnly;
+};
+
+TEST_F(ExtendedDifferentialTest, OperationsOnPairs) {
+  const PairOperation operations[] = {
+      {"sum", sumOf<X87Extended>, sumOf<PortableExtended>},
+      {"difference", differenceOf<X87Extended>, differenceOf<PortableExtended>},
+      {"product", productOf<X87Extended>, productOf<PortableExtended>},
+      {"quotient", quotientOf<X87Extended>, quotientOf<PortableExtended>},
+      {"order", orderOf<X87Extended>, orderOf<PortableExtended>},
+  };
+  for (const PairOperation& operation : operations) {
+    comparePairs(operation.name, operation.x87, operation.portable);
+  }
 }
 
-TEST_F(ExtendedDifferentialTest, Products) {
-  comparePairs("product", productOf<X87Extended>, productOf<PortableExtended>);
-}
-
-TEST_F(ExtendedDifferentialTest, Quotients) {
-  comparePairs("quotient", quotientOf<X87Extended>, quotientOf<PortableExtended>);
-}
-
-TEST_F(ExtendedDifferentialTest, Comparisons) { comparePairs("order", orderOf<X87Extended>, orderOf<PortableExtended>); }
-
-TEST_F(ExtendedDifferentialTest, RoundingToDouble) {
-  compareSingles("toDouble", doubleOf<X87Extended>, doubleOf<PortableExtended>);
-}
-
-TEST_F(ExtendedDifferentialTest, Floor) {
-  compareSingles("floorOf", floorOfOperand<X87Extended>, floorOfOperand<PortableExtended>);
-}
-
-TEST_F(ExtendedDifferentialTest, RoundingToIntegers) {
-  compareSingles("roundToInteger16", integer16Of<X87Extended>, integer16Of<PortableExtended>);
-  compareSingles("roundToInteger32", integer32Of<X87Extended>, integer32Of<PortableExtended>);
-}
-
-TEST_F(ExtendedDifferentialTest, Logarithm) {
-  compareSingles("naturalLogarithm", logarithmOf<X87Extended>, logarithmOf<PortableExtended>, true);
+TEST_F(ExtendedDifferentialTest, OperationsOnSingleValues) {
+  const SingleOperation operations[] = {
+      {"toDouble", doubleOf<X87Extended>, doubleOf<PortableExtended>, false},
+      {"floorOf", floorOfOperand<X87Extended>, floorOfOperand<PortableExtended>, false},
+      {"roundToInteger16", integer16Of<X87Extended>, integer16Of<PortableExtended>, false},
+      {"roundToInteger32", integer32Of<X87Extended>, integer32Of<PortableExtended>, false},
+      {"naturalLogarithm", logarithmOf<X87Extended>, logarithmOf<PortableExtended>, true},
+  };
+  for (const SingleOperation& operation : operations) {
+    compareSingles(operation.name, operation.x87, operation.portable, operation.positiveOnly);
+  }
 }
 
 TEST_F(ExtendedDifferentialTest, FromDoubleOfAnyBits) {
