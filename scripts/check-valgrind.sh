@@ -45,8 +45,10 @@ declare -A x87_dependent=(
 )
 
 command -v valgrind >/dev/null || { echo "check-valgrind: valgrind is not installed" >&2; exit 1; }
+# The test executables of the tree; a test whose command is another program
+# (the compiler refusing a text outside code page 850) is not ours to trace.
 mapfile -t executables < <(ctest --test-dir "$build" -N -V 2>/dev/null |
-  sed -n 's/^[0-9]*: Test command: \([^ ]*\).*/\1/p' | sort -u)
+  sed -n 's/^[0-9]*: Test command: \([^ ]*\).*/\1/p' | grep -F "$(cd "$build" && pwd)/" | sort -u)
 if [[ ${#executables[@]} -eq 0 ]]; then
   echo "check-valgrind: no built tests in $build" >&2
   exit 1
