@@ -1,5 +1,7 @@
 #include "runtime/numbers/portable_extended.hpp"
 
+#include <utility>
+
 #include "runtime/numbers/arithmetic_fault.hpp"
 #include "runtime/numbers/logarithm_fields.hpp"
 #include "runtime/numbers/wide_words.hpp"
