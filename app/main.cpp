@@ -1,13 +1,12 @@
 // The zelkamo program: with arguments the command line, without them the
-// dialogue on the user's terminal.
+// dialogue on the user's terminal (where the build has it).
+#include "app/without_arguments.hpp"
 #include "cli/command_line.hpp"
-#include "console/terminal/console_program.hpp"
-#include "dialogue/program_flow.hpp"
 #include "runtime/numbers/extended.hpp"
 
 int main(int argc, char* argv[]) {
   // Both ways compute in the extended format with the same settings.
   zelkamo::establishFloatingPointSettings();
   if (argc > 1) return zelkamo::runCommandLine(argc, argv);
-  return zelkamo::runConsoleProgram(zelkamo::runDialogue);
+  return zelkamo::runWithoutArguments();
 }

@@ -36,8 +36,10 @@ constexpr std::size_t pasteDigits = 30'000;
 constexpr double pasteGoalSeconds = 1;
 constexpr std::chrono::milliseconds sigtermLimit{5000};
 
-std::vector<ResultRow> streamingRows(const std::string& zelkamo, const std::string& workDirectory) {
-  const StreamingRates rates = measureStreamingRates(zelkamo, workDirectory, zelkamoValues, unitsValues);
+std::vector<ResultRow> streamingRows(const std::string& zelkamo, const std::string& portableZelkamo,
+                                     const std::string& workDirectory) {
+  const StreamingRates rates =
+      measureStreamingRates(zelkamo, portableZelkamo, workDirectory, zelkamoValues, unitsValues);
   ResultRow row{"Umrechnungen/s, zelkamo 9 - (Pipe)",
                 groupedCount(rates.zelkamo.perSecond) + "/s (" + groupedCount(zelkamoValues) + " Werte)",
                 "units fehlt",
@@ -51,7 +53,14 @@ std::vector<ResultRow> streamingRows(const std::string& zelkamo, const std::stri
     row.ratio = fixed(ratio, 1) + "x";
     row.met = metText(ratio >= streamingGoal);
   }
-  return {row};
+  std::vector<ResultRow> rows = {row};
+  if (rates.portable) {
+    rows.push_back({"Umrechnungen/s, portables Extended",
+                    groupedCount(rates.portable->perSecond) + "/s (" + groupedCount(zelkamoValues) + " Werte)",
+                    "x87: " + groupedCount(rates.zelkamo.perSecond) + "/s",
+                    fixed(rates.portable->perSecond / rates.zelkamo.perSecond, 2) + "x", "-", "-"});
+  }
+  return rows;
 }
 
 std::vector<ResultRow> startRows(const std::string& zelkamo) {
@@ -106,14 +115,14 @@ std::vector<ResultRow> stalledRows(const std::string& zelkamo) {
            "< " + limitText, metText(milliseconds.has_value())}};
 }
 
-int run(const std::string& zelkamo) {
+int run(const std::string& zelkamo, const std::string& portableZelkamo) {
   const std::filesystem::path workDirectory =
       std::filesystem::temp_directory_path() / ("zelkamo-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(workDirectory);
   std::vector<ResultRow> rows;
   try {
     std::cerr << "Umrechnungen über die Pipe ...\n";
-    for (ResultRow& row : streamingRows(zelkamo, workDirectory.string())) rows.push_back(row);
+    for (ResultRow& row : streamingRows(zelkamo, portableZelkamo, workDirectory.string())) rows.push_back(row);
     std::cerr << "Startzeit ...\n";
     for (ResultRow& row : startRows(zelkamo)) rows.push_back(row);
     std::cerr << "Bytes zum Terminal ...\n";
@@ -137,9 +146,12 @@ int run(const std::string& zelkamo) {
 }  // namespace
 }  // namespace zelkamo::bench
 
+// Arguments, both optional: the zelkamo to measure (the one built beside the
+// benchmark by default), and a zelkamo built with the portable extended format,
+// measured beside it.
 int main(int argc, char* argv[]) {
   try {
-    return zelkamo::bench::run(argc > 1 ? argv[1] : ZELKAMO_BINARY);
+    return zelkamo::bench::run(argc > 1 ? argv[1] : ZELKAMO_BINARY, argc > 2 ? argv[2] : "");
   } catch (const std::exception& failure) {
     std::cerr << "zelkamo_bench: " << failure.what() << '\n';
     return 1;

@@ -67,8 +67,9 @@ std::string inPath(const std::string& program) {
 
 }  // namespace
 
-StreamingRates measureStreamingRates(const std::string& zelkamo, const std::string& workDirectory,
-                                     std::size_t zelkamoValues, std::size_t unitsValues) {
+StreamingRates measureStreamingRates(const std::string& zelkamo, const std::string& portableZelkamo,
+                                     const std::string& workDirectory, std::size_t zelkamoValues,
+                                     std::size_t unitsValues) {
   const std::vector<std::string> values = speedValues(std::max(zelkamoValues, unitsValues));
   const std::string empty = writeInput(workDirectory + "/empty.txt", values, 0, {});
   StreamingRates rates;
@@ -76,6 +77,9 @@ StreamingRates measureStreamingRates(const std::string& zelkamo, const std::stri
   const std::string zelkamoInput = writeInput(workDirectory + "/zelkamo-values.txt", values, zelkamoValues,
                                               [](const std::string& value) { return value + "\n"; });
   rates.zelkamo = rateOf({zelkamo, "9", "-"}, zelkamoInput, empty, zelkamoValues, 1);
+  if (!portableZelkamo.empty()) {
+    rates.portable = rateOf({portableZelkamo, "9", "-"}, zelkamoInput, empty, zelkamoValues, 1);
+  }
 
   rates.unitsProgram = inPath("units");
   if (!rates.unitsProgram.empty()) {

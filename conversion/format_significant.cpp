@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "runtime/numbers/exact_power_of_ten.hpp"
 #include "runtime/numbers/extended.hpp"
 #include "runtime/numbers/number_text.hpp"
 
@@ -35,8 +36,9 @@ std::string formatSignificant(double value, std::int16_t digits) {
   const Extended quotient = naturalLogarithm(magnitude(x)) / lnTen;
   int r = roundToInteger16(floorOf(quotient) + Extended::fromInteger(1));
 
-  // 3. Scaling and rounding, ties to even.
-  const Extended scale = power(Extended::fromInteger(10), Extended::fromInteger(digits - r));
+  // 3. Scaling and rounding, ties to even. The scale factor is the exact power
+  // of ten rounded once, so that a scaled value at a half-integer is an exact tie.
+  const Extended scale = exactPowerOfTen(digits - r);
   std::int32_t m = roundToInteger32(x * scale);
 
   // 4. Correction: a carry into a new leading digit, or an exponent one too small.

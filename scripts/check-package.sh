@@ -3,7 +3,11 @@
 # directory (default build), installs into a scratch prefix, makes the .deb with
 # CPack, looks inside it and runs lintian on it; as root it also installs the
 # package with dpkg, runs zelkamo from PATH, finds its man page and its bash
-# completion and removes the package again. Exits non-zero at the first failure.
+# completion and removes the package again.
+# For a cross build (a toolchain file) the package is for the target: its
+# Architecture field and the binary's ELF machine are checked, the programs run
+# in the build's emulator, and dpkg -i is left out.
+# Exits non-zero at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +31,14 @@ cmake --build "$build" --target zelkamo zelkamo_man_page zelkamo_changelog
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [[ -n "$version" ]] || fail "keine Projektversion in $build/CMakeCache.txt"
 expected_version="zelkamo $version"
+
+# The package's architecture and, for a cross build, the emulator that runs its programs.
+architecture=$(sed -n 's/^ZELKAMO_DEBIAN_ARCHITECTURE:STRING=//p' "$build/CMakeCache.txt")
+architecture=${architecture:-$(dpkg --print-architecture)}
+read -r -a emulator <<<"$(sed -n 's/^ZELKAMO_CROSS_EMULATOR:STRING=//p' "$build/CMakeCache.txt" | tr ';' ' ')"
+foreign=$([[ "$architecture" != "$(dpkg --print-architecture)" ]] && echo yes || true)
+run() { "${emulator[@]}" "$@"; }
+declare -A elf_machines=([amd64]="x86-64" [arm64]="ARM aarch64" [s390x]="IBM S/390" [i386]="Intel 80386")
 
 # The man page must render without groff warnings, or at least decompress.
 check_man_page() {
@@ -57,7 +69,7 @@ step "cmake --install in ein leeres Präfix"
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [[ -x "$prefix/bin/zelkamo" ]] || fail "bin/zelkamo fehlt oder ist nicht ausführbar"
-[[ "$("$prefix/bin/zelkamo" --version)" == "$expected_version" ]] || fail "bin/zelkamo --version ist nicht »$expected_version«"
+[[ "$(run "$prefix/bin/zelkamo" --version)" == "$expected_version" ]] || fail "bin/zelkamo --version ist nicht »$expected_version«"
 check_man_page "$prefix/share/man/man1/zelkamo.1.gz"
 check_completion "$prefix/share/bash-completion/completions/zelkamo"
 for file in copyright changelog.Debian.gz; do
@@ -80,7 +92,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 package_version=$(field Version)
 [[ "$package_version" =~ ^"$version"-[0-9]+$ ]] || fail "Version $package_version ist nicht $version mit einer Debian-Revision"
 [[ "$(field Section)" == utils ]] || fail "Section ist nicht utils"
-[[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture passt nicht zu dieser Maschine"
+[[ "$(field Architecture)" == "$architecture" ]] || fail "Architecture ist nicht $architecture"
 [[ -n "$(field Maintainer)" ]] || fail "Maintainer fehlt"
 [[ -n "$(field Description)" ]] || fail "Description fehlt"
 depends=$(field Depends)
@@ -103,7 +115,11 @@ fi
 grep -E ' \./usr/bin/zelkamo$' <<<"$contents" | grep -q '^-rwxr-xr-x' || fail "usr/bin/zelkamo ist nicht 0755"
 extracted="$scratch/extracted"
 dpkg-deb --extract "$deb" "$extracted"
-[[ "$("$extracted/usr/bin/zelkamo" --version)" == "$expected_version" ]] || fail "zelkamo aus dem Paket meldet nicht »$expected_version«"
+machine=${elf_machines[$architecture]:-}
+if [[ -n "$machine" ]]; then
+  file -b "$extracted/usr/bin/zelkamo" | grep -qF "$machine" || fail "usr/bin/zelkamo ist kein Programm für $machine"
+fi
+[[ "$(run "$extracted/usr/bin/zelkamo" --version)" == "$expected_version" ]] || fail "zelkamo aus dem Paket meldet nicht »$expected_version«"
 check_man_page "$extracted/usr/share/man/man1/zelkamo.1.gz"
 check_completion "$extracted/usr/share/bash-completion/completions/zelkamo"
 changelog_version=$(zcat "$extracted/usr/share/doc/zelkamo/changelog.Debian.gz" | sed -n '1s/^zelkamo (\([^)]*\)).*/\1/p')
@@ -120,6 +136,12 @@ lintian_flags=(--fail-on error,warning --suppress-tags initial-upload-closes-no-
 [[ $(id -u) -ne 0 ]] || lintian_flags+=(--allow-root)
 lintian "${lintian_flags[@]}" "$deb" || fail "lintian meldet Fehler oder Warnungen"
 
+if [[ -n "$foreign" ]]; then
+  step "dpkg -i / dpkg -r"
+  skip "Paket für $architecture: auf dieser Maschine nicht installiert"
+  echo "OK (ohne dpkg -i)"
+  exit 0
+fi
 if [[ $(id -u) -ne 0 ]]; then
   step "dpkg -i / dpkg -r"
   skip "nicht root: Installation mit dpkg nicht geprüft"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building needs; with --tests also what the
 # checks need, with --bench what the benchmark needs, with --pictures what
-# scripts/screenshots.sh needs besides the checks' packages.
+# scripts/screenshots.sh needs besides the checks' packages, with --cross-arm64
+# or --cross-s390x the cross compiler, qemu-user and the target's libraries.
 # Stands on bash and apt alone; asks apt only when something is missing, so it
 # is quick and safe to run again.
 set -euo pipefail
@@ -11,6 +12,9 @@ case "${1:-}" in
   --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind dpkg-dev file man-db libpng-dev lintian) ;;
   --bench) packages+=(libgtest-dev libvterm-dev units) ;;
   --pictures) packages+=(xvfb xterm xdotool imagemagick fonts-dejavu-core) ;;
+  --cross-arm64) packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libncurses-dev:arm64 libvterm-dev:arm64
+                            libstdc++6:arm64 dpkg-dev file man-db) ;;
+  --cross-s390x) packages+=(g++-s390x-linux-gnu qemu-user libgtest-dev:s390x) ;;
 esac
 
 updated=false
@@ -34,6 +38,14 @@ install_missing() {
   fi
 
   echo "Installiere: ${missing[*]}"
+  # Packages of another architecture (name:arch) need it among dpkg's architectures.
+  local architecture
+  for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*://p' | sort -u); do
+    if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+      "${as_root[@]}" dpkg --add-architecture "$architecture"
+      updated=false
+    fi
+  done
   if ! $updated; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     updated=true

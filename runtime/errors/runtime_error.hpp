@@ -27,7 +27,7 @@ enum class FailingOperation : std::uint32_t {
   toDouble = 0x0A00'0005,
   naturalLogarithm = 0x0A00'0006,
   floor = 0x0A00'0007,
-  power = 0x0A00'0008,
+  fromDouble = 0x0A00'0008,
   roundToInteger = 0x0A00'0009,
   parseNumber = 0x0A00'000A,
   // Memory for the program's data

@@ -19,10 +19,10 @@ struct DecimalDigits {
 };
 
 /// The increment 922·2^-64, just under half a unit of the 16th decimal place.
-inline constexpr Extended roundingIncrement = Extended::fromLongDouble(0x39Ap-64L);
+inline constexpr Extended roundingIncrement = scaledInteger(922, -64);
 
 /// 1 − 922·2^-64: significand FFFFFFFFFFFFFC66, exponent −1.
-inline constexpr Extended scaledFractionLimit = Extended::fromLongDouble(0xFFFFFFFFFFFFFC66p-64L);
+inline constexpr Extended scaledFractionLimit = scaledInteger(0xFFFFFFFFFFFFFC66U, -64);
 
 /// Steps 1 and 2: the first estimate k of the decimal exponent of a non-zero
 /// magnitude, from its biased exponent and the top eight significand bits.

@@ -11,7 +11,7 @@ namespace zelkamo {
 
 /// The smallest magnitude that overflows: (2 − 2^-53)·2^1023, the largest double
 /// plus half of its last unit.
-inline constexpr Extended parseOverflowLimit = Extended::fromLongDouble(0xFFFFFFFFFFFFFC00p+960L);
+inline constexpr Extended parseOverflowLimit = scaledInteger(0xFFFFFFFFFFFFFC00U, 960);
 
 /// The leading number of the text, 0 when there is none. Leading blanks, tabs
 /// and line feeds are skipped; then at most 255 characters are examined, in

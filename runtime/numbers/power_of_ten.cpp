@@ -2,15 +2,27 @@
 
 #include <stdexcept>
 
+#include "runtime/numbers/exact_power_of_ten.hpp"
+
 namespace zelkamo {
 
+namespace {
+
+/// Whether 10^exponent is one of the 38 table entries: one non-zero octal digit
+/// of at most three, the top one at most 5.
+bool isTableExponent(int exponent) {
+  const int size = exponent < 0 ? -exponent : exponent;
+  return (size >= 1 && size <= 7) || (size <= 56 && size % 8 == 0 && size != 0) ||
+         (size <= 320 && size % 64 == 0 && size != 0);
+}
+
+}  // namespace
+
 Extended powerOfTen(int exponent) {
-  for (const PowerOfTen& entry : powerOfTenTable) {
-    if (entry.exponent == exponent) {
-      return entry.value;
-    }
+  if (!isTableExponent(exponent)) {
+    throw std::invalid_argument("powerOfTen: no table entry for this exponent");
   }
-  throw std::invalid_argument("powerOfTen: no table entry for this exponent");
+  return exactPowerOfTen(exponent);
 }
 
 Extended scaleByPowerOfTen(Extended v, int s) {

@@ -147,5 +147,16 @@ TEST(ProgramThroughPipes, ArgumentsAndOptionsAreCarriedOutOnStandardOutput) {
   }
 }
 
+#if ZELKAMO_TEST_WITHOUT_SCREEN_DIALOGUE
+TEST(ProgramThroughPipes, WithoutArgumentsABuildWithoutTheScreenDialogueSaysSoInOneLine) {
+  PipedProcess zelkamo({ZELKAMO_BINARY});
+  EXPECT_EQ(zelkamo.waitForExit(), 2);
+  EXPECT_EQ(zelkamo.remainingOutput(), "");
+  EXPECT_EQ(zelkamo.errorOutput(),
+            "zelkamo: Diese Ausgabe von zelkamo hat keinen Bildschirmdialog; Umrechnungen mit Argumenten "
+            "(zelkamo --help).\n");
+}
+#endif
+
 }  // namespace
 }  // namespace zelkamo::testing

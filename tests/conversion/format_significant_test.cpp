@@ -75,6 +75,24 @@ TEST(FormatSignificantTest, X87TiesGoToEvenAndNeighboursOfTiesDoNot) {
   expectTexts({{2.5, "2"}, {3.5, "4"}, {-2.5, "-2"}, {0.25, "0.2"}, {0.35, "0.3"}, {0.45, "0.5"}}, 1);
 }
 
+TEST(FormatSignificantTest, ExactTiesAfterScalingGoToTheEvenNeighbour) {
+  // Each value scaled by the power of ten rounded once is an exact half-integer:
+  // the eighth digit is rounded to even, whatever the scale factor's own rounding.
+  expectTexts(
+      {
+          {1809879150000.0, "1809879200000"},  // 180987915 ha in m²
+          {1809879050000.0, "1809879000000"},
+          {123456785.0, "123456780"},
+          {123456795.0, "123456800"},
+          {-123456795.0, "-123456800"},
+          {1234567850000000000.0, "1234567800000000000"},
+          {9999999950.0, "10000000000"},  // the tie carries into a new digit
+          {100000005.0, "100000000"},
+          {100000015.0, "100000020"},
+      },
+      8);
+}
+
 TEST(FormatSignificantTest, LayoutsAndTrimming) {
   expectTexts(
       {

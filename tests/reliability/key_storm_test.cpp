@@ -104,8 +104,9 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
   ASSERT_TRUE(atEnd);
   std::cout << storm.keyCount << " keys in " << storm.bursts.size() << " bursts; at the start " << *atStart
             << "; after the storm " << *atEnd << "\n";
-#ifndef ZELKAMO_SANITIZED_PROGRAM
+#if !defined(ZELKAMO_SANITIZED_PROGRAM) && !defined(ZELKAMO_EMULATED_PROGRAM)
   // A sanitized program keeps freed memory in quarantine; there the leak checker watches instead.
+  // Under an emulator the memory is the emulator's, whose cache of translated code grows.
   EXPECT_LE(atEnd->residentKiB, atStart->residentKiB + heapHighWaterKiB)
       << "at the start " << *atStart << ", after the storm " << *atEnd;
   EXPECT_LE(atEnd->peakResidentKiB, atStart->peakResidentKiB + heapHighWaterKiB)

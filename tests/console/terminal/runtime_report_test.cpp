@@ -27,7 +27,7 @@ TEST(RuntimeReportLine, ReachesEveryMessageByItsNumber) {
       {200, "Fehler kann nicht ausgegeben werden"},
   };
   for (const auto& [number, message] : messages) {
-    EXPECT_EQ(runtimeReportLine(number, FailingOperation::power),
+    EXPECT_EQ(runtimeReportLine(number, FailingOperation::fromDouble),
               std::string(message) + " in Modul ZELKAMO  an Adresse 0A00:0008")
         << "error " << number;
   }

@@ -13,14 +13,13 @@
 
 #include "runtime/numbers/decimal_digits.hpp"
 #include "runtime/numbers/power_of_ten.hpp"
+#include "tests/runtime/numbers/extended_values.hpp"
 
 namespace zelkamo {
 namespace {
 
 /// m · 2^-shift as an extended value (exact for a 64-bit m).
-Extended scaled(unsigned long long m, int shift) {
-  return Extended::fromLongDouble(std::ldexp(static_cast<long double>(m), -shift));
-}
+Extended scaled(unsigned long long m, int shift) { return testing::scaled<Extended>(m, -shift); }
 
 /// p with 10^(p−1) ≤ |x| < 10^p, read from a 30-digit exponent form.
 int trueDecimalExponent(double x) {
@@ -30,8 +29,9 @@ int trueDecimalExponent(double x) {
 }
 
 TEST(DecimalDigitsTest, ConstantsOfTheRounding) {
-  EXPECT_EQ(roundingIncrement.value(), 922.0L * std::ldexp(1.0L, -64));
-  EXPECT_EQ(scaledFractionLimit.value(), 1.0L - 922.0L * std::ldexp(1.0L, -64));
+  EXPECT_EQ(roundingIncrement.significand(), std::uint64_t{922} << 54U);
+  EXPECT_EQ(roundingIncrement.biasedExponent(), 16383 - 55);
+  EXPECT_EQ(scaledFractionLimit, Extended::fromInteger(1) - roundingIncrement);
   EXPECT_EQ(scaledFractionLimit.significand(), 0xFFFFFFFFFFFFFC66U);
   EXPECT_EQ(scaledFractionLimit.biasedExponent(), 16383 - 1);
 }

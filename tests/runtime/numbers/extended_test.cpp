@@ -1,6 +1,7 @@
-// The extended format: exact conversions, one rounding per operation (ties to
-// even, both sides of each tie), the faults at the operation that causes them,
-// the x87 functions and the rounding to integers.
+// The extended format, for each implementation of the build: exact
+// conversions, one rounding per operation (ties to even, both sides of each
+// tie), subnormal results, the faults at the operation that causes them, the
+// logarithm, floor and the rounding to integers.
 
 #include <gtest/gtest.h>
 
@@ -10,292 +11,350 @@
 #include <limits>
 
 #include "runtime/numbers/arithmetic_fault.hpp"
-#include "runtime/numbers/extended.hpp"
+#include "tests/runtime/numbers/extended_values.hpp"
 #include "tests/support/fault_expectation.hpp"
 
 namespace zelkamo {
 namespace {
 
 using testing::expectFault;
+using testing::scaled;
+using testing::twoTo;
 
-Extended ext(long double v) { return Extended::fromLongDouble(v); }
-long double twoTo(int e) { return std::ldexp(1.0L, e); }
+template <typename E>
+class ExtendedTest : public ::testing::Test {};
+TYPED_TEST_SUITE(ExtendedTest, testing::ExtendedImplementations, testing::ExtendedImplementationName);
 
-TEST(ExtendedTest, ConversionsFromDoubleAndIntegerAreExact) {
-  EXPECT_EQ(Extended::fromDouble(0.1).value(), static_cast<long double>(0.1));
-  EXPECT_EQ(Extended::fromDouble(-0.0).value(), 0.0L);
-  EXPECT_TRUE(std::signbit(Extended::fromDouble(-0.0).value()));
-  EXPECT_EQ(Extended::fromInteger(std::numeric_limits<std::int64_t>::max()).value(), twoTo(63) - 1.0L);
-  EXPECT_EQ(Extended::fromInteger(std::numeric_limits<std::int64_t>::min()).value(), -twoTo(63));
-  EXPECT_EQ(Extended::fromInteger(999999999999999999).value(), 999999999999999999.0L);
-  EXPECT_EQ(Extended().value(), 0.0L);
+template <typename E>
+E integer(std::int64_t v) {
+  return E::fromInteger(v);
 }
 
-TEST(ExtendedTest, FieldsOfTheFormat) {
+/// The largest finite value: all ones at the largest exponent.
+template <typename E>
+E largest() {
+  return E::fromFields(false, E::largestBiasedExponent, ~std::uint64_t{0});
+}
+
+TYPED_TEST(ExtendedTest, ConversionsFromDoubleAndIntegerAreExact) {
+  using E = TypeParam;
   struct Row {
-    long double value;
+    E value;
+    bool negative;
     int biasedExponent;
     std::uint64_t significand;
   };
   const Row rows[] = {
-      {1.0L, 16383, 0x8000000000000000U},
-      {-1.0L, 16383, 0x8000000000000000U},
-      {0x1.999999999999ap-4L, 16379, 0xCCCCCCCCCCCCD000U},  // the double of 0.1
-      {255.0L, 16390, 0xFF00000000000000U},
-      {0x1p-1074L, 16383 - 1074, 0x8000000000000000U},  // the smallest subnormal double
-      {0.0L, 0, 0},
+      {E::fromDouble(0.1), false, 16379, 0xCCCCCCCCCCCCD000U},
+      {E::fromDouble(-0.0), true, 0, 0},
+      {E::fromDouble(0.0), false, 0, 0},
+      {E::fromDouble(-255.0), true, 16390, 0xFF00000000000000U},
+      {E::fromDouble(0x1p-1074), false, 16383 - 1074, 0x8000000000000000U},  // the smallest subnormal double
+      {E::fromDouble(0x1.8p-1070), false, 16383 - 1070, 0xC000000000000000U},
+      {E::fromDouble(DBL_MAX), false, 16383 + 1023, 0xFFFFFFFFFFFFF800U},
+      {integer<E>(std::numeric_limits<std::int64_t>::max()), false, 16383 + 62, 0xFFFFFFFFFFFFFFFEU},
+      {integer<E>(std::numeric_limits<std::int64_t>::min()), true, 16383 + 63, 0x8000000000000000U},
+      {integer<E>(999999999999999999), false, 16383 + 59, 0xDE0B6B3A763FFFF0U},
+      {integer<E>(0), false, 0, 0},
+      {E(), false, 0, 0},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(static_cast<double>(row.value));
-    EXPECT_EQ(ext(row.value).biasedExponent(), row.biasedExponent);
-    EXPECT_EQ(ext(row.value).significand(), row.significand);
+    SCOPED_TRACE(::testing::PrintToString(row.value));
+    EXPECT_EQ(row.value.isNegative(), row.negative);
+    EXPECT_EQ(row.value.biasedExponent(), row.biasedExponent);
+    EXPECT_EQ(row.value.significand(), row.significand);
   }
 }
 
-TEST(ExtendedTest, OperandOrderOfTheOperations) {
-  const Extended five = Extended::fromInteger(5);
-  const Extended three = Extended::fromInteger(3);
-  EXPECT_EQ((five + three).value(), 8.0L);
-  EXPECT_EQ((five - three).value(), 2.0L);
-  EXPECT_EQ((three - five).value(), -2.0L);
-  EXPECT_EQ((five * three).value(), 15.0L);
-  EXPECT_EQ((Extended::fromInteger(6) / three).value(), 2.0L);
-  EXPECT_EQ((three / Extended::fromInteger(6)).value(), 0.5L);
-  EXPECT_EQ((-five).value(), -5.0L);
-  EXPECT_EQ(magnitude(-five).value(), 5.0L);
+TYPED_TEST(ExtendedTest, FieldsMustBeAFiniteEncoding) {
+  using E = TypeParam;
+  EXPECT_EQ(E::fromFields(true, 16383, 0x8000000000000000U), integer<E>(-1));
+  EXPECT_EQ(E::fromFields(false, 0, 1).significand(), 1U);  // the smallest subnormal
+  EXPECT_THROW((void)E::fromFields(false, 16383, 0x4000000000000000U), std::invalid_argument);   // unnormal
+  EXPECT_THROW((void)E::fromFields(false, 0, 0x8000000000000000U), std::invalid_argument);       // pseudo-denormal
+  EXPECT_THROW((void)E::fromFields(false, 0x7FFF, 0x8000000000000000U), std::invalid_argument);  // infinity
+  EXPECT_THROW((void)E::fromFields(false, -1, 0x8000000000000000U), std::invalid_argument);
 }
 
-TEST(ExtendedTest, SixtyFourBitQuotient) {
-  // 1/3 to 64 bits: AAAAAAAAAAAAAAAB · 2^-65 (the remainder 2/3 rounds up).
-  EXPECT_EQ((Extended::fromInteger(1) / Extended::fromInteger(3)).value(), 0xAAAAAAAAAAAAAAABp-65L);
-  // 2/3: AAAAAAAAAAAAAAAB · 2^-64.
-  EXPECT_EQ((Extended::fromInteger(2) / Extended::fromInteger(3)).value(), 0xAAAAAAAAAAAAAAABp-64L);
+TYPED_TEST(ExtendedTest, NonFiniteDoublesAreInvalid) {
+  using E = TypeParam;
+  for (const double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+    expectFault([&] { (void)E::fromDouble(v); }, ArithmeticFaultKind::invalidOperation, 6,
+                FailingOperation::fromDouble);
+  }
 }
 
-TEST(ExtendedTest, SumsRoundToNearestTiesToEven) {
+TYPED_TEST(ExtendedTest, OperandOrderOfTheOperations) {
+  using E = TypeParam;
+  const E five = integer<E>(5);
+  const E three = integer<E>(3);
+  EXPECT_EQ(five + three, integer<E>(8));
+  EXPECT_EQ(five - three, integer<E>(2));
+  EXPECT_EQ(three - five, integer<E>(-2));
+  EXPECT_EQ(five * three, integer<E>(15));
+  EXPECT_EQ(integer<E>(6) / three, integer<E>(2));
+  EXPECT_EQ(three / integer<E>(6), E::fromDouble(0.5));
+  EXPECT_EQ(-five, integer<E>(-5));
+  EXPECT_EQ(magnitude(-five), five);
+}
+
+TYPED_TEST(ExtendedTest, SixtyFourBitQuotients) {
+  using E = TypeParam;
+  // 1/3 to 64 bits: AAAAAAAAAAAAAAAB · 2^-65 (the remainder 2/3 rounds up); 2/3 likewise.
+  EXPECT_EQ(integer<E>(1) / integer<E>(3), scaled<E>(0xAAAAAAAAAAAAAAABU, -65));
+  EXPECT_EQ(integer<E>(2) / integer<E>(3), scaled<E>(0xAAAAAAAAAAAAAAABU, -64));
+  // 1/7 = 0.249249…(octal): 924924…9249 and a remainder below one half.
+  EXPECT_EQ(integer<E>(1) / integer<E>(7), scaled<E>(0x9249249249249249U, -66));
+  EXPECT_EQ(integer<E>(-10) / integer<E>(4), E::fromDouble(-2.5));
+}
+
+TYPED_TEST(ExtendedTest, SumsAndProductsRoundToNearestTiesToEven) {
+  using E = TypeParam;
+  const E one = integer<E>(1);
   struct Row {
-    long double addend;  // added to 1
-    long double expected;
+    E result;
+    E expected;
   };
   const Row rows[] = {
-      // half of the last place of 1 (2^-63): a tie, 1 is even
-      {twoTo(-64), 1.0L},
-      // just above the tie: up
-      {twoTo(-64) + twoTo(-100), 1.0L + twoTo(-63)},
-      // just below the tie: down
-      {twoTo(-64) - twoTo(-100), 1.0L},
-      // 1 + 3·2^-64 is the tie between 1 + 2^-63 (odd) and 1 + 2^-62 (even)
-      {3.0L * twoTo(-64), 1.0L + twoTo(-62)},
+      {one + twoTo<E>(-64), one},                                      // a tie, 1 is even
+      {one + (twoTo<E>(-64) + twoTo<E>(-100)), one + twoTo<E>(-63)},   // just above the tie: up
+      {one + (twoTo<E>(-64) - twoTo<E>(-100)), one},                   // just below: down
+      {one + scaled<E>(3, -64), one + twoTo<E>(-62)},                  // the tie goes to the even 1 + 2^-62
+      {one - twoTo<E>(-65), one},                                      // below 1 the places are finer: a tie, even
+      {one - scaled<E>(3, -65), scaled<E>(0xFFFFFFFFFFFFFFFEU, -64)},  // tie between …FFFF and …FFFE
+      // carries into a new binade: (2^64 − 1)·2^-64 + 2^-65 rounds to 1
+      {scaled<E>(0xFFFFFFFFFFFFFFFFU, -64) + twoTo<E>(-65), one},
+      // (2^32 + 1)² = 2^64 + 2^33 + 1 has 65 bits: the last is a tie, kept even
+      {integer<E>(0x100000001) * integer<E>(0x100000001), scaled<E>(0x8000000100000000U, 1)},
+      // (2^32 + 3)(2^32 + 1) = 2^64 + 2^34 + 3: a tie from an odd neighbour, up
+      {integer<E>(0x100000003) * integer<E>(0x100000001), scaled<E>(0x8000000200000002U, 1)},
+      // 3·(2^64 − 1) has 66 bits ending in 01: a quarter unit, down
+      {integer<E>(3) * scaled<E>(0xFFFFFFFFFFFFFFFFU, 0), scaled<E>(0xBFFFFFFFFFFFFFFFU, 2)},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ((Extended::fromInteger(1) + ext(row.addend)).value(), row.expected);
+    SCOPED_TRACE(::testing::PrintToString(row.result));
+    EXPECT_EQ(row.result, row.expected);
   }
 }
 
-TEST(ExtendedTest, ToDoubleRoundsOnceTiesToEven) {
+TYPED_TEST(ExtendedTest, SignsOfZeroResults) {
+  using E = TypeParam;
+  const E one = integer<E>(1);
+  const E negativeZero = E::fromDouble(-0.0);
+  EXPECT_FALSE((one - one).isNegative());
+  EXPECT_FALSE((negativeZero + E()).isNegative());
+  EXPECT_TRUE((negativeZero + negativeZero).isNegative());
+  EXPECT_TRUE((negativeZero - E()).isNegative());
+  EXPECT_TRUE((negativeZero * one).isNegative());
+  EXPECT_TRUE((E() / -one).isNegative());
+  EXPECT_TRUE((-twoTo<E>(-16000) * twoTo<E>(-16000)).isNegative());  // underflow to −0
+  EXPECT_EQ(negativeZero + one, one);
+}
+
+TYPED_TEST(ExtendedTest, SubnormalResults) {
+  using E = TypeParam;
+  const E smallestNormal = twoTo<E>(1 - 16383);
+  const E quarter = E::fromDouble(0.25);
+  EXPECT_EQ(smallestNormal * quarter, E::fromFields(false, 0, 0x2000000000000000U));
+  EXPECT_EQ(smallestNormal * smallestNormal, E());
+  // 2^-16445 is the smallest subnormal; half of it is a tie that goes to 0, a little more rounds up.
+  const E smallest = E::fromFields(false, 0, 1);
+  EXPECT_EQ(smallest * E::fromDouble(0.5), E());
+  EXPECT_EQ(smallest * E::fromDouble(0.75), smallest);
+  EXPECT_EQ(smallest * E::fromDouble(1.5), E::fromFields(false, 0, 2));
+  // A subnormal that rounds up into the normal range.
+  EXPECT_EQ(E::fromFields(false, 0, 0x7FFFFFFFFFFFFFFFU) + E::fromFields(false, 0, 1), smallestNormal);
+  EXPECT_EQ(smallestNormal - E::fromFields(false, 0, 1), E::fromFields(false, 0, 0x7FFFFFFFFFFFFFFFU));
+  // Subnormal operands count in full.
+  EXPECT_EQ(E::fromFields(false, 0, 0x4000000000000000U) / smallestNormal, E::fromDouble(0.5));
+}
+
+TYPED_TEST(ExtendedTest, ToDoubleRoundsOnceTiesToEven) {
+  using E = TypeParam;
+  const E one = integer<E>(1);
   struct Row {
-    long double value;
+    E value;
     double expected;
   };
   const Row rows[] = {
-      {1.0L + twoTo(-53), 1.0},                                      // tie, 1 even
-      {1.0L + twoTo(-53) + twoTo(-63), 1.0 + std::ldexp(1.0, -52)},  // above the tie
-      {1.0L + twoTo(-53) - twoTo(-63), 1.0},                         // below the tie
-      {1.0L + 3.0L * twoTo(-53), 1.0 + std::ldexp(1.0, -51)},        // tie, upper neighbour even
-      {9999999999999999.0L, 1e16},                                   // tie, 10^16 even
-      {9999999999999997.0L, 9999999999999996.0},                     // tie, ...996 even
+      {one + twoTo<E>(-53), 1.0},                            // tie, 1 even
+      {one + twoTo<E>(-53) + twoTo<E>(-63), 1.0 + 0x1p-52},  // above the tie
+      {one + twoTo<E>(-53) - twoTo<E>(-63), 1.0},            // below the tie
+      {one + scaled<E>(3, -53), 1.0 + 0x1p-51},              // tie, upper neighbour even
+      {integer<E>(9999999999999999), 1e16},                  // tie, 10^16 even
+      {integer<E>(9999999999999997), 9999999999999996.0},    // tie, …996 even
+      {-integer<E>(9999999999999997), -9999999999999996.0},
+      {twoTo<E>(-1074), std::numeric_limits<double>::denorm_min()},  // subnormal doubles
+      {twoTo<E>(-1075), 0.0},                                        // half the smallest: tie to 0
+      {scaled<E>(3, -1076), 0x1p-1074},                              // three quarters: up
+      {twoTo<E>(-1080), 0.0},
+      {scaled<E>(3, -1023), 0x1.8p-1022},
+      {scaled<E>(0xFFFFFFFFFFFFFFFFU, -1086), 0x1p-1022},  // rounds up into the normal range
+      {E::fromFields(false, 0, 1), 0.0},                   // an extended subnormal
+      {-twoTo<E>(-1080), -0.0},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(ext(row.value).toDouble(), row.expected);
+    SCOPED_TRACE(::testing::PrintToString(row.value));
+    const double result = row.value.toDouble();
+    EXPECT_EQ(result, row.expected);
+    EXPECT_EQ(std::signbit(result), std::signbit(row.expected));
   }
 }
 
-TEST(ExtendedTest, ToDoubleUnderflowIsSilent) {
-  EXPECT_EQ(ext(twoTo(-1074)).toDouble(), std::numeric_limits<double>::denorm_min());
-  EXPECT_EQ(ext(twoTo(-1080)).toDouble(), 0.0);
-  EXPECT_EQ(ext(twoTo(-1022) * 1.5L).toDouble(), std::ldexp(1.5, -1022));
+TYPED_TEST(ExtendedTest, ToDoubleOverflowsFromHalfAUnitAboveTheLargestDouble) {
+  using E = TypeParam;
+  const E limit = scaled<E>(0xFFFFFFFFFFFFFC00U, 960);  // (2 − 2^-53)·2^1023
+  EXPECT_EQ((limit - twoTo<E>(960)).toDouble(), DBL_MAX);
+  expectFault([&] { (void)limit.toDouble(); }, ArithmeticFaultKind::overflow, 6, FailingOperation::toDouble);
+  expectFault([&] { (void)(-limit).toDouble(); }, ArithmeticFaultKind::overflow, 6, FailingOperation::toDouble);
+  expectFault([] { (void)twoTo<E>(2000).toDouble(); }, ArithmeticFaultKind::overflow, 6);
+  expectFault([] { (void)(-twoTo<E>(16000)).toDouble(); }, ArithmeticFaultKind::overflow, 6);
 }
 
-TEST(ExtendedTest, ToDoubleOverflowAtHalfAUnitAboveTheLargestDouble) {
-  const long double limit = 0xFFFFFFFFFFFFFC00p+960L;  // (2 - 2^-53) · 2^1023
-  EXPECT_EQ(ext(limit - twoTo(960)).toDouble(), DBL_MAX);
-  expectFault([&] { (void)ext(limit).toDouble(); }, ArithmeticFaultKind::overflow, 6, FailingOperation::toDouble);
-  expectFault([&] { (void)ext(twoTo(2000)).toDouble(); }, ArithmeticFaultKind::overflow, 6);
-}
-
-TEST(ExtendedTest, FaultsOfTheOperations) {
-  const Extended one = Extended::fromInteger(1);
-  const Extended zero;
-  const Extended largest = ext(LDBL_MAX);
+TYPED_TEST(ExtendedTest, FaultsOfTheOperations) {
+  using E = TypeParam;
+  const E one = integer<E>(1);
+  const E zero;
+  const E big = largest<E>();
   expectFault([&] { (void)(one / zero); }, ArithmeticFaultKind::divisionByZero, 11, FailingOperation::quotient);
-  expectFault([&] { (void)(-one / zero); }, ArithmeticFaultKind::divisionByZero, 11);
+  expectFault([&] { (void)(-one / E::fromDouble(-0.0)); }, ArithmeticFaultKind::divisionByZero, 11);
   expectFault([&] { (void)(zero / zero); }, ArithmeticFaultKind::invalidOperation, 6, FailingOperation::quotient);
-  expectFault([&] { (void)(largest * largest); }, ArithmeticFaultKind::overflow, 6, FailingOperation::product);
-  expectFault([&] { (void)(largest + largest); }, ArithmeticFaultKind::overflow, 6, FailingOperation::sum);
-  expectFault([&] { (void)(largest - (-largest)); }, ArithmeticFaultKind::overflow, 6, FailingOperation::difference);
-  expectFault([&] { (void)(largest / ext(0.5L)); }, ArithmeticFaultKind::overflow, 6, FailingOperation::quotient);
+  expectFault([&] { (void)(big * big); }, ArithmeticFaultKind::overflow, 6, FailingOperation::product);
+  expectFault([&] { (void)(big + big); }, ArithmeticFaultKind::overflow, 6, FailingOperation::sum);
+  expectFault([&] { (void)(big - (-big)); }, ArithmeticFaultKind::overflow, 6, FailingOperation::difference);
+  expectFault([&] { (void)(big / E::fromDouble(0.5)); }, ArithmeticFaultKind::overflow, 6, FailingOperation::quotient);
+  // Half a unit above the largest value is a tie that rounds away to 2^16384.
+  expectFault([&] { (void)(big + twoTo<E>(16383 - 64)); }, ArithmeticFaultKind::overflow, 6);
+  EXPECT_EQ(big + twoTo<E>(16383 - 65), big);
+  EXPECT_EQ(big * one, big);
 }
 
-TEST(ExtendedTest, UnderflowAndInexactAreNoFaults) {
-  const Extended tiny = ext(LDBL_MIN);
-  EXPECT_GT((tiny * ext(0.25L)).value(), 0.0L);  // subnormal
-  EXPECT_EQ((tiny * tiny).value(), 0.0L);
-  EXPECT_NO_THROW((void)(Extended::fromInteger(1) / Extended::fromInteger(3)));
+TYPED_TEST(ExtendedTest, Comparisons) {
+  using E = TypeParam;
+  const E one = integer<E>(1);
+  EXPECT_TRUE(one < integer<E>(2));
+  EXPECT_TRUE(integer<E>(2) >= integer<E>(2));
+  EXPECT_TRUE(integer<E>(-2) < integer<E>(-1));
+  EXPECT_TRUE(E::fromDouble(-0.0) == E());
+  EXPECT_FALSE(E::fromDouble(-0.0) < E());
+  EXPECT_TRUE(-E::fromFields(false, 0, 1) < E());
+  EXPECT_TRUE(E::fromFields(false, 0, 0x7FFFFFFFFFFFFFFFU) < twoTo<E>(1 - 16383));
+  EXPECT_FALSE(one + twoTo<E>(-63) == one);
+  EXPECT_TRUE(one + twoTo<E>(-63) > one);
 }
 
-TEST(ExtendedTest, EachOperationClearsTheFlagsBeforeItRuns) {
-  // Leave a division-by-zero flag in the x87 status word.
-  long double infinity = 0.0L;
-  asm volatile("fdiv %%st(1), %%st" : "=t"(infinity) : "0"(1.0L), "u"(0.0L));
-  EXPECT_TRUE(std::isinf(infinity));
-  EXPECT_EQ((Extended::fromInteger(1) + Extended::fromInteger(1)).value(), 2.0L);
-  // And after a fault the next operation is clean.
-  expectFault([] { (void)(Extended::fromInteger(1) / Extended()); }, ArithmeticFaultKind::divisionByZero, 11);
-  EXPECT_EQ((Extended::fromInteger(7) / Extended::fromInteger(2)).value(), 3.5L);
+TYPED_TEST(ExtendedTest, NaturalLogarithmOfKnownValues) {
+  using E = TypeParam;
+  // ln 2 = 0.B17217F7D1CF79AB C9E…(hex): rounded up.
+  EXPECT_EQ(naturalLogarithm(integer<E>(2)), scaled<E>(0xB17217F7D1CF79ACU, -64));
+  EXPECT_EQ(naturalLogarithm(E::fromDouble(0.5)), -scaled<E>(0xB17217F7D1CF79ACU, -64));
+  EXPECT_EQ(naturalLogarithm(integer<E>(1)), E());
+  EXPECT_FALSE(naturalLogarithm(integer<E>(1)).isNegative());
+  // ln 10 = 2.4D763776AAA2B05BA95…(hex)
+  EXPECT_EQ(naturalLogarithm(integer<E>(10)), scaled<E>(0x935D8DDDAAA8AC17U, -62));
+  // ln(1 + 2^-63) = 2^-63 − 2^-127 + …, and ln(1 − 2^-64) = −2^-64 − 2^-129 − …
+  EXPECT_EQ(naturalLogarithm(integer<E>(1) + twoTo<E>(-63)), scaled<E>(0xFFFFFFFFFFFFFFFFU, -127));
+  EXPECT_EQ(naturalLogarithm(integer<E>(1) - twoTo<E>(-64)), -twoTo<E>(-64));
 }
 
-TEST(ExtendedTest, Comparisons) {
-  EXPECT_TRUE(Extended::fromInteger(1) < Extended::fromInteger(2));
-  EXPECT_TRUE(Extended::fromInteger(2) >= Extended::fromInteger(2));
-  EXPECT_TRUE(Extended::fromDouble(-0.0) == Extended());
-  EXPECT_FALSE(ext(1.0L + twoTo(-63)) == Extended::fromInteger(1));
-  EXPECT_TRUE(ext(1.0L + twoTo(-63)) > Extended::fromInteger(1));
+TYPED_TEST(ExtendedTest, NaturalLogarithmOfZeroOrNegativeIsADomainError) {
+  using E = TypeParam;
+  for (const E v : {E(), E::fromDouble(-0.0), integer<E>(-1), -E::fromFields(false, 0, 1)}) {
+    SCOPED_TRACE(::testing::PrintToString(v));
+    expectFault([&] { (void)naturalLogarithm(v); }, ArithmeticFaultKind::domainError, 5,
+                FailingOperation::naturalLogarithm);
+  }
 }
 
-TEST(ExtendedTest, NaturalLogarithm) {
-  // ln 2 is log2(2) · ln 2: the constant ln 2 rounded to 64 bits.
-  EXPECT_EQ(naturalLogarithm(Extended::fromInteger(2)).value(), 0xB17217F7D1CF79ACp-64L);
-  EXPECT_EQ(naturalLogarithm(Extended::fromInteger(1)).value(), 0.0L);
-  // Within about one unit of the last place of ln 10 = 2.302585092994045684017991454684...
-  const long double ln10 = naturalLogarithm(Extended::fromInteger(10)).value();
-  EXPECT_LE(std::fabs(ln10 - 2.302585092994045684017991454684L), 2.0L * twoTo(-62));
-  EXPECT_LT(naturalLogarithm(ext(0.5L)).value(), 0.0L);
-}
-
-TEST(ExtendedTest, NaturalLogarithmOfZeroOrNegativeIsADomainError) {
-  expectFault([] { (void)naturalLogarithm(Extended()); }, ArithmeticFaultKind::domainError, 5,
-              FailingOperation::naturalLogarithm);
-  expectFault([] { (void)naturalLogarithm(Extended::fromDouble(-0.0)); }, ArithmeticFaultKind::domainError, 5);
-  expectFault([] { (void)naturalLogarithm(Extended::fromInteger(-1)); }, ArithmeticFaultKind::domainError, 5);
-}
-
-TEST(ExtendedTest, FloorRoundsTowardsMinusInfinityAndRestoresTheRounding) {
+TYPED_TEST(ExtendedTest, FloorRoundsTowardsMinusInfinity) {
+  using E = TypeParam;
   struct Row {
-    long double value;
-    long double expected;
+    E value;
+    E expected;
   };
   const Row rows[] = {
-      {-1.3L, -2.0L},    {1.3L, 1.0L},         {-2.0L, -2.0L},
-      {2.0L, 2.0L},      {2.5L, 2.0L},         {-0.5L, -1.0L},
-      {0.999999L, 0.0L}, {-twoTo(-70), -1.0L}, {twoTo(62) + 0.5L, twoTo(62)},
+      {E::fromDouble(-1.3), integer<E>(-2)},
+      {E::fromDouble(1.3), integer<E>(1)},
+      {integer<E>(-2), integer<E>(-2)},
+      {E::fromDouble(2.5), integer<E>(2)},
+      {E::fromDouble(-0.5), integer<E>(-1)},
+      {E::fromDouble(0.999999), E()},
+      {-twoTo<E>(-70), integer<E>(-1)},
+      {-E::fromFields(false, 0, 1), integer<E>(-1)},
+      {twoTo<E>(62) + E::fromDouble(0.5), twoTo<E>(62)},
+      {-(twoTo<E>(63) - E::fromDouble(0.5)), -twoTo<E>(63)},         // the carry into a new binade
+      {twoTo<E>(100) + twoTo<E>(40), twoTo<E>(100) + twoTo<E>(40)},  // no bits below the point
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(static_cast<double>(row.value));
-    EXPECT_EQ(floorOf(ext(row.value)).value(), row.expected);
+    SCOPED_TRACE(::testing::PrintToString(row.value));
+    EXPECT_EQ(floorOf(row.value), row.expected);
   }
-  EXPECT_EQ(floatingPointControlWord(), runControlWord);
-  // Rounding is to nearest again: 1 + 3·2^-64 goes up to the even 1 + 2^-62.
-  EXPECT_EQ((Extended::fromInteger(1) + ext(3.0L * twoTo(-64))).value(), 1.0L + twoTo(-62));
+  EXPECT_TRUE(floorOf(E::fromDouble(-0.0)).isNegative());
+  EXPECT_FALSE(floorOf(E::fromDouble(0.3)).isNegative());
 }
 
-TEST(ExtendedTest, PowerOfWholeAndFractionalExponents) {
-  const Extended ten = Extended::fromInteger(10);
-  EXPECT_EQ(power(ten, Extended()).value(), 1.0L);  // 10^0 is exactly 1
-  EXPECT_EQ(power(Extended::fromInteger(2), Extended::fromInteger(10)).value(), 1024.0L);
-  EXPECT_EQ(power(Extended::fromInteger(2), Extended::fromInteger(-3)).value(), 0.125L);
-  EXPECT_EQ(power(Extended::fromInteger(4), ext(0.5L)).value(), 2.0L);
+TYPED_TEST(ExtendedTest, RoundToInteger16TiesToEvenAndItsRange) {
+  using E = TypeParam;
   struct Row {
-    int exponent;
-    long double expected;
-  };
-  const Row rows[] = {{1, 10.0L},  {2, 100.0L}, {8, 1e8L},     {-3, 1e-3L},
-                      {-8, 1e-8L}, {22, 1e22L}, {-22, 1e-22L}, {301, 1e301L}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.exponent);
-    const long double result = power(ten, Extended::fromInteger(row.exponent)).value();
-    // The rounding of z = y·log2(10) alone allows |z|·2^-64 of relative error.
-    const long double z = std::fabs(static_cast<long double>(row.exponent)) * 3.33L;
-    EXPECT_LE(std::fabs(result - row.expected) / row.expected, (z + 4.0L) * twoTo(-64));
-  }
-}
-
-TEST(ExtendedTest, PowerFaults) {
-  expectFault([] { (void)power(Extended(), Extended::fromInteger(2)); }, ArithmeticFaultKind::domainError, 5,
-              FailingOperation::power);
-  expectFault([] { (void)power(Extended::fromInteger(-2), Extended::fromInteger(2)); },
-              ArithmeticFaultKind::domainError, 5);
-  expectFault([] { (void)power(Extended::fromInteger(10), Extended::fromInteger(100000)); },
-              ArithmeticFaultKind::overflow, 6, FailingOperation::power);
-}
-
-TEST(ExtendedTest, RoundToInteger16TiesToEvenAndItsRange) {
-  struct Row {
-    long double value;
+    E value;
     std::int16_t expected;
   };
+  const E half = E::fromDouble(0.5);
   const Row rows[] = {
-      {0.5L, 0},
-      {0.5L + twoTo(-64), 1},  // above the tie (not a double: no rounding to double first)
-      {0.5L - twoTo(-65), 0},
-      {1.5L, 2},
-      {1.5L - twoTo(-63), 1},
-      {2.5L, 2},
-      {2.5L + twoTo(-62), 3},
-      {-0.5L, 0},
-      {-1.5L, -2},
-      {-2.5L, -2},
-      {32767.0L, 32767},
-      {32767.5L - twoTo(-49), 32767},
-      {-32768.5L, -32768},  // tie, -32768 is even
-      {-32768.0L, -32768},
+      {half, 0},
+      {half + twoTo<E>(-64), 1},  // above the tie (not a double: no rounding to double first)
+      {half - twoTo<E>(-65), 0},
+      {E::fromDouble(1.5), 2},
+      {E::fromDouble(1.5) - twoTo<E>(-63), 1},
+      {E::fromDouble(2.5), 2},
+      {E::fromDouble(2.5) + twoTo<E>(-62), 3},
+      {-half, 0},
+      {E::fromDouble(-1.5), -2},
+      {E::fromDouble(-2.5), -2},
+      {E::fromFields(false, 0, 5), 0},
+      {integer<E>(32767), 32767},
+      {E::fromDouble(32767.5) - twoTo<E>(-49), 32767},
+      {E::fromDouble(-32768.5), -32768},  // tie, -32768 is even
+      {integer<E>(-32768), -32768},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(static_cast<double>(row.value));
-    EXPECT_EQ(roundToInteger16(ext(row.value)), row.expected);
+    SCOPED_TRACE(::testing::PrintToString(row.value));
+    EXPECT_EQ(roundToInteger16(row.value), row.expected);
   }
-  for (const long double outside : {32767.5L, 40000.0L, -32768.5L - twoTo(-48), -32769.0L, 1e30L}) {
-    SCOPED_TRACE(static_cast<double>(outside));
-    expectFault([&] { (void)roundToInteger16(ext(outside)); }, ArithmeticFaultKind::invalidOperation, 6,
+  for (const E outside : {E::fromDouble(32767.5), integer<E>(40000), E::fromDouble(-32768.5) - twoTo<E>(-48),
+                          integer<E>(-32769), twoTo<E>(100), -twoTo<E>(63)}) {
+    SCOPED_TRACE(::testing::PrintToString(outside));
+    expectFault([&] { (void)roundToInteger16(outside); }, ArithmeticFaultKind::invalidOperation, 6,
                 FailingOperation::roundToInteger);
   }
 }
 
-TEST(ExtendedTest, RoundToInteger32TiesToEvenAndItsRange) {
+TYPED_TEST(ExtendedTest, RoundToInteger32TiesToEvenAndItsRange) {
+  using E = TypeParam;
   struct Row {
-    long double value;
+    E value;
     std::int32_t expected;
   };
   const Row rows[] = {
-      {12345678.5L, 12345678},
-      {12345678.5L + twoTo(-40), 12345679},
-      {12345679.5L, 12345680},
-      {12345679.5L - twoTo(-40), 12345679},
-      {-1.5L, -2},
-      {2147483647.0L, 2147483647},
-      {2147483647.5L - twoTo(-32), 2147483647},
-      {-2147483648.5L, std::numeric_limits<std::int32_t>::min()},
+      {E::fromDouble(12345678.5), 12345678},
+      {E::fromDouble(12345678.5) + twoTo<E>(-40), 12345679},
+      {E::fromDouble(12345679.5), 12345680},
+      {E::fromDouble(12345679.5) - twoTo<E>(-40), 12345679},
+      {E::fromDouble(-1.5), -2},
+      {integer<E>(2147483647), 2147483647},
+      {E::fromDouble(2147483647.5) - twoTo<E>(-32), 2147483647},
+      {E::fromDouble(-2147483648.5), std::numeric_limits<std::int32_t>::min()},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(static_cast<double>(row.value));
-    EXPECT_EQ(roundToInteger32(ext(row.value)), row.expected);
+    SCOPED_TRACE(::testing::PrintToString(row.value));
+    EXPECT_EQ(roundToInteger32(row.value), row.expected);
   }
-  for (const long double outside : {2147483647.5L, -2147483648.5L - twoTo(-31), 1e10L}) {
-    SCOPED_TRACE(static_cast<double>(outside));
-    expectFault([&] { (void)roundToInteger32(ext(outside)); }, ArithmeticFaultKind::invalidOperation, 6);
+  for (const E outside :
+       {E::fromDouble(2147483647.5), E::fromDouble(-2147483648.5) - twoTo<E>(-31), E::fromDouble(1e10), largest<E>()}) {
+    SCOPED_TRACE(::testing::PrintToString(outside));
+    expectFault([&] { (void)roundToInteger32(outside); }, ArithmeticFaultKind::invalidOperation, 6);
   }
-}
-
-TEST(ExtendedTest, EstablishFloatingPointSettingsSetsTheControlWord) {
-  // Disturb the settings: 53-bit precision, rounding up.
-  const std::uint16_t disturbed = 0x0A7F;
-  asm volatile("fldcw %0" : : "m"(disturbed));
-  EXPECT_EQ(floatingPointControlWord(), disturbed);
-  establishFloatingPointSettings();
-  EXPECT_EQ(floatingPointControlWord(), runControlWord);
-  EXPECT_EQ(runControlWord, 0x037F);
-  // 64-bit precision, nearest: 1 + 2^-63 is kept, 1 + 2^-64 is a tie going to 1.
-  EXPECT_EQ((Extended::fromInteger(1) + ext(twoTo(-63))).value(), 1.0L + twoTo(-63));
-  EXPECT_EQ((Extended::fromInteger(1) + ext(twoTo(-64))).value(), 1.0L);
 }
 
 TEST(ArithmeticFaultTest, KindsMapToRuntimeErrorNumbers) {

@@ -177,7 +177,9 @@ TEST(ParseNumberTest, OverflowFromHalfAUnitAboveTheLargestDouble) {
   expectFault([] { (void)parseNumber("1E400"); }, ArithmeticFaultKind::overflow, 6, FailingOperation::parseNumber);
   expectFault([] { (void)parseNumber("-1E400"); }, ArithmeticFaultKind::overflow, 6);
   expectFault([] { (void)parseNumber("1e99999"); }, ArithmeticFaultKind::overflow, 6);
-  EXPECT_EQ(parseOverflowLimit.value(), std::ldexp(2.0L - std::ldexp(1.0L, -53), 1023));
+  // The largest double plus half of its last unit, 2^970.
+  EXPECT_EQ(parseOverflowLimit, Extended::fromDouble(DBL_MAX) + Extended::fromDouble(0x1p970));
+  EXPECT_EQ(parseOverflowLimit.significand(), 0xFFFFFFFFFFFFFC00U);
 }
 
 }  // namespace

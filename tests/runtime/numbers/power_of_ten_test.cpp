@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <set>
-#include <string>
+#include <stdexcept>
 
+#include "runtime/numbers/exact_power_of_ten.hpp"
 #include "runtime/numbers/power_of_ten.hpp"
+#include "tests/runtime/numbers/extended_values.hpp"
 
 namespace zelkamo {
 namespace {
-
-Extended ext(long double v) { return Extended::fromLongDouble(v); }
 
 TEST(PowerOfTenTableTest, HoldsTheThirtyEightExponentsGroupedByOctalDigit) {
   std::set<int> expected;
@@ -22,21 +20,11 @@ TEST(PowerOfTenTableTest, HoldsTheThirtyEightExponentsGroupedByOctalDigit) {
       expected.insert(-digit * placeValue);
     }
   }
-  std::set<int> present;
-  for (const PowerOfTen& entry : powerOfTenTable) {
-    present.insert(entry.exponent);
-  }
-  EXPECT_EQ(powerOfTenTable.size(), 38U);
+  const std::set<int> present(powerOfTenTableExponents.begin(), powerOfTenTableExponents.end());
   EXPECT_EQ(present, expected);
-}
-
-TEST(PowerOfTenTableTest, EachEntryIsTheCorrectlyRoundedPower) {
-  // glibc's strtold rounds correctly to the extended format: the reference.
-  for (const PowerOfTen& entry : powerOfTenTable) {
-    SCOPED_TRACE(entry.exponent);
-    const std::string text = "1e" + std::to_string(entry.exponent);
-    EXPECT_EQ(entry.value.value(), std::strtold(text.c_str(), nullptr));
-    EXPECT_EQ(powerOfTen(entry.exponent).value(), entry.value.value());
+  for (const int exponent : powerOfTenTableExponents) {
+    SCOPED_TRACE(exponent);
+    EXPECT_EQ(powerOfTen(exponent), exactPowerOfTen(exponent));
   }
 }
 
@@ -45,17 +33,19 @@ TEST(PowerOfTenTableTest, KnownEntries) {
   EXPECT_EQ(powerOfTen(-1).significand(), 0xCCCCCCCCCCCCCCCDU);
   EXPECT_EQ(powerOfTen(-1).biasedExponent(), 16383 - 4);
   // The positive entries up to 10^24 are exact.
-  EXPECT_EQ(powerOfTen(24).value(), 1000000000000000000000000.0L);
-  EXPECT_EQ(powerOfTen(16).value(), 1e16L);
-  EXPECT_EQ(powerOfTen(7).value(), 1e7L);
+  EXPECT_EQ(powerOfTen(24), Extended::fromInteger(1000000000000) * Extended::fromInteger(1000000000000));
+  EXPECT_EQ(powerOfTen(16), Extended::fromInteger(10000000000000000));
+  EXPECT_EQ(powerOfTen(7), Extended::fromInteger(10000000));
   // 10^32 is not exact: 5^32 needs 75 bits.
   EXPECT_EQ(powerOfTen(32).significand(), 0x9DC5ADA82B70B59EU);
-  EXPECT_THROW((void)powerOfTen(9), std::invalid_argument);
-  EXPECT_THROW((void)powerOfTen(0), std::invalid_argument);
+  for (const int outside : {0, 9, 65, 384, -321}) {
+    SCOPED_TRACE(outside);
+    EXPECT_THROW((void)powerOfTen(outside), std::invalid_argument);
+  }
 }
 
 TEST(ScaleByPowerOfTenTest, MultipliesByTheEntriesOfTheOctalDigitsInOrder) {
-  const Extended v = ext(1234.5L);
+  const Extended v = Extended::fromDouble(1234.5);
   struct Row {
     int s;
     std::initializer_list<int> factors;  // the table entries, lowest octal digit first
@@ -75,28 +65,29 @@ TEST(ScaleByPowerOfTenTest, MultipliesByTheEntriesOfTheOctalDigitsInOrder) {
     for (const int factor : row.factors) {
       expected = expected * powerOfTen(factor);
     }
-    EXPECT_EQ(scaleByPowerOfTen(v, row.s).value(), expected.value());
+    EXPECT_EQ(scaleByPowerOfTen(v, row.s), expected);
   }
 }
 
 TEST(ScaleByPowerOfTenTest, ZeroReturnsTheValueUnchanged) {
-  const Extended v = ext(0.1L);
-  EXPECT_EQ(scaleByPowerOfTen(v, 0).value(), v.value());
+  const Extended v = Extended::fromDouble(0.1);
+  EXPECT_EQ(scaleByPowerOfTen(v, 0), v);
 }
 
 TEST(ScaleByPowerOfTenTest, EachProductIsRoundedBeforeTheNext) {
-  // 644461693100611747 · 10^-17 in two roundings (10^-1, then 10^-16) is not the
-  // correctly rounded extended value of 6.44461693100611747.
+  // 644461693100611747 · 10^-17 in two roundings (10^-1, then 10^-16) is one
+  // unit below the correctly rounded extended value …C856 · 2^-61.
   const Extended v = Extended::fromInteger(644461693100611747);
   const Extended stepwise = (v * powerOfTen(-1)) * powerOfTen(-16);
-  EXPECT_EQ(scaleByPowerOfTen(v, -17).value(), stepwise.value());
-  EXPECT_NE(scaleByPowerOfTen(v, -17).value(), std::strtold("6.44461693100611747", nullptr));
+  EXPECT_EQ(scaleByPowerOfTen(v, -17), stepwise);
+  EXPECT_EQ(stepwise, testing::scaled<Extended>(0xCE3A4D493D69C855U, -61));
 }
 
 TEST(ScaleByPowerOfTenTest, BeyondTheTableIsRefused) {
-  EXPECT_THROW((void)scaleByPowerOfTen(ext(1.0L), 384), std::invalid_argument);
-  EXPECT_THROW((void)scaleByPowerOfTen(ext(1.0L), -400), std::invalid_argument);
-  EXPECT_NO_THROW((void)scaleByPowerOfTen(ext(1.0L), 383));
+  const Extended one = Extended::fromInteger(1);
+  EXPECT_THROW((void)scaleByPowerOfTen(one, 384), std::invalid_argument);
+  EXPECT_THROW((void)scaleByPowerOfTen(one, -400), std::invalid_argument);
+  EXPECT_NO_THROW((void)scaleByPowerOfTen(one, 383));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-#include "runtime/numbers/extended.hpp"
+#include "runtime/numbers/x87_extended.hpp"
 
 #include <array>
 #include <cstring>
 
 #include "runtime/numbers/arithmetic_fault.hpp"
+#include "runtime/numbers/logarithm_fields.hpp"
 
 // Every rounding operation is one inline-assembly sequence: clear the x87
 // exception flags (fnclex), perform the instruction, read the status word
@@ -46,7 +47,7 @@ std::array<unsigned char, 10> bytesOf(long double v) noexcept {
 
 }  // namespace
 
-double Extended::toDouble() const {
+double X87Extended::toDouble() const {
   double result = 0.0;
   std::uint16_t status = 0;
   asm volatile(
@@ -59,19 +60,25 @@ double Extended::toDouble() const {
   return result;
 }
 
-int Extended::biasedExponent() const noexcept {
+void X87Extended::throwNonFiniteDouble() {
+  throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, FailingOperation::fromDouble);
+}
+
+bool X87Extended::isNegative() const noexcept { return (bytesOf(value_)[9] & 0x80U) != 0; }
+
+int X87Extended::biasedExponent() const noexcept {
   const auto bytes = bytesOf(value_);
   return static_cast<int>(((static_cast<unsigned>(bytes[9]) & 0x7FU) << 8U) | bytes[8]);
 }
 
-std::uint64_t Extended::significand() const noexcept {
+std::uint64_t X87Extended::significand() const noexcept {
   const auto bytes = bytesOf(value_);
   std::uint64_t bits = 0;
   std::memcpy(&bits, bytes.data(), sizeof bits);
   return bits;
 }
 
-Extended operator+(Extended a, Extended b) {
+X87Extended operator+(X87Extended a, X87Extended b) {
   long double result = 0.0L;
   std::uint16_t status = 0;
   asm volatile(
@@ -81,10 +88,10 @@ Extended operator+(Extended a, Extended b) {
       : "=t"(result), "=a"(status)
       : "0"(a.value_), "u"(b.value_));
   checkStatus(status, FailingOperation::sum);
-  return Extended(result);
+  return X87Extended(result);
 }
 
-Extended operator-(Extended a, Extended b) {
+X87Extended operator-(X87Extended a, X87Extended b) {
   long double result = 0.0L;
   std::uint16_t status = 0;
   // st = st - st(1): the register form with destination st(0) has no AT&T operand reversal.
@@ -95,10 +102,10 @@ Extended operator-(Extended a, Extended b) {
       : "=t"(result), "=a"(status)
       : "0"(a.value_), "u"(b.value_));
   checkStatus(status, FailingOperation::difference);
-  return Extended(result);
+  return X87Extended(result);
 }
 
-Extended operator*(Extended a, Extended b) {
+X87Extended operator*(X87Extended a, X87Extended b) {
   long double result = 0.0L;
   std::uint16_t status = 0;
   asm volatile(
@@ -108,10 +115,10 @@ Extended operator*(Extended a, Extended b) {
       : "=t"(result), "=a"(status)
       : "0"(a.value_), "u"(b.value_));
   checkStatus(status, FailingOperation::product);
-  return Extended(result);
+  return X87Extended(result);
 }
 
-Extended operator/(Extended a, Extended b) {
+X87Extended operator/(X87Extended a, X87Extended b) {
   long double result = 0.0L;
   std::uint16_t status = 0;
   asm volatile(
@@ -121,30 +128,12 @@ Extended operator/(Extended a, Extended b) {
       : "=t"(result), "=a"(status)
       : "0"(a.value_), "u"(b.value_));
   checkStatus(status, FailingOperation::quotient);
-  return Extended(result);
+  return X87Extended(result);
 }
 
-Extended naturalLogarithm(Extended v) {
-  if (!(v > Extended())) {
-    throw ArithmeticFault(ArithmeticFaultKind::domainError, FailingOperation::naturalLogarithm);
-  }
-  long double ln2 = 0.0L;
-  asm("fldln2" : "=t"(ln2));  // ln 2 rounded to 64 bits (rounding to nearest)
-  long double result = 0.0L;
-  std::uint16_t status = 0;
-  // fyl2x: st(1) · log2(st(0)), rounded once, both inputs popped.
-  asm volatile(
-      "fnclex\n\t"
-      "fyl2x\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(v.value()), "u"(ln2)
-      : "st(1)");
-  checkStatus(status, FailingOperation::naturalLogarithm);
-  return Extended::fromLongDouble(result);
-}
+X87Extended naturalLogarithm(X87Extended v) { return naturalLogarithmOf(v); }
 
-Extended floorOf(Extended v) {
+X87Extended floorOf(X87Extended v) {
   std::uint16_t saved = 0;
   asm volatile("fnstcw %0" : "=m"(saved));
   const auto down = static_cast<std::uint16_t>((saved & ~roundingControlMask) | roundingDown);
@@ -158,66 +147,12 @@ Extended floorOf(Extended v) {
       "fldcw %4\n\t"
       "fnstsw %1"
       : "=t"(result), "=a"(status)
-      : "0"(v.value()), "m"(down), "m"(saved));
+      : "0"(v.value_), "m"(down), "m"(saved));
   checkStatus(status, FailingOperation::floor);
-  return Extended::fromLongDouble(result);
+  return X87Extended(result);
 }
 
-Extended power(Extended base, Extended exponent) {
-  if (!(base > Extended())) {
-    throw ArithmeticFault(ArithmeticFaultKind::domainError, FailingOperation::power);
-  }
-  std::uint16_t status = 0;
-
-  // z = exponent · log2(base), rounded to the extended format.
-  long double z = 0.0L;
-  asm volatile(
-      "fnclex\n\t"
-      "fyl2x\n\t"
-      "fnstsw %1"
-      : "=t"(z), "=a"(status)
-      : "0"(base.value()), "u"(exponent.value())
-      : "st(1)");
-  checkStatus(status, FailingOperation::power);
-
-  // i = z rounded to the nearest integer (ties to even), f = z - i (exact).
-  long double i = 0.0L;
-  asm volatile(
-      "fnclex\n\t"
-      "frndint\n\t"
-      "fnstsw %1"
-      : "=t"(i), "=a"(status)
-      : "0"(z));
-  checkStatus(status, FailingOperation::power);
-  const Extended f = Extended::fromLongDouble(z) - Extended::fromLongDouble(i);
-
-  // 2^|f| = (2^|f| - 1) + 1, inverted for a negative f.
-  long double fractionPowerLessOne = 0.0L;
-  asm volatile(
-      "fnclex\n\t"
-      "f2xm1\n\t"
-      "fnstsw %1"
-      : "=t"(fractionPowerLessOne), "=a"(status)
-      : "0"(magnitude(f).value()));
-  checkStatus(status, FailingOperation::power);
-  Extended fractionPower = Extended::fromLongDouble(fractionPowerLessOne) + Extended::fromInteger(1);
-  if (f < Extended()) {
-    fractionPower = Extended::fromInteger(1) / fractionPower;
-  }
-
-  // Scaled by 2^i.
-  long double result = 0.0L;
-  asm volatile(
-      "fnclex\n\t"
-      "fscale\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(fractionPower.value()), "u"(i));
-  checkStatus(status, FailingOperation::power);
-  return Extended::fromLongDouble(result);
-}
-
-std::int16_t roundToInteger16(Extended v) {
+std::int16_t roundToInteger16(X87Extended v) {
   std::int16_t result = 0;
   std::uint16_t status = 0;
   // fist rounds by the current rounding control (nearest, ties to even); a value
@@ -227,12 +162,12 @@ std::int16_t roundToInteger16(Extended v) {
       "fists %0\n\t"
       "fnstsw %1"
       : "=m"(result), "=a"(status)
-      : "t"(v.value()));
+      : "t"(v.value_));
   checkStatus(status, FailingOperation::roundToInteger);
   return result;
 }
 
-std::int32_t roundToInteger32(Extended v) {
+std::int32_t roundToInteger32(X87Extended v) {
   std::int32_t result = 0;
   std::uint16_t status = 0;
   asm volatile(
@@ -240,14 +175,9 @@ std::int32_t roundToInteger32(Extended v) {
       "fistl %0\n\t"
       "fnstsw %1"
       : "=m"(result), "=a"(status)
-      : "t"(v.value()));
+      : "t"(v.value_));
   checkStatus(status, FailingOperation::roundToInteger);
   return result;
-}
-
-void establishFloatingPointSettings() noexcept {
-  const std::uint16_t controlWord = runControlWord;
-  asm volatile("fldcw %0" : : "m"(controlWord));
 }
 
 std::uint16_t floatingPointControlWord() noexcept {

@@ -1,0 +1,135 @@
+#pragma once
+// The 80-bit extended format on the x87 unit: 64-bit significand, rounding to
+// nearest with ties to even. Every rounding operation checks the x87 status
+// flags in the same instruction sequence that performs it, and a fault is
+// thrown as ArithmeticFault before any result is used.
+
+#include <bit>
+#include <cfloat>
+#include <compare>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
+
+#include "runtime/numbers/extended_encoding.hpp"
+
+#if LDBL_MANT_DIG != 64 || !(defined(__x86_64__) || defined(__i386__))
+#error "X87Extended needs the x87 unit and long double in its 80-bit extended format."
+#endif
+
+namespace zelkamo {
+
+/// A finite value in the 80-bit extended format, computed by the x87 unit.
+class X87Extended {
+ public:
+  /// The exponent bias of the format.
+  static constexpr int bias = extendedBias;
+  /// The largest biased exponent of a finite value.
+  static constexpr int largestBiasedExponent = largestExtendedExponent;
+
+  /// Zero.
+  constexpr X87Extended() noexcept = default;
+
+  /// The value with these fields: biased exponent 1 to 32766 with the
+  /// significand's leading bit set, or 0 (zero and subnormals) with it clear.
+  /// Any other combination is a programming error (std::invalid_argument).
+  static constexpr X87Extended fromFields(bool negative, int biasedExponent, std::uint64_t significand) {
+    if (!isFiniteEncoding(biasedExponent, significand)) {
+      throw std::invalid_argument("X87Extended::fromFields: not a finite extended value");
+    }
+    if (std::is_constant_evaluated()) {
+      // significand·2^(e − bias − 63), exact: every factor is a power of two.
+      long double size = static_cast<long double>(significand);
+      int power = (biasedExponent == 0 ? 1 : biasedExponent) - bias - 63;
+      long double factor = power < 0 ? 0.5L : 2.0L;
+      for (int count = power < 0 ? -power : power; count != 0; count /= 2, factor *= factor) {
+        if (count % 2 != 0) {
+          size *= factor;
+        }
+      }
+      return X87Extended(negative ? -size : size);
+    }
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, sizeof significand);
+    const auto signAndExponent =
+        static_cast<std::uint16_t>((negative ? 0x8000U : 0U) | static_cast<unsigned>(biasedExponent));
+    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
+    long double value = 0.0L;
+    std::memcpy(&value, bytes, sizeof value);
+    return X87Extended(value);
+  }
+
+  /// A finite double as an extended value: exact. An infinity or NaN is an
+  /// `invalidOperation` fault.
+  static constexpr X87Extended fromDouble(double v) {
+    if ((std::bit_cast<std::uint64_t>(v) & 0x7FF0000000000000U) == 0x7FF0000000000000U) {
+      throwNonFiniteDouble();
+    }
+    return X87Extended(static_cast<long double>(v));
+  }
+  /// An integer as an extended value: exact, the significand has 64 bits.
+  static constexpr X87Extended fromInteger(std::int64_t v) noexcept { return X87Extended(static_cast<long double>(v)); }
+
+  /// Rounded to a double once, to nearest with ties to even; beyond the double
+  /// range it is an `overflow` fault, below its normal range it becomes subnormal or 0.
+  double toDouble() const;
+
+  /// Whether the sign bit is set (also for −0).
+  bool isNegative() const noexcept;
+  /// The biased exponent field (bias 16383); 0 for zero and subnormals.
+  int biasedExponent() const noexcept;
+  /// The 64-bit significand with its explicit leading bit.
+  std::uint64_t significand() const noexcept;
+
+  /// Sums, differences, products and quotients, each rounded once to the extended format.
+  friend X87Extended operator+(X87Extended a, X87Extended b);
+  friend X87Extended operator-(X87Extended a, X87Extended b);
+  friend X87Extended operator*(X87Extended a, X87Extended b);
+  friend X87Extended operator/(X87Extended a, X87Extended b);
+  /// The negated value (exact; zero changes its sign too).
+  constexpr X87Extended operator-() const noexcept { return X87Extended(-value_); }
+
+  /// Numeric equality: +0 and −0 are equal.
+  friend constexpr bool operator==(X87Extended a, X87Extended b) noexcept { return a.value_ == b.value_; }
+  /// Numeric order: +0 and −0 are equivalent.
+  friend constexpr std::partial_ordering operator<=>(X87Extended a, X87Extended b) noexcept {
+    return a.value_ <=> b.value_;
+  }
+
+  friend X87Extended floorOf(X87Extended v);
+  friend std::int16_t roundToInteger16(X87Extended v);
+  friend std::int32_t roundToInteger32(X87Extended v);
+
+ private:
+  constexpr explicit X87Extended(long double v) noexcept : value_(v) {}
+
+  [[noreturn]] static void throwNonFiniteDouble();
+
+  long double value_ = 0.0L;
+};
+
+/// The magnitude (exact).
+constexpr X87Extended magnitude(X87Extended v) noexcept { return v < X87Extended() ? -v : v; }
+
+/// The natural logarithm of v > 0, within one unit of the last place (the
+/// same integer computation as the portable format's); v ≤ 0 is a `domainError` fault.
+X87Extended naturalLogarithm(X87Extended v);
+
+/// Rounding towards minus infinity to an integer value, exact.
+X87Extended floorOf(X87Extended v);
+
+/// Rounded to the nearest integer, ties to even; outside −32768..32767 an `invalidOperation` fault.
+std::int16_t roundToInteger16(X87Extended v);
+/// Rounded to the nearest integer, ties to even; outside the 32-bit range an `invalidOperation` fault.
+std::int32_t roundToInteger32(X87Extended v);
+
+/// The x87 control word of the run: all exceptions masked (faults are detected
+/// from the status flags instead of by traps), 64-bit precision, rounding to
+/// nearest. Infinity is affine: every x87 since the 80387 ignores bit 12.
+inline constexpr std::uint16_t runControlWord = 0x037F;
+
+/// The current x87 control word.
+std::uint16_t floatingPointControlWord() noexcept;
+
+}  // namespace zelkamo

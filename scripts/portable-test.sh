@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Zelkamo with its tests on this machine with the portable extended
+# format instead of the x87 unit (in build-portable) and runs the test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-portable -G Ninja -DZELKAMO_PORTABLE_EXTENDED=ON -DZELKAMO_TESTS=ON >/dev/null
+cmake --build build-portable
+ctest --test-dir build-portable --output-on-failure -j "$(nproc)"
