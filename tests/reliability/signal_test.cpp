@@ -97,9 +97,11 @@ const StopSignal otherDeadlySignals[] = {
     {SIGPWR, "Sigpwr"},
     {SIGSTKFLT, "Sigstkflt"},
     {SIGIO, "Sigio"},
-    // The last real-time signal is valgrind's own, which runs these tests too: the one before it stands in.
+    // The real-time signals at the top of the range belong to the tools that run
+    // these tests too (valgrind takes the last, qemu-user several): one from the
+    // middle of the range stands in for them.
     {SIGRTMIN, "Sigrtmin"},
-    {SIGRTMAX - 1, "SigrtmaxLessOne"}};
+    {SIGRTMIN + 8, "SigrtminPlusEight"}};
 
 class DeadlySignal : public ::testing::TestWithParam<StopSignal> {
  protected:
