@@ -84,24 +84,23 @@ TEST(SignalWhileTheTerminalStopsReading, EndsPromptlyWithTheModesRestored) {
 }
 
 /// The signals besides the four above whose default action ends the process.
-const StopSignal otherDeadlySignals[] = {
-    {SIGUSR1, "Sigusr1"},
-    {SIGUSR2, "Sigusr2"},
-    {SIGALRM, "Sigalrm"},
-    {SIGXCPU, "Sigxcpu"},
-    {SIGXFSZ, "Sigxfsz"},
-    {SIGVTALRM, "Sigvtalrm"},
-    {SIGPROF, "Sigprof"},
-    {SIGSYS, "Sigsys"},
-    {SIGTRAP, "Sigtrap"},
-    {SIGPWR, "Sigpwr"},
-    {SIGSTKFLT, "Sigstkflt"},
-    {SIGIO, "Sigio"},
-    // The real-time signals at the top of the range belong to the tools that run
-    // these tests too (valgrind takes the last, qemu-user several): one from the
-    // middle of the range stands in for them.
-    {SIGRTMIN, "Sigrtmin"},
-    {SIGRTMIN + 8, "SigrtminPlusEight"}};
+const StopSignal otherDeadlySignals[] = {{SIGUSR1, "Sigusr1"},
+                                         {SIGUSR2, "Sigusr2"},
+                                         {SIGALRM, "Sigalrm"},
+                                         {SIGXCPU, "Sigxcpu"},
+                                         {SIGXFSZ, "Sigxfsz"},
+                                         {SIGVTALRM, "Sigvtalrm"},
+                                         {SIGPROF, "Sigprof"},
+                                         {SIGSYS, "Sigsys"},
+                                         {SIGTRAP, "Sigtrap"},
+                                         {SIGPWR, "Sigpwr"},
+                                         {SIGSTKFLT, "Sigstkflt"},
+                                         {SIGIO, "Sigio"},
+                                         // The real-time signals at the top of the range belong to the tools that run
+                                         // these tests too (valgrind takes the last, qemu-user several): one from the
+                                         // middle of the range stands in for them.
+                                         {SIGRTMIN, "Sigrtmin"},
+                                         {SIGRTMIN + 8, "SigrtminPlusEight"}};
 
 class DeadlySignal : public ::testing::TestWithParam<StopSignal> {
  protected:
