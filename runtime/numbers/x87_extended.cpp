@@ -1,17 +1,13 @@
 #include "runtime/numbers/x87_extended.hpp"
 
-#include <array>
-#include <cstring>
-
 #include "runtime/numbers/arithmetic_fault.hpp"
 #include "runtime/numbers/logarithm_fields.hpp"
 
-// Every rounding operation is one inline-assembly sequence: clear the x87
-// exception flags (fnclex), perform the instruction, read the status word
-// (fnstsw). The compiler cannot move the operation away from its check, and the
-// flags of a fault are never confused with those of another operation. All x87
-// exceptions stay masked (runControlWord), so a faulting instruction delivers
-// its masked response, which is thrown away before anything uses it.
+// The slow path of the operations: the exception flags are cleared (fnclex),
+// the instruction runs alone, and the status word (fnstsw) tells whether it
+// faulted itself. All x87 exceptions stay masked (runControlWord), so a faulting
+// instruction delivers its masked response, which is thrown away before
+// anything uses it.
 
 namespace zelkamo {
 
@@ -38,16 +34,9 @@ void checkStatus(std::uint16_t status, FailingOperation where) {
   }
 }
 
-/// The ten bytes of the extended format: significand (0..7), sign and exponent (8, 9).
-std::array<unsigned char, 10> bytesOf(long double v) noexcept {
-  std::array<unsigned char, 10> bytes{};
-  std::memcpy(bytes.data(), &v, bytes.size());
-  return bytes;
-}
-
 }  // namespace
 
-double X87Extended::toDouble() const {
+double X87Extended::toDoubleAlone(long double v) {
   double result = 0.0;
   std::uint16_t status = 0;
   asm volatile(
@@ -55,7 +44,7 @@ double X87Extended::toDouble() const {
       "fstl %0\n\t"
       "fnstsw %1"
       : "=m"(result), "=a"(status)
-      : "t"(value_));
+      : "t"(v));
   checkStatus(status, FailingOperation::toDouble);
   return result;
 }
@@ -64,70 +53,28 @@ void X87Extended::throwNonFiniteDouble() {
   throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, FailingOperation::fromDouble);
 }
 
-bool X87Extended::isNegative() const noexcept { return (bytesOf(value_)[9] & 0x80U) != 0; }
-
-int X87Extended::biasedExponent() const noexcept {
-  const auto bytes = bytesOf(value_);
-  return static_cast<int>(((static_cast<unsigned>(bytes[9]) & 0x7FU) << 8U) | bytes[8]);
-}
-
-std::uint64_t X87Extended::significand() const noexcept {
-  const auto bytes = bytesOf(value_);
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, bytes.data(), sizeof bits);
-  return bits;
-}
-
-X87Extended operator+(X87Extended a, X87Extended b) {
+X87Extended X87Extended::alone(X87Instruction instruction, long double a, long double b) {
   long double result = 0.0L;
   std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fadd %%st(1), %%st\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(a.value_), "u"(b.value_));
-  checkStatus(status, FailingOperation::sum);
-  return X87Extended(result);
-}
-
-X87Extended operator-(X87Extended a, X87Extended b) {
-  long double result = 0.0L;
-  std::uint16_t status = 0;
-  // st = st - st(1): the register form with destination st(0) has no AT&T operand reversal.
-  asm volatile(
-      "fnclex\n\t"
-      "fsub %%st(1), %%st\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(a.value_), "u"(b.value_));
-  checkStatus(status, FailingOperation::difference);
-  return X87Extended(result);
-}
-
-X87Extended operator*(X87Extended a, X87Extended b) {
-  long double result = 0.0L;
-  std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fmul %%st(1), %%st\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(a.value_), "u"(b.value_));
-  checkStatus(status, FailingOperation::product);
-  return X87Extended(result);
-}
-
-X87Extended operator/(X87Extended a, X87Extended b) {
-  long double result = 0.0L;
-  std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fdiv %%st(1), %%st\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(a.value_), "u"(b.value_));
-  checkStatus(status, FailingOperation::quotient);
+  FailingOperation where = FailingOperation::sum;
+  switch (instruction) {
+    case X87Instruction::add:
+      asm volatile("fnclex\n\tfadd %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
+      break;
+    case X87Instruction::subtract:
+      asm volatile("fnclex\n\tfsub %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
+      where = FailingOperation::difference;
+      break;
+    case X87Instruction::multiply:
+      asm volatile("fnclex\n\tfmul %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
+      where = FailingOperation::product;
+      break;
+    case X87Instruction::divide:
+      asm volatile("fnclex\n\tfdiv %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
+      where = FailingOperation::quotient;
+      break;
+  }
+  checkStatus(status, where);
   return X87Extended(result);
 }
 
@@ -167,7 +114,7 @@ std::int16_t roundToInteger16(X87Extended v) {
   return result;
 }
 
-std::int32_t roundToInteger32(X87Extended v) {
+std::int32_t X87Extended::roundToInteger32Alone(long double v) {
   std::int32_t result = 0;
   std::uint16_t status = 0;
   asm volatile(
@@ -175,7 +122,7 @@ std::int32_t roundToInteger32(X87Extended v) {
       "fistl %0\n\t"
       "fnstsw %1"
       : "=m"(result), "=a"(status)
-      : "t"(v.value_));
+      : "t"(v));
   checkStatus(status, FailingOperation::roundToInteger);
   return result;
 }

@@ -1,8 +1,15 @@
 #pragma once
 // The 80-bit extended format on the x87 unit: 64-bit significand, rounding to
-// nearest with ties to even. Every rounding operation checks the x87 status
+// nearest with ties to even. Every rounding operation reads the x87 status
 // flags in the same instruction sequence that performs it, and a fault is
 // thrown as ArithmeticFault before any result is used.
+//
+// The flags are sticky and are not cleared before an operation: clearing costs
+// more than the operation, and makes the next inexact operation slower still.
+// Only when a fault flag (invalid, division by zero, overflow) is set, which an
+// earlier operation may have left, are the flags cleared and that one operation
+// repeated, so that its own flags decide. The operations are inline, so that
+// the values stay in x87 registers instead of passing through memory.
 
 #include <bit>
 #include <cfloat>
@@ -73,20 +80,70 @@ class X87Extended {
 
   /// Rounded to a double once, to nearest with ties to even; beyond the double
   /// range it is an `overflow` fault, below its normal range it becomes subnormal or 0.
-  double toDouble() const;
+  double toDouble() const {
+    double result = 0.0;
+    std::uint16_t status = 0;
+    asm volatile(
+        "fstl %0\n\t"
+        "fnstsw %1"
+        : "=m"(result), "=a"(status)
+        : "t"(value_));
+    return hasFaultFlag(status) ? toDoubleAlone(value_) : result;
+  }
 
   /// Whether the sign bit is set (also for −0).
-  bool isNegative() const noexcept;
+  bool isNegative() const noexcept { return (signAndExponent() & 0x8000U) != 0; }
   /// The biased exponent field (bias 16383); 0 for zero and subnormals.
-  int biasedExponent() const noexcept;
+  int biasedExponent() const noexcept { return static_cast<int>(signAndExponent() & 0x7FFFU); }
   /// The 64-bit significand with its explicit leading bit.
-  std::uint64_t significand() const noexcept;
+  std::uint64_t significand() const noexcept {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value_, sizeof bits);  // bytes 0 to 7, little-endian as x86 is
+    return bits;
+  }
 
   /// Sums, differences, products and quotients, each rounded once to the extended format.
-  friend X87Extended operator+(X87Extended a, X87Extended b);
-  friend X87Extended operator-(X87Extended a, X87Extended b);
-  friend X87Extended operator*(X87Extended a, X87Extended b);
-  friend X87Extended operator/(X87Extended a, X87Extended b);
+  friend X87Extended operator+(X87Extended a, X87Extended b) {
+    long double result = 0.0L;
+    std::uint16_t status = 0;
+    asm volatile(
+        "fadd %%st(1), %%st\n\t"
+        "fnstsw %1"
+        : "=t"(result), "=a"(status)
+        : "0"(a.value_), "u"(b.value_));
+    return hasFaultFlag(status) ? alone(X87Instruction::add, a.value_, b.value_) : X87Extended(result);
+  }
+  friend X87Extended operator-(X87Extended a, X87Extended b) {
+    long double result = 0.0L;
+    std::uint16_t status = 0;
+    // st = st - st(1): the register form with destination st(0) has no AT&T operand reversal.
+    asm volatile(
+        "fsub %%st(1), %%st\n\t"
+        "fnstsw %1"
+        : "=t"(result), "=a"(status)
+        : "0"(a.value_), "u"(b.value_));
+    return hasFaultFlag(status) ? alone(X87Instruction::subtract, a.value_, b.value_) : X87Extended(result);
+  }
+  friend X87Extended operator*(X87Extended a, X87Extended b) {
+    long double result = 0.0L;
+    std::uint16_t status = 0;
+    asm volatile(
+        "fmul %%st(1), %%st\n\t"
+        "fnstsw %1"
+        : "=t"(result), "=a"(status)
+        : "0"(a.value_), "u"(b.value_));
+    return hasFaultFlag(status) ? alone(X87Instruction::multiply, a.value_, b.value_) : X87Extended(result);
+  }
+  friend X87Extended operator/(X87Extended a, X87Extended b) {
+    long double result = 0.0L;
+    std::uint16_t status = 0;
+    asm volatile(
+        "fdiv %%st(1), %%st\n\t"
+        "fnstsw %1"
+        : "=t"(result), "=a"(status)
+        : "0"(a.value_), "u"(b.value_));
+    return hasFaultFlag(status) ? alone(X87Instruction::divide, a.value_, b.value_) : X87Extended(result);
+  }
   /// The negated value (exact; zero changes its sign too).
   constexpr X87Extended operator-() const noexcept { return X87Extended(-value_); }
 
@@ -99,10 +156,40 @@ class X87Extended {
 
   friend X87Extended floorOf(X87Extended v);
   friend std::int16_t roundToInteger16(X87Extended v);
-  friend std::int32_t roundToInteger32(X87Extended v);
+  friend std::int32_t roundToInteger32(X87Extended v) {
+    std::int32_t result = 0;
+    std::uint16_t status = 0;
+    // fist rounds by the current rounding control (nearest, ties to even); a value
+    // outside the 32-bit range raises invalid operation.
+    asm volatile(
+        "fistl %0\n\t"
+        "fnstsw %1"
+        : "=m"(result), "=a"(status)
+        : "t"(v.value_));
+    return hasFaultFlag(status) ? roundToInteger32Alone(v.value_) : result;
+  }
 
  private:
+  /// The two-operand instructions.
+  enum class X87Instruction { add, subtract, multiply, divide };
+
   constexpr explicit X87Extended(long double v) noexcept : value_(v) {}
+
+  /// Bytes 8 and 9 of the format: the sign bit above the biased exponent.
+  std::uint16_t signAndExponent() const noexcept {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &value_, sizeof value_);
+    return static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8U));
+  }
+
+  /// Whether the status word shows invalid operation, division by zero or overflow.
+  static bool hasFaultFlag(std::uint16_t status) noexcept { return (status & 0x000DU) != 0; }
+
+  // The same instruction again with the flags cleared first: its result, or
+  // the ArithmeticFault its own flags show.
+  static X87Extended alone(X87Instruction instruction, long double a, long double b);
+  static double toDoubleAlone(long double v);
+  static std::int32_t roundToInteger32Alone(long double v);
 
   [[noreturn]] static void throwNonFiniteDouble();
 
