@@ -20,9 +20,10 @@ constexpr std::uint16_t overflowFlag = 0x0008;
 constexpr std::uint16_t roundingControlMask = 0x0C00;
 constexpr std::uint16_t roundingDown = 0x0400;
 
-/// Throws the fault that the status word of one operation shows, if any.
-/// Underflow, inexact results and denormal operands are not faults.
-void checkStatus(std::uint16_t status, FailingOperation where) {
+}  // namespace
+
+void X87Extended::checkStatus(std::uint16_t status, FailingOperation where) {
+  // Underflow, inexact results and denormal operands are not faults.
   if ((status & invalidFlag) != 0U) {
     throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, where);
   }
@@ -34,48 +35,24 @@ void checkStatus(std::uint16_t status, FailingOperation where) {
   }
 }
 
-}  // namespace
-
 double X87Extended::toDoubleAlone(long double v) {
-  double result = 0.0;
+  clearFlags();
   std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fstl %0\n\t"
-      "fnstsw %1"
-      : "=m"(result), "=a"(status)
-      : "t"(v));
+  const double result = storedAsDouble(v, status);
   checkStatus(status, FailingOperation::toDouble);
+  return result;
+}
+
+std::int32_t X87Extended::roundToInteger32Alone(long double v) {
+  clearFlags();
+  std::uint16_t status = 0;
+  const std::int32_t result = storedAsInteger32(v, status);
+  checkStatus(status, FailingOperation::roundToInteger);
   return result;
 }
 
 void X87Extended::throwNonFiniteDouble() {
   throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, FailingOperation::fromDouble);
-}
-
-X87Extended X87Extended::alone(X87Instruction instruction, long double a, long double b) {
-  long double result = 0.0L;
-  std::uint16_t status = 0;
-  FailingOperation where = FailingOperation::sum;
-  switch (instruction) {
-    case X87Instruction::add:
-      asm volatile("fnclex\n\tfadd %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
-      break;
-    case X87Instruction::subtract:
-      asm volatile("fnclex\n\tfsub %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
-      where = FailingOperation::difference;
-      break;
-    case X87Instruction::multiply:
-      asm volatile("fnclex\n\tfmul %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
-      where = FailingOperation::product;
-      break;
-    case X87Instruction::divide:
-      asm volatile("fnclex\n\tfdiv %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
-      where = FailingOperation::quotient;
-      break;
-  }
-  checkStatus(status, where);
-  return X87Extended(result);
 }
 
 X87Extended naturalLogarithm(X87Extended v) { return naturalLogarithmOf(v); }
@@ -95,7 +72,7 @@ X87Extended floorOf(X87Extended v) {
       "fnstsw %1"
       : "=t"(result), "=a"(status)
       : "0"(v.value_), "m"(down), "m"(saved));
-  checkStatus(status, FailingOperation::floor);
+  X87Extended::checkStatus(status, FailingOperation::floor);
   return X87Extended(result);
 }
 
@@ -110,20 +87,7 @@ std::int16_t roundToInteger16(X87Extended v) {
       "fnstsw %1"
       : "=m"(result), "=a"(status)
       : "t"(v.value_));
-  checkStatus(status, FailingOperation::roundToInteger);
-  return result;
-}
-
-std::int32_t X87Extended::roundToInteger32Alone(long double v) {
-  std::int32_t result = 0;
-  std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fistl %0\n\t"
-      "fnstsw %1"
-      : "=m"(result), "=a"(status)
-      : "t"(v));
-  checkStatus(status, FailingOperation::roundToInteger);
+  X87Extended::checkStatus(status, FailingOperation::roundToInteger);
   return result;
 }
 
