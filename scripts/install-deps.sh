@@ -12,7 +12,7 @@ case "${1:-}" in
   --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind dpkg-dev file man-db libpng-dev lintian) ;;
   --bench) packages+=(libgtest-dev libvterm-dev units) ;;
   --pictures) packages+=(xvfb xterm xdotool imagemagick fonts-dejavu-core) ;;
-  --cross-arm64) packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libncurses-dev:arm64 libvterm-dev:arm64
+  --cross-arm64) packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libncurses-dev:arm64 libvterm-dev:arm64 libpng-dev:arm64
                             libstdc++6:arm64 dpkg-dev file man-db) ;;
   --cross-s390x) packages+=(g++-s390x-linux-gnu qemu-user libgtest-dev:s390x) ;;
 esac

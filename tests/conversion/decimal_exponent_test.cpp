@@ -60,7 +60,7 @@ TEST(DecimalExponentTest, X87AgreesOnRandomDoubles) {
   }
 }
 
-TEST(DecimalExponentTest, KnownExponents) {
+TEST(DecimalExponentTest, X87KnownExponents) {
   struct Row {
     double value;
     int exponent;

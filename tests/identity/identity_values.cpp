@@ -81,31 +81,46 @@ std::string randomValue(Random& random) {
 std::string tieValue(Random& random) {
   const int count = random.below(2) == 0 ? 8 : 16;
   std::string digits(1, random.leadingDigit());
-  digits += random.digits(count - 1) + "5";
+  digits += random.digits(count - 1);
+  digits += "5";
   std::string text = withPoint(digits, random.below(count + 2));
   if (random.below(3) == 0) text += "E" + std::to_string(random.below(41) - 20);
   return text;
 }
 
+/// A non-zero digit, a point and up to 16 more digits. Each draw is a
+/// statement of its own: the order of the operands of + is not fixed.
+std::string mantissa(Random& random) {
+  std::string text(1, random.leadingDigit());
+  text += ".";
+  text += random.digits(random.below(17));
+  return text;
+}
+
 /// Below the smallest normal double, down to and below its smallest subnormal.
 std::string subnormalValue(Random& random) {
-  return std::string(1, random.leadingDigit()) + "." + random.digits(random.below(17)) + "E-" +
-         std::to_string(308 + random.below(20));
+  std::string text = mantissa(random);
+  text += "E-" + std::to_string(308 + random.below(20));
+  return text;
 }
 
 /// Near the top of the double range and a little beyond it.
 std::string hugeValue(Random& random) {
-  return std::string(1, random.leadingDigit()) + "." + random.digits(random.below(17)) + "E" +
-         std::to_string(280 + random.below(31));
+  std::string text = mantissa(random);
+  text += "E" + std::to_string(280 + random.below(31));
+  return text;
 }
 
 /// "E" and "D" exponents in both cases, with and without a sign.
 std::string exponentValue(Random& random) {
   static const std::array<std::string, 4> letters = {"E", "e", "D", "d"};
   static const std::array<std::string, 3> signs = {"", "+", "-"};
-  const std::string mantissa = withPoint(random.digits(1 + random.below(10)), random.below(11));
-  return mantissa + letters[static_cast<std::size_t>(random.below(4))] +
-         signs[static_cast<std::size_t>(random.below(3))] + std::to_string(random.below(60));
+  const std::string digits = random.digits(1 + random.below(10));
+  std::string text = withPoint(digits, random.below(11));
+  text += letters[static_cast<std::size_t>(random.below(4))];
+  text += signs[static_cast<std::size_t>(random.below(3))];
+  text += std::to_string(random.below(60));
+  return text;
 }
 
 /// Commas for points, one or more, beside points.
@@ -113,8 +128,8 @@ std::string commaValue(Random& random) {
   std::string text = random.digits(1 + random.below(12));
   const int commas = 1 + random.below(2);
   for (int i = 0; i < commas; ++i) {
-    text.insert(static_cast<std::size_t>(random.below(static_cast<int>(text.size()) + 1)), 1,
-                random.below(4) == 0 ? '.' : ',');
+    const auto place = static_cast<std::size_t>(random.below(static_cast<int>(text.size()) + 1));
+    text.insert(place, 1, random.below(4) == 0 ? '.' : ',');
   }
   return text;
 }
@@ -144,9 +159,11 @@ std::string faultingValue(Random& random) {
   switch (random.below(4)) {
     case 0: return random.below(2) == 0 ? "0" : "0" + std::string(random.below(2) == 0 ? ".0" : ",000");
     case 1: return "1E" + std::to_string(309 + random.below(100));
-    case 2:
-      return std::string(1, random.leadingDigit()) + "." + random.digits(5) + "E30" +
-             std::to_string(5 + random.below(4));
+    case 2: {
+      std::string text = mantissa(random);
+      text += "E30" + std::to_string(5 + random.below(4));
+      return text;
+    }
     default: return "1.7976931348623158E308";  // rounds up beyond the largest double in this reading
   }
 }
