@@ -97,9 +97,14 @@ const StopSignal otherDeadlySignals[] = {
     {SIGPWR, "Sigpwr"},
     {SIGSTKFLT, "Sigstkflt"},
     {SIGIO, "Sigio"},
-    // The last real-time signal is valgrind's own, which runs these tests too: the one before it stands in.
     {SIGRTMIN, "Sigrtmin"},
+#if defined(ZELKAMO_EMULATED_PROGRAM)
+    // qemu-user keeps the last two real-time signals of its guest for itself: the one before them stands in.
+    {SIGRTMAX - 2, "SigrtmaxLessTwo"}};
+#else
+    // The last real-time signal is valgrind's own, which runs these tests too: the one before it stands in.
     {SIGRTMAX - 1, "SigrtmaxLessOne"}};
+#endif
 
 class DeadlySignal : public ::testing::TestWithParam<StopSignal> {
  protected:
