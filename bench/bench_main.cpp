@@ -26,9 +26,11 @@
 namespace zelkamo::bench {
 namespace {
 
-constexpr std::size_t zelkamoValues = 1'000'000;
-constexpr std::size_t unitsValues = 20'000;
-constexpr double streamingGoal = 10;  // at least this many times units' rate
+constexpr std::size_t zelkamoValues = 200'000;
+constexpr std::size_t unitsValues = 50'000;
+constexpr int streamingRounds = 5;
+constexpr double streamingRateGoal = 2'000'000;  // conversions per second on one core
+constexpr double streamingGoal = 20;             // and at least this many times units' rate
 constexpr int startRuns = 9;
 constexpr double bytesGoal = 1.5;  // at most this many times the floor
 constexpr int idleSeconds = 5;
@@ -36,29 +38,45 @@ constexpr std::size_t pasteDigits = 30'000;
 constexpr double pasteGoalSeconds = 1;
 constexpr std::chrono::milliseconds sigtermLimit{5000};
 
-std::vector<ResultRow> streamingRows(const std::string& zelkamo, const std::string& portableZelkamo,
+std::string rateText(const ConversionRate& rate) {
+  return groupedCount(rate.perSecond) + "/s (" + groupedCount(static_cast<double>(rate.values)) + " Werte)";
+}
+
+/// A build to measure: its name in the table and its path.
+struct Build {
+  std::string name;
+  std::string path;
+};
+
+/// "NAME=PATH", or a path alone (named "zelkamo").
+Build buildOf(const std::string& argument) {
+  const std::size_t equals = argument.find('=');
+  if (equals == std::string::npos) return {"zelkamo", argument};
+  return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+std::vector<ResultRow> streamingRows(const Build& zelkamo, const std::optional<Build>& other,
                                      const std::string& workDirectory) {
-  const StreamingRates rates =
-      measureStreamingRates(zelkamo, portableZelkamo, workDirectory, zelkamoValues, unitsValues);
-  ResultRow row{"Umrechnungen/s, zelkamo 9 - (Pipe)",
-                groupedCount(rates.zelkamo.perSecond) + "/s (" + groupedCount(zelkamoValues) + " Werte)",
-                "units fehlt",
-                "-",
-                ">= " + fixed(streamingGoal, 0) + "x",
-                "-"};
-  if (rates.units) {
-    const double ratio = rates.zelkamo.perSecond / rates.units->perSecond;
-    row.reference =
-        "units --terse: " + groupedCount(rates.units->perSecond) + "/s (" + groupedCount(unitsValues) + " Werte)";
-    row.ratio = fixed(ratio, 1) + "x";
-    row.met = metText(ratio >= streamingGoal);
-  }
-  std::vector<ResultRow> rows = {row};
-  if (rates.portable) {
-    rows.push_back({"Umrechnungen/s, portables Extended",
-                    groupedCount(rates.portable->perSecond) + "/s (" + groupedCount(zelkamoValues) + " Werte)",
-                    "x87: " + groupedCount(rates.zelkamo.perSecond) + "/s",
-                    fixed(rates.portable->perSecond / rates.zelkamo.perSecond, 2) + "x", "-", "-"});
+  const std::vector<StreamingRates> all = measureStreamingRates(
+      {zelkamo.path, other ? other->path : "", workDirectory, zelkamoValues, unitsValues, streamingRounds});
+  const std::string goal = ">= " + groupedCount(streamingRateGoal) + "/s, >= " + fixed(streamingGoal, 0) + "x";
+  std::vector<ResultRow> rows;
+  // One row for each build: its rate against units'.
+  const auto rowOf = [&](const StreamingRates& rates, const ConversionRate& rate, const std::string& build) {
+    const std::string measure = "zelkamo " + std::to_string(rates.conversion.menuNumber) + " - (" +
+                                rates.conversion.rule + ", " + build + ", 1 Kern)";
+    ResultRow row{measure, rateText(rate), "units fehlt", "-", goal, metText(rate.perSecond >= streamingRateGoal)};
+    if (rates.units) {
+      const double ratio = rate.perSecond / rates.units->perSecond;
+      row.reference = "units -t: " + rateText(*rates.units);
+      row.ratio = fixed(ratio, 1) + "x";
+      row.met = metText(rate.perSecond >= streamingRateGoal && ratio >= streamingGoal);
+    }
+    return row;
+  };
+  for (const StreamingRates& rates : all) {
+    rows.push_back(rowOf(rates, rates.zelkamo, zelkamo.name));
+    if (rates.otherFormat) rows.push_back(rowOf(rates, *rates.otherFormat, other->name));
   }
   return rows;
 }
@@ -115,30 +133,35 @@ std::vector<ResultRow> stalledRows(const std::string& zelkamo) {
            "< " + limitText, metText(milliseconds.has_value())}};
 }
 
-int run(const std::string& zelkamo, const std::string& portableZelkamo) {
+int run(const Build& zelkamo, const std::optional<Build>& other, bool streamingOnly) {
   const std::filesystem::path workDirectory =
       std::filesystem::temp_directory_path() / ("zelkamo-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(workDirectory);
   std::vector<ResultRow> rows;
   try {
     std::cerr << "Umrechnungen über die Pipe ...\n";
-    for (ResultRow& row : streamingRows(zelkamo, portableZelkamo, workDirectory.string())) rows.push_back(row);
-    std::cerr << "Startzeit ...\n";
-    for (ResultRow& row : startRows(zelkamo)) rows.push_back(row);
-    std::cerr << "Bytes zum Terminal ...\n";
-    for (ResultRow& row : byteRows(zelkamo)) rows.push_back(row);
-    std::cerr << "CPU beim Warten ...\n";
-    for (ResultRow& row : idleRows(zelkamo)) rows.push_back(row);
-    std::cerr << "Einfügen ...\n";
-    for (ResultRow& row : pasteRows(zelkamo)) rows.push_back(row);
-    std::cerr << "SIGTERM bei vollem Terminal ...\n";
-    for (ResultRow& row : stalledRows(zelkamo)) rows.push_back(row);
+    for (ResultRow& row : streamingRows(zelkamo, other, workDirectory.string())) rows.push_back(row);
+    if (!streamingOnly) {
+      const std::string& program = zelkamo.path;
+      std::cerr << "Startzeit ...\n";
+      for (ResultRow& row : startRows(program)) rows.push_back(row);
+      std::cerr << "Bytes zum Terminal ...\n";
+      for (ResultRow& row : byteRows(program)) rows.push_back(row);
+      std::cerr << "CPU beim Warten ...\n";
+      for (ResultRow& row : idleRows(program)) rows.push_back(row);
+      std::cerr << "Einfügen ...\n";
+      for (ResultRow& row : pasteRows(program)) rows.push_back(row);
+      std::cerr << "SIGTERM bei vollem Terminal ...\n";
+      for (ResultRow& row : stalledRows(program)) rows.push_back(row);
+    }
   } catch (...) {
     std::filesystem::remove_all(workDirectory);
     throw;
   }
   std::filesystem::remove_all(workDirectory);
-  std::cout << "zelkamo: " << zelkamo << "\n\n";
+  std::cout << "zelkamo (" << zelkamo.name << "): " << zelkamo.path << "\n";
+  if (other) std::cout << "zelkamo (" << other->name << "): " << other->path << "\n";
+  std::cout << "\n";
   printTable(std::cout, rows);
   return 0;
 }
@@ -146,12 +169,19 @@ int run(const std::string& zelkamo, const std::string& portableZelkamo) {
 }  // namespace
 }  // namespace zelkamo::bench
 
-// Arguments, both optional: the zelkamo to measure (the one built beside the
-// benchmark by default), and a zelkamo built with the portable extended format,
-// measured beside it.
+// zelkamo_bench [--streaming] [NAME=]PROGRAM [[NAME=]OTHER]: the zelkamo to
+// measure (the one built beside the benchmark by default) and another build of
+// it whose streaming rates are measured beside it, each with the name the
+// table gives it. --streaming measures the streaming rates alone.
 int main(int argc, char* argv[]) {
   try {
-    return zelkamo::bench::run(argc > 1 ? argv[1] : ZELKAMO_BINARY, argc > 2 ? argv[2] : "");
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool streamingOnly = !arguments.empty() && arguments.front() == "--streaming";
+    if (streamingOnly) arguments.erase(arguments.begin());
+    const zelkamo::bench::Build zelkamo = zelkamo::bench::buildOf(arguments.empty() ? ZELKAMO_BINARY : arguments[0]);
+    std::optional<zelkamo::bench::Build> other;
+    if (arguments.size() > 1) other = zelkamo::bench::buildOf(arguments[1]);
+    return zelkamo::bench::run(zelkamo, other, streamingOnly);
   } catch (const std::exception& failure) {
     std::cerr << "zelkamo_bench: " << failure.what() << '\n';
     return 1;

@@ -1,22 +1,22 @@
 #include "bench/streaming_rate.hpp"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
+#include <system_error>
 
 #include "bench/file_fed_run.hpp"
 #include "bench/value_list.hpp"
 
 namespace zelkamo::bench {
 namespace {
-
-constexpr int runsEach = 3;
 
 double median(std::vector<double> samples) {
   std::sort(samples.begin(), samples.end());
@@ -32,20 +32,60 @@ std::string writeInput(const std::string& path, const std::vector<std::string>& 
   return path;
 }
 
-/// The median seconds of runs with the input, less the median of runs with
+/// The text with "{}" replaced by the value.
+std::string filledIn(const std::string& pattern, const std::string& value) {
+  std::string text = pattern;
+  const std::size_t place = text.find("{}");
+  if (place != std::string::npos) text.replace(place, 2, value);
+  return text;
+}
+
+/// Keeps the processes started while it lives on one core, the last of this
+/// process's own; this process itself goes on on all of them.
+class OneCore {
+ public:
+  OneCore() {
+    if (::sched_getaffinity(0, sizeof all_, &all_) != 0) throw std::system_error(errno, std::generic_category());
+    std::size_t last = 0;
+    for (std::size_t cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (CPU_ISSET(cpu, &all_)) last = cpu;
+    }
+    CPU_ZERO(&one_);
+    CPU_SET(last, &one_);
+    core_ = static_cast<int>(last);
+  }
+
+  /// Runs `start` with this process on the one core, so that what it starts inherits it.
+  template <typename Start>
+  auto pinned(Start start) const {
+    ::sched_setaffinity(0, sizeof one_, &one_);
+    auto result = start();
+    ::sched_setaffinity(0, sizeof all_, &all_);
+    return result;
+  }
+
+  int core() const noexcept { return core_; }
+
+ private:
+  cpu_set_t all_{};
+  cpu_set_t one_{};
+  int core_ = 0;
+};
+
+/// The median seconds of rounds with the input, less the median of rounds with
 /// none: the conversions alone, without the program's start and end.
-ConversionRate rateOf(const std::vector<std::string>& argv, const std::string& input, const std::string& empty,
-                      std::size_t values, std::size_t linesPerValue) {
+ConversionRate rateOf(const OneCore& core, const std::vector<std::string>& argv, const std::string& input,
+                      const std::string& empty, std::size_t values, int rounds) {
   std::vector<double> full;
   std::vector<double> idle;
-  for (int run = 0; run < runsEach; ++run) {
-    const FileFedRun fed = runFedFromFile(argv, input);
-    if (fed.exitCode != 0 || fed.outputLines != values * linesPerValue) {
+  for (int round = 0; round < rounds; ++round) {
+    const FileFedRun fed = core.pinned([&] { return runFedFromFile(argv, input); });
+    if (fed.exitCode != 0 || fed.outputLines != values) {
       throw std::runtime_error(argv[0] + " answered " + std::to_string(fed.outputLines) + " lines for " +
                                std::to_string(values) + " values (exit code " + std::to_string(fed.exitCode) + ")");
     }
     full.push_back(fed.seconds);
-    idle.push_back(runFedFromFile(argv, empty).seconds);
+    idle.push_back(core.pinned([&] { return runFedFromFile(argv, empty); }).seconds);
   }
   ConversionRate rate;
   rate.values = values;
@@ -54,43 +94,63 @@ ConversionRate rateOf(const std::vector<std::string>& argv, const std::string& i
   return rate;
 }
 
-/// The program's path in PATH, or empty.
-std::string inPath(const std::string& program) {
+}  // namespace
+
+const std::vector<StreamedConversion>& streamedConversions() {
+  static const std::vector<StreamedConversion> conversions = {
+      {29, "MUL vorwärts", "{} ha", "m^2"},
+      {30, "MUL rückwärts", "{} m^2", "ha"},
+      {1, "FAR vorwärts", "tempF({})", "tempC"},
+      {2, "FAR rückwärts", "tempC({})", "tempF"},
+      {3, "KEL vorwärts", "tempK({})", "tempC"},
+      {4, "KEL rückwärts", "tempC({})", "tempK"},
+      // units converts a reciprocal only when asked for it as one.
+      {5, "DIV vorwärts", "1/({} miles/gallon)", "l/100km"},
+      {6, "DIV rückwärts", "1/({} l/100km)", "miles/gallon"},
+  };
+  return conversions;
+}
+
+std::string unitsProgram() {
   const char* path = std::getenv("PATH");
   std::istringstream directories(path != nullptr ? path : "/usr/bin:/bin");
   for (std::string directory; std::getline(directories, directory, ':');) {
-    const std::string candidate = directory + "/" + program;
+    const std::string candidate = directory + "/units";
     if (::access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return "";
 }
 
-}  // namespace
-
-StreamingRates measureStreamingRates(const std::string& zelkamo, const std::string& portableZelkamo,
-                                     const std::string& workDirectory, std::size_t zelkamoValues,
-                                     std::size_t unitsValues) {
-  const std::vector<std::string> values = speedValues(std::max(zelkamoValues, unitsValues));
-  const std::string empty = writeInput(workDirectory + "/empty.txt", values, 0, {});
-  StreamingRates rates;
-
-  const std::string zelkamoInput = writeInput(workDirectory + "/zelkamo-values.txt", values, zelkamoValues,
+std::vector<StreamingRates> measureStreamingRates(const StreamingSetup& setup) {
+  const OneCore core;
+  const std::vector<std::string> values = typedValues(std::max(setup.zelkamoValues, setup.unitsValues));
+  const std::string directory = setup.workDirectory;
+  const std::string empty = writeInput(directory + "/empty.txt", values, 0, {});
+  const std::string zelkamoInput = writeInput(directory + "/zelkamo-values.txt", values, setup.zelkamoValues,
                                               [](const std::string& value) { return value + "\n"; });
-  rates.zelkamo = rateOf({zelkamo, "9", "-"}, zelkamoInput, empty, zelkamoValues, 1);
-  if (!portableZelkamo.empty()) {
-    rates.portable = rateOf({portableZelkamo, "9", "-"}, zelkamoInput, empty, zelkamoValues, 1);
+  const std::string units = unitsProgram();
+  std::vector<StreamingRates> all;
+  for (const StreamedConversion& conversion : streamedConversions()) {
+    StreamingRates rates{conversion, {}, std::nullopt, std::nullopt};
+    const std::string menuNumber = std::to_string(conversion.menuNumber);
+    rates.zelkamo =
+        rateOf(core, {setup.zelkamo, menuNumber, "-"}, zelkamoInput, empty, setup.zelkamoValues, setup.rounds);
+    if (!setup.otherFormatZelkamo.empty()) {
+      rates.otherFormat = rateOf(core, {setup.otherFormatZelkamo, menuNumber, "-"}, zelkamoInput, empty,
+                                 setup.zelkamoValues, setup.rounds);
+    }
+    if (!units.empty()) {
+      // units' own streaming form: "You have" and "You want" as alternate lines
+      // on standard input, one number per answer with -t (--terse).
+      const std::string unitsInput =
+          writeInput(directory + "/units-values.txt", values, setup.unitsValues, [&](const std::string& value) {
+            return filledIn(conversion.unitsHave, value) + "\n" + conversion.unitsWant + "\n";
+          });
+      rates.units = rateOf(core, {units, "-t"}, unitsInput, empty, setup.unitsValues, setup.rounds);
+    }
+    all.push_back(rates);
   }
-
-  rates.unitsProgram = inPath("units");
-  if (!rates.unitsProgram.empty()) {
-    // units' own streaming form: "You have" and "You want" as alternate lines
-    // on standard input, one number per answer with --terse.
-    const std::string unitsInput =
-        writeInput(workDirectory + "/units-values.txt", values, unitsValues,
-                   [](const std::string& value) { return value + " miles/hour\nkm/hour\n"; });
-    rates.units = rateOf({rates.unitsProgram, "--terse"}, unitsInput, empty, unitsValues, 1);
-  }
-  return rates;
+  return all;
 }
 
 }  // namespace zelkamo::bench

@@ -1,35 +1,58 @@
 #pragma once
-// Conversions per second through a pipe: "zelkamo N -" against GNU units fed
-// the same values on its standard input, both in one process each.
+// Conversions per second through a pipe on one core: "zelkamo N -" against GNU
+// units fed the same values on its standard input, both in one process each.
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zelkamo::bench {
 
 /// A converter's rate over one input.
 struct ConversionRate {
   std::size_t values = 0;
-  double seconds = 0;  ///< median of the runs, less the median run with no input
+  double seconds = 0;  ///< median of the rounds, less the median round with no input
   double perSecond = 0;
 };
 
-/// zelkamo's rate, the portable build's where it is given, and units' where units is installed.
-struct StreamingRates {
-  ConversionRate zelkamo;
-  std::optional<ConversionRate> portable;
-  std::optional<ConversionRate> units;
-  std::string unitsProgram;  ///< its path, empty when it is not installed
+/// One conversion as zelkamo and units are asked for it.
+struct StreamedConversion {
+  int menuNumber;
+  std::string rule;       ///< the operation code and direction, "MUL vorwärts"
+  std::string unitsHave;  ///< units' "You have" for a value, with "{}" in its place
+  std::string unitsWant;  ///< units' "You want"
 };
 
-/// Menu number 9 (miles/h to km/h) over `zelkamoValues` values, in zelkamo and,
-/// unless its path is empty, in the build with the portable extended format;
-/// units ("miles/hour" to "km/hour", terse) over the first `unitsValues` of
-/// them; input files go into `workDirectory`. Throws std::runtime_error when a
-/// converter does not answer every value.
-StreamingRates measureStreamingRates(const std::string& zelkamo, const std::string& portableZelkamo,
-                                     const std::string& workDirectory, std::size_t zelkamoValues,
-                                     std::size_t unitsValues);
+/// The conversions measured: the headline (menu number 29, ha to m²) first,
+/// then one forward and one backward conversion of each rule.
+const std::vector<StreamedConversion>& streamedConversions();
+
+/// The rates of one conversion: the build, the build with the other extended
+/// format where one is given, and units where it is installed.
+struct StreamingRates {
+  StreamedConversion conversion;
+  ConversionRate zelkamo;
+  std::optional<ConversionRate> otherFormat;
+  std::optional<ConversionRate> units;
+};
+
+/// Where and how much to measure.
+struct StreamingSetup {
+  std::string zelkamo;
+  std::string otherFormatZelkamo;  ///< empty: none
+  std::string workDirectory;       ///< for the input files
+  std::size_t zelkamoValues;
+  std::size_t unitsValues;  ///< the first this many of the same values
+  int rounds;
+};
+
+/// The path of GNU units in PATH, or empty.
+std::string unitsProgram();
+
+/// Every conversion of streamedConversions(), each converter pinned to one core
+/// (the last this process may use). Throws std::runtime_error when a converter
+/// does not answer every value.
+std::vector<StreamingRates> measureStreamingRates(const StreamingSetup& setup);
 
 }  // namespace zelkamo::bench

@@ -4,10 +4,10 @@
 
 namespace zelkamo::bench {
 
-std::vector<std::string> speedValues(std::size_t count) {
-  constexpr std::uint64_t lowestCents = 50;
-  constexpr std::uint64_t highestCents = 9'999'999;
-  std::uint64_t state = 0x2545F4914F6CDD1DULL;  // any fixed seed: the same values every run
+std::vector<std::string> typedValues(std::size_t count) {
+  constexpr std::uint64_t lowest = 1;
+  constexpr std::uint64_t highest = 99'999'999;  // in thousandths
+  std::uint64_t state = 0x2545F4914F6CDD1DULL;   // any fixed seed: the same values every run
   std::vector<std::string> values;
   values.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -15,9 +15,9 @@ std::vector<std::string> speedValues(std::size_t count) {
     state ^= state << 13U;
     state ^= state >> 7U;
     state ^= state << 17U;
-    const std::uint64_t cents = lowestCents + state % (highestCents - lowestCents + 1);
-    const std::string fraction = std::to_string(cents % 100);
-    values.push_back(std::to_string(cents / 100) + "." + (fraction.size() < 2 ? "0" : "") + fraction);
+    const std::uint64_t thousandths = lowest + state % (highest - lowest + 1);
+    const std::string fraction = std::to_string(thousandths % 1000);
+    values.push_back(std::to_string(thousandths / 1000) + "." + std::string(3 - fraction.size(), '0') + fraction);
   }
   return values;
 }

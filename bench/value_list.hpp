@@ -7,8 +7,8 @@
 
 namespace zelkamo::bench {
 
-/// `count` speeds from 0.50 to 99999.99 with two decimals, spread evenly by a
-/// fixed pseudo-random sequence, as texts ("12345.67").
-std::vector<std::string> speedValues(std::size_t count);
+/// `count` values from 0.001 to 99999.999 with three decimals, spread evenly
+/// by a fixed pseudo-random sequence, as texts ("12345.678").
+std::vector<std::string> typedValues(std::size_t count);
 
 }  // namespace zelkamo::bench

@@ -83,9 +83,10 @@ class RequestRunner {
 
   int operator()(const ConvertValues& request) const {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
+    ResultLineWriter writer(conversion);
     int status = exitStatus::success;
     for (const std::string_view value : request.values) {
-      status = worseStatus(status, convertOne(conversion, value, std::nullopt));
+      status = worseStatus(status, convertOne(conversion, writer, value, std::nullopt));
     }
     return status;
   }
@@ -93,6 +94,7 @@ class RequestRunner {
   int operator()(const ConvertInputLines& request) const {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
     if (in_.rdbuf() == nullptr) return exitStatus::success;
+    ResultLineWriter writer(conversion);
     LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
     int status = exitStatus::success;
     std::size_t lineNumber = 0;
@@ -101,7 +103,7 @@ class RequestRunner {
       while (reader.next(line)) {
         ++lineNumber;
         if (isValueText(line)) {
-          status = worseStatus(status, convertOne(conversion, line, lineNumber));
+          status = worseStatus(status, convertOne(conversion, writer, line, lineNumber));
         } else {
           report(invalidInputLine(line, lineNumber).what());
           status = worseStatus(status, exitStatus::usageError);
@@ -116,19 +118,17 @@ class RequestRunner {
 
  private:
   /// Writes the result line of one value text, or reports why it has none.
-  int convertOne(const MenuConversion& conversion, std::string_view valueText,
+  int convertOne(const MenuConversion& conversion, ResultLineWriter& writer, std::string_view valueText,
                  std::optional<std::size_t> lineNumber) const {
-    std::string line;
     try {
       const ResultLine result = resultLine(conversion, valueOf(valueText));
       // A value without a result (a fuel consumption of 0) is reported with the fault its conversion raised.
       if (!result.hasResult()) throw *result.fault;
-      line = resultLineText(result);
+      writer.write(out_, result);
     } catch (const RuntimeError& error) {
       report(conversionFailure(error, valueText, lineNumber));
       return exitStatus::runtimeError;
     }
-    writeLine(out_, line);
     return exitStatus::success;
   }
 

@@ -11,8 +11,8 @@
 namespace zelkamo {
 namespace {
 
-/// Room for a typical line: number texts of up to 24 characters, units of 11.
-constexpr std::size_t lineCapacity = 80;
+/// Room for a typical line: number texts of up to 24 characters, units of 11 (in UTF-8 up to 22 bytes).
+constexpr std::size_t lineCapacity = 128;
 
 constexpr std::size_t numberWidth = 2;
 constexpr std::string_view columnGap = "  ";
@@ -36,11 +36,16 @@ std::string otherNamesText(std::string_view unit) {
 
 }  // namespace
 
-std::string resultLineText(const ResultLine& line) {
-  std::string text;
-  text.reserve(lineCapacity);  // one allocation for the whole line
-  for (const std::string_view piece : line.texts()) text += piece;
-  return text;
+ResultLineWriter::ResultLineWriter(const MenuConversion& conversion)
+    : sourceUnit_(utf8Of(conversion.sourceUnit)), targetUnit_(utf8Of(conversion.targetUnit)) {
+  line_.reserve(lineCapacity);
+}
+
+void ResultLineWriter::write(std::ostream& out, const ResultLine& line) {
+  line_.clear();
+  for (const std::string_view piece : line.textsWithUnits(sourceUnit_, targetUnit_)) line_ += piece;
+  line_ += '\n';
+  out.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 std::string conversionListLine(const ConversionCatalogue& catalogue, int menuNumber) {

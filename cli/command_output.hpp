@@ -11,10 +11,22 @@
 
 namespace zelkamo {
 
-/// The result line's texts joined, without the screen's final blank: the typed
-/// value's number text, the source unit, " = ", the result, a blank and the
-/// target unit (code page 850 bytes, no line end).
-std::string resultLineText(const ResultLine& line);
+/// Writes the result lines of one conversion in UTF-8. The units are
+/// converted once, when it is made; each line goes out in one write.
+class ResultLineWriter {
+ public:
+  explicit ResultLineWriter(const MenuConversion& conversion);
+
+  /// The line's texts joined, without the screen's final blank: the typed
+  /// value's number text, the source unit, " = ", the result, a blank and the
+  /// target unit; then a line end.
+  void write(std::ostream& out, const ResultLine& line);
+
+ private:
+  std::string sourceUnit_;  ///< in UTF-8
+  std::string targetUnit_;  ///< in UTF-8
+  std::string line_;        ///< the line being written, its room kept from line to line
+};
 
 /// The line of one menu number: the number right-aligned in two places, two
 /// blanks, the quantity padded to 14, two blanks, the source unit padded to 11,

@@ -1,6 +1,7 @@
 #include "cli/command_request.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "cli/unit_lookup.hpp"
@@ -101,9 +102,15 @@ bool isValueText(std::string_view text) noexcept {
 }
 
 double valueOf(std::string_view valueText) {
-  std::string fieldText(valueText);
-  std::replace(fieldText.begin(), fieldText.end(), ',', '.');
-  return parseNumber(fieldText);
+  // A value text fits the field; any longer text is copied where it has room.
+  std::array<char, maximumValueLength> field;
+  if (valueText.size() > field.size()) {
+    std::string longText(valueText);
+    std::replace(longText.begin(), longText.end(), ',', '.');
+    return parseNumber(longText);
+  }
+  std::replace_copy(valueText.begin(), valueText.end(), field.begin(), ',', '.');
+  return parseNumber(std::string_view(field.data(), valueText.size()));
 }
 
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue) {

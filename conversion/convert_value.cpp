@@ -12,27 +12,43 @@ constexpr double fahrenheitScale = 1.8;
 constexpr double kelvinOffset = 273.15;
 constexpr double one = 1.0;
 
-Extended convertExtended(const ConversionRecord& record, Direction direction, Extended x) {
-  const bool forward = direction == Direction::Forward;
-  if (record.operation == "FAR") {
-    return forward ? (x - Extended::fromDouble(fahrenheitOffset)) / Extended::fromDouble(fahrenheitScale)
-                   : x * Extended::fromDouble(fahrenheitScale) + Extended::fromDouble(fahrenheitOffset);
-  }
-  if (record.operation == "KEL") {
-    return forward ? x - Extended::fromDouble(kelvinOffset) : x + Extended::fromDouble(kelvinOffset);
-  }
-  const Extended factor = Extended::fromDouble(record.factor);
-  if (record.operation == "DIV") {
-    return factor / x;  // its own inverse: both directions
+Extended convertExtended(const ConversionRule& rule, Extended x) {
+  const auto constant = [](double c) { return Extended::fromDouble(c); };
+  switch (rule.formula) {
+    case Formula::fahrenheitToCelsius: return (x - constant(fahrenheitOffset)) / constant(fahrenheitScale);
+    case Formula::celsiusToFahrenheit: return x * constant(fahrenheitScale) + constant(fahrenheitOffset);
+    case Formula::kelvinToCelsius: return x - constant(kelvinOffset);
+    case Formula::celsiusToKelvin: return x + constant(kelvinOffset);
+    case Formula::factorDividedByValue: return constant(rule.factor) / x;
+    case Formula::factorTimesValue: return constant(rule.factor) * x;
+    case Formula::reciprocalTimesValue: break;
   }
   // The backward rule forms the reciprocal first and then multiplies.
-  return forward ? factor * x : (Extended::fromDouble(one) / factor) * x;
+  return (constant(one) / constant(rule.factor)) * x;
 }
 
 }  // namespace
 
+ConversionRule conversionRule(const ConversionRecord& record, Direction direction) {
+  const bool forward = direction == Direction::Forward;
+  if (record.operation == "FAR") {
+    return {forward ? Formula::fahrenheitToCelsius : Formula::celsiusToFahrenheit, record.factor};
+  }
+  if (record.operation == "KEL") {
+    return {forward ? Formula::kelvinToCelsius : Formula::celsiusToKelvin, record.factor};
+  }
+  if (record.operation == "DIV") {
+    return {Formula::factorDividedByValue, record.factor};  // its own inverse: both directions
+  }
+  return {forward ? Formula::factorTimesValue : Formula::reciprocalTimesValue, record.factor};
+}
+
+double convertValue(const ConversionRule& rule, double x) {
+  return convertExtended(rule, Extended::fromDouble(x)).toDouble();
+}
+
 double convertValue(const ConversionRecord& record, Direction direction, double x) {
-  return convertExtended(record, direction, Extended::fromDouble(x)).toDouble();
+  return convertValue(conversionRule(record, direction), x);
 }
 
 }  // namespace zelkamo

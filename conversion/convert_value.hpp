@@ -5,11 +5,33 @@
 
 namespace zelkamo {
 
-/// y from x by the record's operation code, compared as text with "FAR", "KEL"
-/// and "DIV" in that order (any other code takes the factor rule), in the
-/// given direction. The operations of a formula are carried out in the extended
-/// format in the order written; y is rounded to a double once. "DIV" of 0 is
-/// the `divisionByZero` fault (error 11).
+/// The formulas, one for each operation code and direction.
+enum class Formula {
+  fahrenheitToCelsius,   ///< "FAR" forward: (x − 32) ÷ 1.8
+  celsiusToFahrenheit,   ///< "FAR" backward: x × 1.8 + 32
+  kelvinToCelsius,       ///< "KEL" forward: x − 273.15
+  celsiusToKelvin,       ///< "KEL" backward: x + 273.15
+  factorDividedByValue,  ///< "DIV", both directions: factor ÷ x
+  factorTimesValue,      ///< any other code forward: factor × x
+  reciprocalTimesValue,  ///< any other code backward: (1 ÷ factor) × x
+};
+
+/// The formula of a menu entry with the record's factor: chosen once, used for every value.
+struct ConversionRule {
+  Formula formula;
+  double factor;
+};
+
+/// The rule of the record's operation code, compared as text with "FAR", "KEL"
+/// and "DIV" in that order (any other code takes the factor rule), in the given direction.
+ConversionRule conversionRule(const ConversionRecord& record, Direction direction);
+
+/// y from x by the rule. The operations of a formula are carried out in the
+/// extended format in the order written; y is rounded to a double once. "DIV"
+/// of 0 is the `divisionByZero` fault (error 11).
+double convertValue(const ConversionRule& rule, double x);
+
+/// y from x by the record's rule in the given direction (see conversionRule).
 double convertValue(const ConversionRecord& record, Direction direction, double x);
 
 }  // namespace zelkamo

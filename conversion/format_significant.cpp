@@ -1,10 +1,13 @@
 #include "conversion/format_significant.hpp"
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 
+#include "conversion/decimal_exponent.hpp"
+#include "runtime/numbers/decimal_writing.hpp"
 #include "runtime/numbers/exact_power_of_ten.hpp"
 #include "runtime/numbers/extended.hpp"
-#include "runtime/numbers/number_text.hpp"
 
 namespace zelkamo {
 
@@ -19,27 +22,23 @@ std::int32_t integerPowerOfTen(int digits) {
   return result;
 }
 
-std::string zeros(int count) { return std::string(static_cast<std::size_t>(count), '0'); }
-
 }  // namespace
 
-std::string formatSignificant(double value, std::int16_t digits) {
+SignificantText formatSignificant(double value, std::int16_t digits) {
+  SignificantText text;
   // 1. Zero.
   if (value == 0.0) {
-    return "0";
+    text.push_back('0');
+    return text;
   }
 
   // 2. Decimal exponent: r = floor(ln |value| ÷ ln 10) + 1, in extended precision.
-  const Extended x = Extended::fromDouble(value);
-  // ln 10 is the same every time: formed once, by the same operation.
-  static const Extended lnTen = naturalLogarithm(Extended::fromInteger(10));
-  const Extended quotient = naturalLogarithm(magnitude(x)) / lnTen;
-  int r = roundToInteger16(floorOf(quotient) + Extended::fromInteger(1));
+  int r = decimalExponent(value);
 
   // 3. Scaling and rounding, ties to even. The scale factor is the exact power
   // of ten rounded once, so that a scaled value at a half-integer is an exact tie.
   const Extended scale = exactPowerOfTen(digits - r);
-  std::int32_t m = roundToInteger32(x * scale);
+  std::int32_t m = roundToInteger32(Extended::fromDouble(value) * scale);
 
   // 4. Correction: a carry into a new leading digit, or an exponent one too small.
   const std::int32_t limit = integerPowerOfTen(digits);
@@ -49,32 +48,41 @@ std::string formatSignificant(double value, std::int16_t digits) {
   }
 
   // 5. Sign and digit text.
-  const std::string sign = m < 0 ? "-" : "";
-  const std::string d = integerText(m).substr(1);
+  if (m < 0) text.push_back('-');
+  const std::uint64_t size = m < 0 ? 0U - static_cast<std::uint64_t>(static_cast<std::int64_t>(m))
+                                   : static_cast<std::uint64_t>(m);
+  std::array<char, 10> digitChars{};
+  const int n = decimalDigitCount(size);
+  writeDigitsBefore(digitChars.data() + n, size, n);
+  const std::string_view d(digitChars.data(), static_cast<std::size_t>(n));
 
   // 6. Layout by r.
-  std::string text;
   if (r >= digits) {
-    text = d + zeros(r - digits);
-  } else if (r > 0) {
+    text.append(d);
+    text.append(static_cast<std::size_t>(r - digits), '0');
+    return text;  // 7. The layout without a point is never trimmed.
+  }
+  if (r > 0) {
     const auto split = static_cast<std::size_t>(r);
-    text = d.substr(0, split) + "." + d.substr(split);
+    text.append(d.substr(0, split));
+    text.push_back('.');
+    text.append(d.substr(split));
   } else {
-    text = "0." + zeros(-r) + d;
+    text.append("0.");
+    text.append(static_cast<std::size_t>(-r), '0');
+    text.append(d);
   }
 
   // 7. Trimming, only for the layouts with a point.
-  if (digits > r) {
-    while (text.back() == '0') {
-      text.pop_back();
-    }
-    if (text.back() == '.') {
-      text.pop_back();
-    }
+  while (text.back() == '0') {
+    text.pop_back();
+  }
+  if (text.back() == '.') {
+    text.pop_back();
   }
 
-  // 8.
-  return sign + text;
+  // 8. The sign stands in front already.
+  return text;
 }
 
 }  // namespace zelkamo

@@ -11,7 +11,10 @@ MenuConversion menuConversion(const ConversionCatalogue& catalogue, int menuNumb
   const DecodedMenuNumber decoded = decodeMenuNumber(menuNumber);
   const ConversionRecord& record = catalogue.record(decoded.recordIndex);
   const bool forward = decoded.direction == Direction::Forward;
-  return {decoded.recordIndex, record, decoded.direction,
+  return {decoded.recordIndex,
+          record,
+          decoded.direction,
+          conversionRule(record, decoded.direction),
           withoutTrailingBlanks(forward ? record.unitFrom : record.unitTo),
           withoutTrailingBlanks(forward ? record.unitTo : record.unitFrom)};
 }
@@ -20,15 +23,18 @@ namespace {
 
 /// Why a value has no result, as the result line says it. Only "DIV" divides
 /// by the value, so a division by zero means the value was 0.
-std::string noResultText(const ArithmeticFault& fault) {
-  return "Wert darf nicht 0 sein (" + std::string(runtimeErrorMessage(fault.runtimeErrorNumber())) + ")";
+SignificantText noResultText(const ArithmeticFault& fault) {
+  SignificantText text("Wert darf nicht 0 sein (");
+  text.append(runtimeErrorMessage(fault.runtimeErrorNumber()));
+  text.push_back(')');
+  return text;
 }
 
 }  // namespace
 
 ResultLine resultLine(const MenuConversion& conversion, double typedValue) {
   try {
-    const double result = convertValue(conversion.record, conversion.direction, typedValue);
+    const double result = convertValue(conversion.rule, typedValue);
     return {numberText(typedValue),
             conversion.sourceUnit,
             formatSignificant(result, resultDigits),

@@ -10,7 +10,10 @@
 #include <string_view>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "conversion/convert_value.hpp"
+#include "conversion/format_significant.hpp"
 #include "runtime/numbers/arithmetic_fault.hpp"
+#include "runtime/numbers/number_text.hpp"
 
 namespace zelkamo {
 
@@ -23,6 +26,7 @@ struct MenuConversion {
   int recordIndex;
   const ConversionRecord& record;
   Direction direction;
+  ConversionRule rule;          ///< the formula of the record's operation code in this direction
   std::string_view sourceUnit;  ///< without trailing blanks: the unit a value is given in
   std::string_view targetUnit;  ///< without trailing blanks: the unit of the result
 };
@@ -33,9 +37,9 @@ MenuConversion menuConversion(const ConversionCatalogue& catalogue, int menuNumb
 /// The result line of one value, in code page 850 pieces. It refers into the
 /// catalogue for the units.
 struct ResultLine {
-  std::string valueText;        ///< numberText of the typed value: sign place, body, blank
+  NumberText valueText;         ///< numberText of the typed value: sign place, body, blank
   std::string_view sourceUnit;  ///< without trailing blanks
-  std::string resultText;       ///< formatSignificant of the result with resultDigits digits, or why there is none
+  SignificantText resultText;   ///< formatSignificant of the result with resultDigits digits, or why there is none
   std::string_view targetUnit;  ///< without trailing blanks
   double result;                ///< the converted value that resultText shows; 0 when there is none
   std::optional<ArithmeticFault> fault;  ///< set when the value has no result: the fault its conversion raised
@@ -47,9 +51,13 @@ struct ResultLine {
   /// the value, the source unit, " = ", the result, a blank and the target unit;
   /// without a result, the value, the source unit, " = " and the reason (the
   /// last two items are then empty).
-  std::array<std::string_view, 6> texts() const noexcept {
-    if (fault) return {valueText, sourceUnit, " = ", resultText, {}, {}};
-    return {valueText, sourceUnit, " = ", resultText, " ", targetUnit};
+  std::array<std::string_view, 6> texts() const noexcept { return textsWithUnits(sourceUnit, targetUnit); }
+
+  /// texts() with `source` and `target` in the places of the two units (the
+  /// same units in another encoding). The other texts are printable ASCII.
+  std::array<std::string_view, 6> textsWithUnits(std::string_view source, std::string_view target) const noexcept {
+    if (fault) return {valueText, source, " = ", resultText, {}, {}};
+    return {valueText, source, " = ", resultText, " ", target};
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "runtime/numbers/decimal_writing.hpp"
+#include "runtime/numbers/exact_power_of_ten.hpp"
 #include "runtime/numbers/power_of_ten.hpp"
 
 namespace zelkamo {
@@ -12,7 +14,8 @@ __extension__ typedef unsigned __int128 Fixed;  // NOLINT(modernize-use-using): 
 
 /// The fixed-point fraction in which the digits are taken: 2^-fractionBits units.
 constexpr int fractionBits = 72;
-constexpr Fixed fixedOne = static_cast<Fixed>(1) << fractionBits;
+constexpr int placeCount = 16;
+constexpr std::uint64_t tenToThePlaces = 10'000'000'000'000'000;
 
 /// The floor of a quotient by a positive divisor, towards minus infinity.
 long long floorDivide(long long dividend, long long divisor) {
@@ -46,27 +49,27 @@ int decimalExponentEstimate(Extended magnitude) {
 
 DecimalDigits digitsOfScaledValue(Extended y, int k) {
   if (y >= scaledFractionLimit) {
-    y = y * powerOfTen(-1);
+    y = y * exactPowerOfTen(-1);  // the table entry 10^-1
     ++k;
   }
   // The sum y + 922·2^-64 needs more than 64 bits: it is formed exactly in a
-  // 72-bit binary fraction; it stays below 1.
-  Fixed fraction = fixedFractionOf(y) + (static_cast<Fixed>(922) << (fractionBits - 64));
-  std::string digits;
-  for (int place = 0; place < 16; ++place) {
-    fraction *= 10;
-    digits.push_back(static_cast<char>('0' + static_cast<int>(fraction >> fractionBits)));
-    fraction &= fixedOne - 1;
+  // 72-bit binary fraction; it stays below 1. Its first 16 decimal places are
+  // the whole number below sum·10^16, which stays below 2^126.
+  const Fixed fraction = fixedFractionOf(y) + (static_cast<Fixed>(922) << (fractionBits - 64));
+  std::uint64_t places = static_cast<std::uint64_t>((fraction * tenToThePlaces) >> fractionBits);
+  int count = placeCount;
+  while (count > 1 && places % 10 == 0) {
+    places /= 10;
+    --count;
   }
-  while (digits.size() > 1 && digits.back() == '0') {
-    digits.pop_back();
-  }
-  return DecimalDigits{digits, k};
+  DecimalDigits result{{}, k};
+  appendDigits(result.digits, places, count);
+  return result;
 }
 
 DecimalDigits decimalDigits(double x) {
   if (x == 0.0) {
-    return DecimalDigits{"0", 0};
+    return DecimalDigits{DigitText("0"), 0};
   }
   const Extended a = magnitude(Extended::fromDouble(x));
   const int k = decimalExponentEstimate(a);

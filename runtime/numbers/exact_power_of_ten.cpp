@@ -91,7 +91,9 @@ constexpr std::array<ExtendedFields, tableSize> fieldsTable = [] {
   return table;
 }();
 
-constexpr std::array<Extended, tableSize> valueTable = [] {
+}  // namespace
+
+extern constexpr std::array<Extended, tableSize> exactPowerOfTenValues = [] {
   std::array<Extended, tableSize> table{};
   for (std::size_t i = 0; i < tableSize; ++i) {
     table[i] = Extended::fromFields(false, fieldsTable[i].biasedExponent, fieldsTable[i].significand);
@@ -99,17 +101,11 @@ constexpr std::array<Extended, tableSize> valueTable = [] {
   return table;
 }();
 
-std::size_t indexOf(int exponent) {
-  if (exponent < lowestPowerOfTen || exponent > highestPowerOfTen) {
-    throw std::invalid_argument("exactPowerOfTen: exponent beyond the table");
-  }
-  return static_cast<std::size_t>(exponent - lowestPowerOfTen);
+void throwExponentBeyondTable() { throw std::invalid_argument("exactPowerOfTen: exponent beyond the table"); }
+
+ExtendedFields exactPowerOfTenFields(int exponent) {
+  if (!isInPowerOfTenTable(exponent)) throwExponentBeyondTable();
+  return fieldsTable[static_cast<std::size_t>(exponent - lowestPowerOfTen)];
 }
-
-}  // namespace
-
-ExtendedFields exactPowerOfTenFields(int exponent) { return fieldsTable[indexOf(exponent)]; }
-
-Extended exactPowerOfTen(int exponent) { return valueTable[indexOf(exponent)]; }
 
 }  // namespace zelkamo

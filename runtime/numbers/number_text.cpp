@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "runtime/numbers/decimal_digits.hpp"
+#include "runtime/numbers/decimal_writing.hpp"
 
 namespace zelkamo {
 
@@ -20,47 +21,54 @@ std::string magnitudeDigits(std::int64_t value) {
   return std::string(reversed.rbegin(), reversed.rend());
 }
 
-/// At least two decimal digits (three from 100 on).
-std::string exponentDigits(int magnitude) {
-  std::string digits = magnitudeDigits(magnitude);
-  if (digits.size() < 2) {
-    digits.insert(digits.begin(), '0');
-  }
-  return digits;
-}
-
-std::string numberBody(double value) {
-  if (value == 0.0) {
-    return "0";
-  }
+/// Appends the body of a non-zero value.
+void appendBody(NumberText& text, double value) {
   const DecimalDigits decimal = decimalDigits(value);
-  const std::string& d = decimal.digits;
+  const std::string_view d = decimal.digits;
   const int n = static_cast<int>(d.size());
   const int p = decimal.exponent;
   const int lastPlace = p - n;  // E, the power of ten of the last digit
   if (p <= 16 && lastPlace >= -16) {
     if (p <= 0) {
-      return "." + std::string(static_cast<std::size_t>(-p), '0') + d;
-    }
-    if (p < n) {
+      text.push_back('.');
+      text.append(static_cast<std::size_t>(-p), '0');
+      text.append(d);
+    } else if (p < n) {
       const auto split = static_cast<std::size_t>(p);
-      return d.substr(0, split) + "." + d.substr(split);
+      text.append(d.substr(0, split));
+      text.push_back('.');
+      text.append(d.substr(split));
+    } else {
+      text.append(d);
+      text.append(static_cast<std::size_t>(p - n), '0');
     }
-    return d + std::string(static_cast<std::size_t>(p - n), '0');
+    return;
   }
-  std::string body(1, d.front());
+  text.push_back(d.front());
   if (n > 1) {
-    body += "." + d.substr(1);
+    text.push_back('.');
+    text.append(d.substr(1));
   }
-  body += "D";
-  body += (p - 1 >= 0) ? "+" : "-";
-  body += exponentDigits(std::abs(p - 1));
-  return body;
+  text.push_back('D');
+  text.push_back(p - 1 >= 0 ? '+' : '-');
+  // At least two exponent digits, three from 100 on.
+  const auto exponent = static_cast<std::uint64_t>(std::abs(p - 1));
+  appendDigits(text, exponent, exponent >= 100 ? 3 : 2);
 }
 
 }  // namespace
 
-std::string numberText(double value) { return (value < 0.0 ? "-" : " ") + numberBody(value) + " "; }
+NumberText numberText(double value) {
+  NumberText text;
+  text.push_back(value < 0.0 ? '-' : ' ');
+  if (value == 0.0) {
+    text.push_back('0');
+  } else {
+    appendBody(text, value);
+  }
+  text.push_back(' ');
+  return text;
+}
 
 std::string integerText(std::int32_t value) { return (value < 0 ? "-" : " ") + magnitudeDigits(value); }
 

@@ -7,11 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/numbers/fixed_text.hpp"
+
 namespace zelkamo {
+
+/// The longest number text: sign place, 16 digits, point, "D", sign, three
+/// exponent digits and the blank.
+inline constexpr std::size_t longestNumberText = 24;
+
+/// A number text, held in place.
+using NumberText = FixedText<longestNumberText>;
 
 /// Sign place ("-" or a blank, a blank for −0 too), the body of up to 16
 /// significant digits in fixed or "D" exponent layout, and one blank.
-std::string numberText(double value);
+NumberText numberText(double value);
 
 /// Sign place ("-" or a blank) and the decimal digits of the magnitude.
 std::string integerText(std::int32_t value);

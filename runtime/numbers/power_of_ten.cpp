@@ -26,21 +26,18 @@ Extended powerOfTen(int exponent) {
 }
 
 Extended scaleByPowerOfTen(Extended v, int s) {
-  if (s == 0) {
-    return v;
-  }
   const int magnitudeOfS = s < 0 ? -s : s;
   if (magnitudeOfS > 0577) {
     throw std::invalid_argument("scaleByPowerOfTen: |s| beyond the table");
   }
-  int placeValue = 1;  // 8^i
-  for (int i = 0; i < 3; ++i) {
-    const int digit = (magnitudeOfS / placeValue) % 8;
+  // Each octal digit ci names the entry 10^(±ci·8^i) directly; the exact
+  // table holds every one of them.
+  const int sign = s < 0 ? -1 : 1;
+  for (int shift = 0; shift < 9; shift += 3) {
+    const int digit = (magnitudeOfS >> shift) & 7;
     if (digit != 0) {
-      const int power = digit * placeValue;
-      v = v * powerOfTen(s > 0 ? power : -power);
+      v = v * exactPowerOfTen(sign * (digit << shift));
     }
-    placeValue *= 8;
   }
   return v;
 }

@@ -1,17 +1,13 @@
 #include "runtime/numbers/x87_extended.hpp"
 
-#include <array>
-#include <cstring>
-
 #include "runtime/numbers/arithmetic_fault.hpp"
 #include "runtime/numbers/logarithm_fields.hpp"
 
-// Every rounding operation is one inline-assembly sequence: clear the x87
-// exception flags (fnclex), perform the instruction, read the status word
-// (fnstsw). The compiler cannot move the operation away from its check, and the
-// flags of a fault are never confused with those of another operation. All x87
-// exceptions stay masked (runControlWord), so a faulting instruction delivers
-// its masked response, which is thrown away before anything uses it.
+// The slow path of the operations: the exception flags are cleared (fnclex),
+// the instruction runs alone, and the status word (fnstsw) tells whether it
+// faulted itself. All x87 exceptions stay masked (runControlWord), so a faulting
+// instruction delivers its masked response, which is thrown away before
+// anything uses it.
 
 namespace zelkamo {
 
@@ -24,9 +20,10 @@ constexpr std::uint16_t overflowFlag = 0x0008;
 constexpr std::uint16_t roundingControlMask = 0x0C00;
 constexpr std::uint16_t roundingDown = 0x0400;
 
-/// Throws the fault that the status word of one operation shows, if any.
-/// Underflow, inexact results and denormal operands are not faults.
-void checkStatus(std::uint16_t status, FailingOperation where) {
+}  // namespace
+
+void X87Extended::checkStatus(std::uint16_t status, FailingOperation where) {
+  // Underflow, inexact results and denormal operands are not faults.
   if ((status & invalidFlag) != 0U) {
     throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, where);
   }
@@ -38,97 +35,24 @@ void checkStatus(std::uint16_t status, FailingOperation where) {
   }
 }
 
-/// The ten bytes of the extended format: significand (0..7), sign and exponent (8, 9).
-std::array<unsigned char, 10> bytesOf(long double v) noexcept {
-  std::array<unsigned char, 10> bytes{};
-  std::memcpy(bytes.data(), &v, bytes.size());
-  return bytes;
+double X87Extended::toDoubleAlone(long double v) {
+  clearFlags();
+  std::uint16_t status = 0;
+  const double result = storedAsDouble(v, status);
+  checkStatus(status, FailingOperation::toDouble);
+  return result;
 }
 
-}  // namespace
-
-double X87Extended::toDouble() const {
-  double result = 0.0;
+std::int32_t X87Extended::roundToInteger32Alone(long double v) {
+  clearFlags();
   std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fstl %0\n\t"
-      "fnstsw %1"
-      : "=m"(result), "=a"(status)
-      : "t"(value_));
-  checkStatus(status, FailingOperation::toDouble);
+  const std::int32_t result = storedAsInteger32(v, status);
+  checkStatus(status, FailingOperation::roundToInteger);
   return result;
 }
 
 void X87Extended::throwNonFiniteDouble() {
   throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, FailingOperation::fromDouble);
-}
-
-bool X87Extended::isNegative() const noexcept { return (bytesOf(value_)[9] & 0x80U) != 0; }
-
-int X87Extended::biasedExponent() const noexcept {
-  const auto bytes = bytesOf(value_);
-  return static_cast<int>(((static_cast<unsigned>(bytes[9]) & 0x7FU) << 8U) | bytes[8]);
-}
-
-std::uint64_t X87Extended::significand() const noexcept {
-  const auto bytes = bytesOf(value_);
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, bytes.data(), sizeof bits);
-  return bits;
-}
-
-X87Extended operator+(X87Extended a, X87Extended b) {
-  long double result = 0.0L;
-  std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fadd %%st(1), %%st\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(a.value_), "u"(b.value_));
-  checkStatus(status, FailingOperation::sum);
-  return X87Extended(result);
-}
-
-X87Extended operator-(X87Extended a, X87Extended b) {
-  long double result = 0.0L;
-  std::uint16_t status = 0;
-  // st = st - st(1): the register form with destination st(0) has no AT&T operand reversal.
-  asm volatile(
-      "fnclex\n\t"
-      "fsub %%st(1), %%st\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(a.value_), "u"(b.value_));
-  checkStatus(status, FailingOperation::difference);
-  return X87Extended(result);
-}
-
-X87Extended operator*(X87Extended a, X87Extended b) {
-  long double result = 0.0L;
-  std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fmul %%st(1), %%st\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(a.value_), "u"(b.value_));
-  checkStatus(status, FailingOperation::product);
-  return X87Extended(result);
-}
-
-X87Extended operator/(X87Extended a, X87Extended b) {
-  long double result = 0.0L;
-  std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fdiv %%st(1), %%st\n\t"
-      "fnstsw %1"
-      : "=t"(result), "=a"(status)
-      : "0"(a.value_), "u"(b.value_));
-  checkStatus(status, FailingOperation::quotient);
-  return X87Extended(result);
 }
 
 X87Extended naturalLogarithm(X87Extended v) { return naturalLogarithmOf(v); }
@@ -148,7 +72,7 @@ X87Extended floorOf(X87Extended v) {
       "fnstsw %1"
       : "=t"(result), "=a"(status)
       : "0"(v.value_), "m"(down), "m"(saved));
-  checkStatus(status, FailingOperation::floor);
+  X87Extended::checkStatus(status, FailingOperation::floor);
   return X87Extended(result);
 }
 
@@ -163,20 +87,7 @@ std::int16_t roundToInteger16(X87Extended v) {
       "fnstsw %1"
       : "=m"(result), "=a"(status)
       : "t"(v.value_));
-  checkStatus(status, FailingOperation::roundToInteger);
-  return result;
-}
-
-std::int32_t roundToInteger32(X87Extended v) {
-  std::int32_t result = 0;
-  std::uint16_t status = 0;
-  asm volatile(
-      "fnclex\n\t"
-      "fistl %0\n\t"
-      "fnstsw %1"
-      : "=m"(result), "=a"(status)
-      : "t"(v.value_));
-  checkStatus(status, FailingOperation::roundToInteger);
+  X87Extended::checkStatus(status, FailingOperation::roundToInteger);
   return result;
 }
 

@@ -5,7 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/conversion_catalogue.hpp"
 #include "cli/command_output.hpp"
+#include "conversion/result_line.hpp"
 #include "runtime/charset/cp850.hpp"
 
 namespace zelkamo {
@@ -33,6 +35,30 @@ TEST(Utf8Output, ResultLineWithUnitsAndSigns) {
             " 37 \u00B0C = 98.6 \u00B0F(Fahrenh)");
   EXPECT_EQ(written("\xC4\x10 cm\xFD"), "\u2500\u25BA cm\u00B2");
   EXPECT_EQ(written(""), "");
+}
+
+TEST(Utf8Output, ResultLineWriterWritesEachLineWholeInUtf8) {
+  const ConversionCatalogue catalogue = loadCatalogue();
+  struct Row {
+    int menuNumber;
+    double typed;
+    const char* line;
+  };
+  const Row rows[] = {
+      {2, 37.0, " 37 \u00B0C = 98.6 \u00B0F(Fahrenh)\n"},
+      {29, 1.5, " 1.5 ha = 15000 m\u00B2\n"},
+      {24, -2.0, "-2 cm\u00B2 = -0.31000062 sq inches\n"},
+      {58, 0.001, " .001 Nm = 0.00073756212 ft\u00B7lb\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    const MenuConversion conversion = menuConversion(catalogue, row.menuNumber);
+    ResultLineWriter writer(conversion);
+    std::ostringstream out;
+    writer.write(out, resultLine(conversion, row.typed));
+    writer.write(out, resultLine(conversion, row.typed));  // the room of the first line serves the second
+    EXPECT_EQ(out.str(), std::string(row.line) + row.line);
+  }
 }
 
 }  // namespace

@@ -104,6 +104,40 @@ TEST(ConvertValueTest, OperationCodesAreComparedAsWholeTexts) {
   EXPECT_EQ(convertValue(record, Direction::Forward, 32.0), 0.0);
 }
 
+TEST(ConvertValueTest, TheRuleIsChosenByCodeAndDirection) {
+  struct Row {
+    const char* operation;
+    Direction direction;
+    Formula formula;
+  };
+  const Row rows[] = {
+      {"FAR", Direction::Forward, Formula::fahrenheitToCelsius},
+      {"FAR", Direction::Backward, Formula::celsiusToFahrenheit},
+      {"KEL", Direction::Forward, Formula::kelvinToCelsius},
+      {"KEL", Direction::Backward, Formula::celsiusToKelvin},
+      {"DIV", Direction::Forward, Formula::factorDividedByValue},
+      {"DIV", Direction::Backward, Formula::factorDividedByValue},
+      {"MUL", Direction::Forward, Formula::factorTimesValue},
+      {"MUL", Direction::Backward, Formula::reciprocalTimesValue},
+      {"far", Direction::Forward, Formula::factorTimesValue},
+      {"KE", Direction::Backward, Formula::reciprocalTimesValue},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.operation);
+    const ConversionRecord record{"die", "Test          ", "a          ", "b          ", row.operation, 2.5};
+    const ConversionRule rule = conversionRule(record, row.direction);
+    EXPECT_EQ(rule.formula, row.formula);
+    EXPECT_EQ(rule.factor, 2.5);
+  }
+  // Every record: the rule once chosen gives what the record gives value by value.
+  for (int index = 1; index <= catalogue().recordCount(); ++index) {
+    for (const Direction direction : {Direction::Forward, Direction::Backward}) {
+      const ConversionRecord& record = catalogue().record(index);
+      EXPECT_EQ(convertValue(conversionRule(record, direction), 12.5), convertValue(record, direction, 12.5));
+    }
+  }
+}
+
 TEST(ConvertValueTest, X87DivOfZeroIsTheDivisionByZeroFault) {
   const ConversionRecord& fuel = catalogue().record(3);
   for (const Direction direction : {Direction::Forward, Direction::Backward}) {

@@ -66,10 +66,10 @@ TEST(DecimalDigitsTest, ExponentEstimateIsThePowerOrOneLess) {
 
 TEST(DecimalDigitsTest, ThresholdOfTheScaledValue) {
   // At 1 − 922·2^-64 the value is scaled once more by 10^-1 and k grows by 1.
-  EXPECT_EQ(digitsOfScaledValue(scaledFractionLimit, 4), (DecimalDigits{"1", 5}));
+  EXPECT_EQ(digitsOfScaledValue(scaledFractionLimit, 4), (DecimalDigits{DigitText("1"), 5}));
   // One unit below: no rescaling, and the sum 1 − 2^-64 gives sixteen nines.
-  EXPECT_EQ(digitsOfScaledValue(scaled(0xFFFFFFFFFFFFFC65U, 64), 4), (DecimalDigits{"9999999999999999", 4}));
-  EXPECT_EQ(digitsOfScaledValue(Extended::fromInteger(1), 0), (DecimalDigits{"1", 1}));
+  EXPECT_EQ(digitsOfScaledValue(scaled(0xFFFFFFFFFFFFFC65U, 64), 4), (DecimalDigits{DigitText("9999999999999999"), 4}));
+  EXPECT_EQ(digitsOfScaledValue(Extended::fromInteger(1), 0), (DecimalDigits{DigitText("1"), 1}));
 }
 
 TEST(DecimalDigitsTest, IncrementRoundsUpFromJustBelowHalfAUnit) {
@@ -89,7 +89,7 @@ TEST(DecimalDigitsTest, IncrementRoundsUpFromJustBelowHalfAUnit) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.digits);
-    EXPECT_EQ(digitsOfScaledValue(scaled(row.significand, row.shift), 7), (DecimalDigits{row.digits, 7}));
+    EXPECT_EQ(digitsOfScaledValue(scaled(row.significand, row.shift), 7), (DecimalDigits{DigitText(row.digits), 7}));
   }
 }
 
@@ -128,7 +128,7 @@ TEST(DecimalDigitsTest, DigitsOfDoubles) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.value);
-    EXPECT_EQ(decimalDigits(row.value), (DecimalDigits{row.digits, row.exponent}));
+    EXPECT_EQ(decimalDigits(row.value), (DecimalDigits{DigitText(row.digits), row.exponent}));
   }
 }
 

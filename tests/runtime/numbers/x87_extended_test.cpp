@@ -1,9 +1,14 @@
 // What only the x87 implementation has: the control word of the run, and the
-// status flags that each operation clears before it runs.
+// status flags, which an operation reads without clearing them first: a fault
+// flag left by earlier work is no fault of the next operation, and a fault of
+// its own is found whatever flags stand.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "runtime/numbers/extended.hpp"
 #include "runtime/numbers/x87_extended.hpp"
@@ -35,15 +40,76 @@ TEST(X87ExtendedTest, FloorRestoresTheRounding) {
   EXPECT_EQ(floatingPointControlWord(), runControlWord);
 }
 
-TEST(X87ExtendedTest, EachOperationClearsTheFlagsBeforeItRuns) {
-  // Leave a division-by-zero flag in the x87 status word.
-  long double infinity = 0.0L;
-  asm volatile("fdiv %%st(1), %%st" : "=t"(infinity) : "0"(1.0L), "u"(0.0L));
-  EXPECT_TRUE(std::isinf(infinity));
-  EXPECT_EQ(X87Extended::fromInteger(1) + X87Extended::fromInteger(1), X87Extended::fromInteger(2));
-  // And after a fault the next operation is clean.
-  expectFault([] { (void)(X87Extended::fromInteger(1) / X87Extended()); }, ArithmeticFaultKind::divisionByZero, 11);
-  EXPECT_EQ(X87Extended::fromInteger(7) / X87Extended::fromInteger(2), X87Extended::fromDouble(3.5));
+/// Leaves the flags of a faulting x87 instruction in the status word:
+/// 0 for invalid operation (0/0), 1 for division by zero, 2 for overflow.
+void leaveFaultFlag(int which) {
+  long double result = 0.0L;
+  if (which == 0) {
+    asm volatile("fdiv %%st(1), %%st" : "=t"(result) : "0"(0.0L), "u"(0.0L));
+  } else if (which == 1) {
+    asm volatile("fdiv %%st(1), %%st" : "=t"(result) : "0"(1.0L), "u"(0.0L));
+  } else {
+    asm volatile("fmul %%st(1), %%st" : "=t"(result) : "0"(0x1p16000L), "u"(0x1p16000L));
+  }
+  EXPECT_FALSE(std::isfinite(result));
+}
+
+/// One operation, with operands that give a result and operands that fault.
+struct Operation {
+  const char* name;
+  std::function<long double()> clean;  ///< the result, as a long double
+  long double expected;
+  std::function<void()> faulting;
+  ArithmeticFaultKind kind;
+  FailingOperation where;
+};
+
+std::vector<Operation> operations() {
+  const X87Extended two = X87Extended::fromInteger(2);
+  const X87Extended seven = X87Extended::fromInteger(7);
+  const X87Extended huge = twoTo<X87Extended>(16000);
+  const X87Extended largest = X87Extended::fromFields(false, 32766, ~std::uint64_t{0});
+  const auto asLong = [](X87Extended v) {
+    return std::ldexp(static_cast<long double>(v.significand()), v.biasedExponent() - 16383 - 63);
+  };
+  return {
+      {"sum", [=] { return asLong(seven + two); }, 9.0L, [=] { (void)(largest + largest); },
+       ArithmeticFaultKind::overflow, FailingOperation::sum},
+      {"difference", [=] { return asLong(seven - two); }, 5.0L, [=] { (void)(largest - -largest); },
+       ArithmeticFaultKind::overflow, FailingOperation::difference},
+      {"product", [=] { return asLong(seven * two); }, 14.0L, [=] { (void)(huge * huge); },
+       ArithmeticFaultKind::overflow, FailingOperation::product},
+      {"quotient", [=] { return asLong(seven / two); }, 3.5L, [=] { (void)(seven / X87Extended()); },
+       ArithmeticFaultKind::divisionByZero, FailingOperation::quotient},
+      {"toDouble", [=] { return static_cast<long double>(seven.toDouble()); }, 7.0L, [=] { (void)huge.toDouble(); },
+       ArithmeticFaultKind::overflow, FailingOperation::toDouble},
+      {"roundToInteger32", [=] { return static_cast<long double>(roundToInteger32(seven / two)); }, 4.0L,
+       [=] { (void)roundToInteger32(huge); }, ArithmeticFaultKind::invalidOperation, FailingOperation::roundToInteger},
+  };
+}
+
+TEST(X87ExtendedTest, AFlagLeftByEarlierWorkIsNoFaultOfTheNextOperation) {
+  for (const Operation& operation : operations()) {
+    for (int flag = 0; flag < 3; ++flag) {
+      SCOPED_TRACE(std::string(operation.name) + " after flag " + std::to_string(flag));
+      leaveFaultFlag(flag);
+      EXPECT_EQ(operation.clean(), operation.expected);
+      // And once more with the flags that this operation left.
+      EXPECT_EQ(operation.clean(), operation.expected);
+    }
+  }
+}
+
+TEST(X87ExtendedTest, AFaultIsFoundWhateverFlagsStand) {
+  for (const Operation& operation : operations()) {
+    for (int flag = -1; flag < 3; ++flag) {
+      SCOPED_TRACE(std::string(operation.name) + " after flag " + std::to_string(flag));
+      if (flag >= 0) leaveFaultFlag(flag);
+      expectFault(operation.faulting, operation.kind, runtimeErrorNumberOf(operation.kind), operation.where);
+      // The operation after a fault gives its result.
+      EXPECT_EQ(operation.clean(), operation.expected);
+    }
+  }
 }
 
 }  // namespace
