@@ -19,9 +19,6 @@ constexpr std::string_view columnGap = "  ";
 
 bool isPrintableAscii(char c) noexcept { return c >= ' ' && c <= '~'; }
 
-/// The menu's arrow between two units, "─► ".
-std::string arrowText() { return {cp850::horizontalLine, cp850::rightTriangle, ' '}; }
-
 /// The unit's other names joined by ", ", or its own text when it has none.
 std::string otherNamesText(std::string_view unit) {
   const std::vector<std::string_view> names = otherUnitNames(unit);
@@ -57,7 +54,7 @@ std::string conversionListLine(const ConversionCatalogue& catalogue, int menuNum
   line += fixedWidthText(conversion.record.quantity, quantityWidth);
   line += columnGap;
   line += fixedWidthText(conversion.sourceUnit, unitWidth);
-  line += arrowText();
+  line += cp850::arrow;
   if (otherUnitNames(conversion.sourceUnit).empty() && otherUnitNames(conversion.targetUnit).empty()) {
     return line += conversion.targetUnit;
   }
@@ -65,7 +62,7 @@ std::string conversionListLine(const ConversionCatalogue& catalogue, int menuNum
   line += "  auch: ";
   line += otherNamesText(conversion.sourceUnit);
   line += ' ';
-  line += arrowText();
+  line += cp850::arrow;
   line += otherNamesText(conversion.targetUnit);
   return line;
 }

@@ -123,7 +123,7 @@ int menuNumberOfUnits(const ConversionCatalogue& catalogue, std::string_view sou
   }
   if (matches.empty()) throw noConversionBetween(sourceName, targetName, targetsOf(entries, source));
   if (matches.size() > 1) {
-    const std::string arrow = utf8Of(std::string{cp850::horizontalLine, cp850::rightTriangle});
+    const std::string arrow = utf8Of(cp850::arrow.substr(0, 2));
     std::vector<std::string> candidates;
     for (const NamedEntry* match : matches) {
       candidates.push_back(std::to_string(match->menuNumber) + ": " + match->sourceText + " " + arrow + " " +

@@ -90,7 +90,7 @@ void drawPromptLine(TextScreen& screen, std::int16_t recordCount) {
 
 void drawMenuScreen(TextScreen& screen, ProgramState& state) {
   drawScreenFrame(screen, true);
-  state.arrowText = "─► "_cp850;
+  state.arrowText = cp850::arrow;
   screen.moveCursor(firstMenuRow);
   screen.setColours(std::nullopt, colourRole::menuBackground);
   state.lastQuantity.clear();
