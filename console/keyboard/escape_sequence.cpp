@@ -73,6 +73,19 @@ SequenceStep readAltUtf8(std::string_view character) {
   return step.state == SequenceStep::State::complete ? SequenceStep::complete(Key::discarded()) : step;
 }
 
+// What follows the first of two Escs that arrive together. Terminals that send
+// Alt as an Esc in front send Alt+Esc as Esc Esc and Alt with a cursor or
+// function key as Esc before its sequence: keys the PC does not have. Any
+// other byte ends Alt+Esc and begins the next key. Two Escs pressed apart
+// never meet here: the delay makes the first a key of its own.
+SequenceStep readAltEscape(std::string_view afterFirst) {
+  if (afterFirst.size() == 1) return SequenceStep::incomplete();
+  const std::uint8_t third = byteAt(afterFirst, 1);
+  if (third != '[' && third != 'O') return SequenceStep::rejected();
+  const SequenceStep step = readEscapeSequence(afterFirst);
+  return step.state == SequenceStep::State::complete ? SequenceStep::complete(Key::discarded()) : step;
+}
+
 }  // namespace
 
 SequenceStep readEscapeSequence(std::string_view bytes) {
@@ -80,8 +93,7 @@ SequenceStep readEscapeSequence(std::string_view bytes) {
   const std::uint8_t second = byteAt(bytes, 1);
   if (second == '[') return readControlSequence(bytes.substr(2));
   if (second == 'O') return readSingleShift(bytes.substr(2));
-  // A second Esc ends the first as a key of its own and begins anew.
-  if (second == escapeByte) return SequenceStep::rejected();
+  if (second == escapeByte) return readAltEscape(bytes.substr(1));
   if (second >= 0x80) return readAltUtf8(bytes.substr(1));
   // Esc before a byte is that key with Alt: letters, digits, "-" and "=" have
   // scan codes; Alt+Enter, Alt+Backspace, Alt+Tab and the like do not.

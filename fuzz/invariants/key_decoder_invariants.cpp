@@ -60,12 +60,25 @@ void checkDeadline(const KeyDecoder& decoder, Clock::time_point now) {
   require(keys.size() == 1 && !due.deadline(), "at the deadline the pending key comes out, alone");
 }
 
-/// Whatever came before, an Esc followed by the delay gives Esc as the last key.
+/// Whether the decoder holds a lone Esc: the one key that time alone makes Esc.
+bool holdsLoneEscape(const KeyDecoder& decoder) {
+  const auto deadline = decoder.deadline();
+  if (!deadline) return false;
+  KeyDecoder due = decoder;
+  Keys keys;
+  due.advance(*deadline, keys);
+  return keys == Keys{Key::ordinary(escape)};
+}
+
+/// Whatever came before, an Esc followed by the delay gives Esc as the last
+/// key. A lone Esc still pending joins the next Esc into Alt+Esc, so there the
+/// Esc comes once the pending one has come out.
 void checkEscapeComesThrough(const KeyDecoder& decoder, Clock::time_point now) {
   KeyDecoder probe = decoder;
   Keys keys;
-  probe.feed(std::string(1, static_cast<char>(escape)), now, keys);
-  probe.advance(now + KeyDecoder::escapeDelay, keys);
+  const Clock::time_point at = holdsLoneEscape(decoder) ? *decoder.deadline() : now;
+  probe.feed(std::string(1, static_cast<char>(escape)), at, keys);
+  probe.advance(at + KeyDecoder::escapeDelay, keys);
   require(!keys.empty() && keys.back() == Key::ordinary(escape), "Esc and the delay give Esc after any bytes");
   require(!probe.deadline(), "nothing is pending after the Esc delay");
 }

@@ -170,6 +170,16 @@ TEST(KeyboardDecoderSequences, AltKeys) {
       {"Alt+ä", "\x1b\xc3\xa4", discarded},
       {"Alt+O, then nothing", "\x1bO", extended(24)},
       {"Alt+[, then nothing", "\x1b[", discarded},
+      // Esc in front of Esc or of a key's sequence: Alt with that key, which the PC does not have.
+      {"Alt+Esc", "\x1b\x1b", discarded},
+      {"Alt+Esc, then a digit",
+       "\x1b\x1b"
+       "5",
+       {Key::discarded(), Key::ordinary('5')}},
+      {"Alt+Esc, then Esc", "\x1b\x1b\x1b", {Key::discarded(), Key::ordinary(27)}},
+      {"Alt+Down with Esc in front (rxvt)", "\x1b\x1b[B", discarded},
+      {"Alt+F1 with Esc in front", "\x1b\x1bOP", discarded},
+      {"Alt with a sequence cut short", "\x1b\x1b[", discarded},
   });
 }
 

@@ -78,14 +78,23 @@ TEST_F(KeyboardDecoderTiming, IncompleteSequenceThatTimesOutIsDiscarded) {
   EXPECT_EQ(feedAt(60ms, "D"), Keys{Key::ordinary('D')}) << "a late final byte is a key of its own";
 }
 
-TEST_F(KeyboardDecoderTiming, EscEscGivesEscAndKeepsTheSecondPending) {
-  EXPECT_EQ(feedAt(0ms, "\x1b\x1b"), Keys{esc});
-  EXPECT_EQ(decoder.deadline(), startTime + 50ms);
-  EXPECT_EQ(advanceTo(50ms), Keys{esc});
+TEST_F(KeyboardDecoderTiming, EscEscTogetherIsAltEscAndDiscarded) {
+  EXPECT_EQ(feedAt(0ms, "\x1b\x1b"), Keys{});
+  EXPECT_EQ(decoder.deadline(), startTime + 50ms) << "Alt with a key sequence may follow";
+  EXPECT_EQ(advanceTo(50ms), Keys{Key::discarded()});
+  EXPECT_EQ(decoder.deadline(), std::nullopt);
 }
 
-TEST_F(KeyboardDecoderTiming, EscEscBeginningASequenceGivesEscAndTheSequence) {
-  EXPECT_EQ(feedAt(0ms, "\x1b\x1b[B"), (Keys{esc, Key::extended(80)}));
+TEST_F(KeyboardDecoderTiming, EscThenEscAfterTheDelayAreTwoEscKeys) {
+  EXPECT_EQ(feedAt(0ms, "\x1b"), Keys{});
+  EXPECT_EQ(feedAt(50ms, "\x1b"), Keys{esc});
+  EXPECT_EQ(advanceTo(100ms), Keys{esc});
+}
+
+TEST_F(KeyboardDecoderTiming, EscThenEscWithinTheDelayIsAltEsc) {
+  EXPECT_EQ(feedAt(0ms, "\x1b"), Keys{});
+  EXPECT_EQ(feedAt(49ms, "\x1b"), Keys{});
+  EXPECT_EQ(advanceTo(99ms), Keys{Key::discarded()});
 }
 
 TEST_F(KeyboardDecoderTiming, EscAfterAltOGivesBothKeys) {
