@@ -26,6 +26,7 @@ constexpr std::int16_t headingColumn = 25;
 constexpr std::int16_t promptRow = 15;
 constexpr std::int16_t textColumn = 15;
 constexpr std::int16_t valueWidth = 16;
+constexpr LeadingMinus valueSign = LeadingMinus::accepted;
 constexpr std::int16_t resultRow = 19;
 constexpr std::int16_t continueRow = 50;
 constexpr std::int16_t continueColumn = 10;
@@ -73,9 +74,9 @@ void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t 
   writeValuePrompt(screen, conversion);
 }
 
-bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state) {
+bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::string_view typedAhead) {
   useColours(screen, colourRole::valueField);
-  state.typedText = editField(screen, keyboard, valueWidth, LeadingMinus::accepted);
+  state.typedText = editField(screen, keyboard, valueWidth, valueSign, typedAhead);
   return state.typedText != keyText::escape;
 }
 
@@ -85,20 +86,23 @@ void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber
   state.result = line.result;
 
   screen.moveCursor(resultRow, textColumn);
-  useColours(screen, colourRole::resultLine);
+  useColours(screen, line.hasResult() ? colourRole::resultLine : colourRole::noResultLine);
   for (const std::string_view text : line.texts()) screen.writeText(text);
   screen.writeText(" ");
   writeContinuePrompt(screen);
 }
 
-PassOutcome waitForContinueKey(Keyboard& keyboard, ProgramState& state) {
+PassEnd waitForContinueKey(Keyboard& keyboard, ProgramState& state) {
   state.continueKey = keyboard.waitKey();
-  return state.continueKey == keyText::escape ? PassOutcome::BackToMenu : PassOutcome::NewCalculation;
+  if (state.continueKey == keyText::escape) return {PassOutcome::BackToMenu, {}};
+  if (startsEntry(state.continueKey, valueSign)) return {PassOutcome::NewCalculation, state.continueKey};
+  return {PassOutcome::NewCalculation, {}};
 }
 
-PassOutcome runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::int16_t menuNumber) {
+PassEnd runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::int16_t menuNumber,
+                          std::string_view typedAhead) {
   drawConversionScreen(screen, state, menuNumber);
-  if (!enterValue(screen, keyboard, state)) return PassOutcome::BackToMenu;
+  if (!enterValue(screen, keyboard, state, typedAhead)) return {PassOutcome::BackToMenu, {}};
   showResult(screen, state, menuNumber);
   return waitForContinueKey(keyboard, state);
 }

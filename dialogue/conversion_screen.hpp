@@ -3,6 +3,8 @@
 // value prompt to the key that decides what comes next.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
@@ -13,6 +15,13 @@ namespace zelkamo {
 /// What the user wants after one pass of the conversion screen.
 enum class PassOutcome { NewCalculation, BackToMenu };
 
+/// How a pass ended. A new calculation begun by typing the next value straight
+/// away keeps the key that began it: the first key of the new value field.
+struct PassEnd {
+  PassOutcome outcome;
+  std::string typedAhead;  ///< empty unless the key after the result starts an entry
+};
+
 /// Draws the double-line box of rows 4 to 8, columns 5 to 76, in the current colours.
 void drawBox(TextScreen& screen);
 
@@ -20,9 +29,9 @@ void drawBox(TextScreen& screen);
 /// number, and keeps its record in the state.
 void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t menuNumber);
 
-/// Takes the value in the 16-character field behind the prompt; false when the
-/// user pressed Esc.
-bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state);
+/// Takes the value in the 16-character field behind the prompt, `typedAhead`
+/// (a key already taken) being its first key; false when the user pressed Esc.
+bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::string_view typedAhead = {});
 
 /// Converts the typed value and writes the result line and the continue prompt.
 /// A value without a result (0 in the fuel consumption) gets the reason in
@@ -30,11 +39,14 @@ bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state);
 void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber);
 
 /// Waits for the key after a result: Esc goes back to the menu, any other key
-/// asks for a new value.
-PassOutcome waitForContinueKey(Keyboard& keyboard, ProgramState& state);
+/// asks for a new value; a key that the value field takes as its first
+/// character (the user typing the next value at once) comes along with it.
+PassEnd waitForContinueKey(Keyboard& keyboard, ProgramState& state);
 
 /// One whole pass: screen, value, result and the key after it; BackToMenu at
-/// once when the value field is left with Esc.
-PassOutcome runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::int16_t menuNumber);
+/// once when the value field is left with Esc. `typedAhead` is the key that
+/// began this pass, if it is the value's first character.
+PassEnd runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::int16_t menuNumber,
+                          std::string_view typedAhead = {});
 
 }  // namespace zelkamo

@@ -1,11 +1,15 @@
 #include "dialogue/field_editor.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "console/keyboard/key_texts.hpp"
 
 namespace zelkamo {
 namespace {
+
+/// The key as the entry takes it: a typed "," counts as ".".
+std::string asEntryKey(std::string_view key) { return key == "," ? std::string(".") : std::string(key); }
 
 /// Whether the key is one that goes into the entry: a single digit or point.
 bool isEntryCharacter(const std::string& key) {
@@ -47,21 +51,28 @@ void redisplay(TextScreen& screen, const std::string& entry, std::int16_t inside
 
 }  // namespace
 
-std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLength, LeadingMinus leadingMinus) {
+std::string editField(TextScreen& screen, Keyboard& keyboard, std::int16_t maxLength, LeadingMinus leadingMinus,
+                      std::string_view typedAhead) {
   const auto insideColumn = static_cast<std::int16_t>(screen.cursorColumn() + 1);
   const auto capacity = static_cast<std::size_t>(maxLength);
   screen.writeText("[" + std::string(capacity, ' ') + "]");
 
   std::string entry;
   std::string key;  // empty on the first pass, so the field is shown once before any key
+  std::string ahead(typedAhead);
   for (;;) {
     if (key == keyText::enter) return entry;
     if (key == keyText::escape) return std::string(keyText::escape);
     applyKey(entry, key, capacity, leadingMinus);
     redisplay(screen, entry, insideColumn, maxLength);
-    key = keyboard.waitPolledKey();
-    if (key == ",") key = ".";
+    key = asEntryKey(ahead.empty() ? keyboard.waitPolledKey() : std::exchange(ahead, {}));
   }
+}
+
+bool startsEntry(std::string_view key, LeadingMinus leadingMinus) {
+  std::string entry;
+  applyKey(entry, asEntryKey(key), 1, leadingMinus);
+  return !entry.empty();
 }
 
 }  // namespace zelkamo

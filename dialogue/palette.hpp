@@ -14,6 +14,7 @@ inline constexpr std::int16_t blue = 1;
 inline constexpr std::int16_t green = 2;
 inline constexpr std::int16_t red = 4;
 inline constexpr std::int16_t lightGrey = 7;
+inline constexpr std::int16_t yellow = 14;
 inline constexpr std::int16_t brightWhite = 15;
 
 }  // namespace colour
@@ -42,8 +43,10 @@ inline constexpr ColourPair choicePrompt{colour::brightWhite, colour::blue};  //
 // The conversion screen.
 /// The box, the heading inside it and the value prompt's text (one step sets them all).
 inline constexpr ColourPair boxHeadingAndPrompt{colour::black, colour::lightGrey};
-inline constexpr ColourPair valueField{colour::brightWhite, colour::blue};      ///< the field behind the value prompt
-inline constexpr ColourPair resultLine{colour::brightWhite, colour::green};     ///< row 19 after Enter
+inline constexpr ColourPair valueField{colour::brightWhite, colour::blue};   ///< the field behind the value prompt
+inline constexpr ColourPair resultLine{colour::brightWhite, colour::green};  ///< row 19 after Enter
+/// Row 19 for a value without a result ("Wert darf nicht 0 sein"): a warning, not a success.
+inline constexpr ColourPair noResultLine{colour::yellow, colour::red};
 inline constexpr ColourPair continuePrompt{colour::brightWhite, colour::blue};  ///< row 50 after a result
 
 }  // namespace colourRole

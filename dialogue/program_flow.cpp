@@ -20,7 +20,9 @@ void runDialogue(TextScreen& screen, Keyboard& keyboard) {
   loadCatalogueInto(state);
   while (const std::optional<std::int16_t> choice = runMenu(screen, keyboard, state)) {
     state.menuChoice = *choice;
-    while (runConversionPass(screen, keyboard, state, state.menuChoice) == PassOutcome::NewCalculation) {
+    PassEnd pass{PassOutcome::NewCalculation, {}};
+    while (pass.outcome == PassOutcome::NewCalculation) {
+      pass = runConversionPass(screen, keyboard, state, state.menuChoice, pass.typedAhead);
     }
   }
   // Cleared in the colours the choice prompt left; the console layer then puts

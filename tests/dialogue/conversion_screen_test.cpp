@@ -30,17 +30,18 @@ struct ConversionCase : NamedCase {
   std::string_view prompt;   ///< row 15 from column 15, up to the field
   std::string_view entry;    ///< what the field shows
   std::string_view result;   ///< row 19 from column 15
+  ColourPair resultColours = colourRole::resultLine;
 };
 
 class DialogueConversionCases : public DialogueConversion, public ::testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(DialogueConversionCases, ShowsTheConversionAndItsResult) {
   const ConversionCase& c = GetParam();
-  const PassOutcome outcome =
+  const PassEnd end =
       runConversionPass(screen, play(KeyScript().type(c.typed).type("\r").type("x")), state, c.menuNumber);
 
-  EXPECT_EQ(outcome, PassOutcome::NewCalculation);
-  const ExpectedScreen expected = expectedConversion(c.heading, c.prompt, c.entry, c.result);
+  EXPECT_EQ(end.outcome, PassOutcome::NewCalculation);
+  const ExpectedScreen expected = expectedConversion(c.heading, c.prompt, c.entry, c.result, c.resultColours);
   EXPECT_TRUE(showsExactly(keys().screens().back(), expected)) << "while waiting for the key after the result";
   EXPECT_TRUE(showsExactly(screen, expected)) << "after the key";
   EXPECT_EQ(state.recordIndex, (c.menuNumber + 1) / 2);
@@ -183,76 +184,105 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Gib das Volumen in m³ ein : "_cp850,
                                      "1",
                                      " 1 m³ = 35.313594 cu feet "_cp850},
-                      // The fuel consumption divides by the value: 0 has no result, and the line says why.
+                      // The fuel consumption divides by the value: 0 has no result, and the line says
+                      // why in the colours of a warning.
                       ConversionCase{{"X87ZeroFuelForward"},
                                      5,
                                      "0",
                                      "Umrechnung miles/USgal ─► l/100km"_cp850,
                                      "Gib den Spritverbrauch in miles/USgal ein : ",
                                      "0",
-                                     " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) "},
+                                     " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) ",
+                                     colourRole::noResultLine},
                       ConversionCase{{"X87ZeroFuelForwardEmpty"},
                                      5,
                                      "",
                                      "Umrechnung miles/USgal ─► l/100km"_cp850,
                                      "Gib den Spritverbrauch in miles/USgal ein : ",
                                      "",
-                                     " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) "},
+                                     " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) ",
+                                     colourRole::noResultLine},
                       ConversionCase{{"X87ZeroFuelForwardMinus"},
                                      5,
                                      "-0",
                                      "Umrechnung miles/USgal ─► l/100km"_cp850,
                                      "Gib den Spritverbrauch in miles/USgal ein : ",
                                      "-0",
-                                     " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) "},
+                                     " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) ",
+                                     colourRole::noResultLine},
                       ConversionCase{{"X87ZeroFuelBackward"},
                                      6,
                                      "0.00",
                                      "Umrechnung l/100km ─► miles/USgal"_cp850,
                                      "Gib den Spritverbrauch in l/100km ein : ",
                                      "0.00",
-                                     " 0 l/100km = Wert darf nicht 0 sein (Division durch Null) "},
+                                     " 0 l/100km = Wert darf nicht 0 sein (Division durch Null) ",
+                                     colourRole::noResultLine},
                       ConversionCase{{"X87ZeroFuelBackwardOnlyPoints"},
                                      6,
                                      "..",
                                      "Umrechnung l/100km ─► miles/USgal"_cp850,
                                      "Gib den Spritverbrauch in l/100km ein : ",
                                      "..",
-                                     " 0 l/100km = Wert darf nicht 0 sein (Division durch Null) "}),
+                                     " 0 l/100km = Wert darf nicht 0 sein (Division durch Null) ",
+                                     colourRole::noResultLine}),
     caseName);
 
 struct ContinueCase : NamedCase {
   KeyScript key;
   PassOutcome outcome;
+  std::string typedAhead;  ///< the key the new value field begins with
 };
 
 class DialogueConversionContinue : public DialogueConversion, public ::testing::WithParamInterface<ContinueCase> {};
 
-TEST_P(DialogueConversionContinue, OnlyEscapeGoesBackToTheMenu) {
+TEST_P(DialogueConversionContinue, OnlyEscapeGoesBackAndTheValueFieldsKeysBeginTheNextValue) {
   const ContinueCase& c = GetParam();
   KeyScript script = KeyScript().type("37\r");
   for (const auto& step : c.key.steps()) {
     if (step) script.press(*step);
   }
-  EXPECT_EQ(runConversionPass(screen, play(script), state, 2), c.outcome);
+  const PassEnd end = runConversionPass(screen, play(script), state, 2);
+  EXPECT_EQ(end.outcome, c.outcome);
+  EXPECT_EQ(end.typedAhead, c.typedAhead);
   EXPECT_EQ(keys().remainingSteps(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DialogueConversionContinue,
-    ::testing::Values(ContinueCase{{"Escape"}, KeyScript().type("\x1B"), PassOutcome::BackToMenu},
-                      ContinueCase{{"Enter"}, KeyScript().type("\r"), PassOutcome::NewCalculation},
-                      ContinueCase{{"Digit"}, KeyScript().type("5"), PassOutcome::NewCalculation},
-                      ContinueCase{{"Letter"}, KeyScript().type("q"), PassOutcome::NewCalculation},
-                      ContinueCase{{"CtrlC"}, KeyScript().type("\x03"), PassOutcome::NewCalculation},
-                      ContinueCase{{"ExtendedKey"}, KeyScript().extended(72), PassOutcome::NewCalculation},
-                      ContinueCase{{"BreakKey"}, KeyScript().breakKey(), PassOutcome::NewCalculation},
-                      ContinueCase{
-                          {"DiscardedKeyThenEscape"}, KeyScript().discarded().type("\x1B"), PassOutcome::BackToMenu}),
+    ::testing::Values(
+        ContinueCase{{"Escape"}, KeyScript().type("\x1B"), PassOutcome::BackToMenu, ""},
+        ContinueCase{{"Enter"}, KeyScript().type("\r"), PassOutcome::NewCalculation, ""},
+        ContinueCase{{"Digit"}, KeyScript().type("5"), PassOutcome::NewCalculation, "5"},
+        ContinueCase{{"Zero"}, KeyScript().type("0"), PassOutcome::NewCalculation, "0"},
+        ContinueCase{{"Point"}, KeyScript().type("."), PassOutcome::NewCalculation, "."},
+        ContinueCase{{"Comma"}, KeyScript().type(","), PassOutcome::NewCalculation, ","},
+        ContinueCase{{"Minus"}, KeyScript().type("-"), PassOutcome::NewCalculation, "-"},
+        ContinueCase{{"Plus"}, KeyScript().type("+"), PassOutcome::NewCalculation, ""},
+        ContinueCase{{"Backspace"}, KeyScript().type("\b"), PassOutcome::NewCalculation, ""},
+        ContinueCase{{"Letter"}, KeyScript().type("q"), PassOutcome::NewCalculation, ""},
+        ContinueCase{{"CtrlC"}, KeyScript().type("\x03"), PassOutcome::NewCalculation, ""},
+        ContinueCase{{"ExtendedKey"}, KeyScript().extended(72), PassOutcome::NewCalculation, ""},
+        ContinueCase{{"BreakKey"}, KeyScript().breakKey(), PassOutcome::NewCalculation, ""},
+        ContinueCase{{"DiscardedKeyThenEscape"}, KeyScript().discarded().type("\x1B"), PassOutcome::BackToMenu, ""},
+        ContinueCase{{"DiscardedKeyThenDigit"}, KeyScript().discarded().type("7"), PassOutcome::NewCalculation, "7"}),
     caseName);
 
+TEST_F(DialogueConversion, KeyTypedAheadIsTheFirstKeyOfTheValueField) {
+  const PassEnd end = runConversionPass(screen, play(KeyScript().type("5\r\x1B")), state, 2, "2");
+  EXPECT_EQ(end.outcome, PassOutcome::BackToMenu);
+  ASSERT_EQ(keys().screens().size(), 3u);
+  EXPECT_TRUE(
+      showsExactly(keys().screens()[0], expectedConversion("Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                                           "Gib die Temperatur in °C ein : "_cp850, "2", std::nullopt)))
+      << "the key typed ahead is shown before the next key is taken";
+  EXPECT_TRUE(showsExactly(
+      screen, expectedConversion("Umrechnung °C ─► °F(Fahrenh)"_cp850, "Gib die Temperatur in °C ein : "_cp850, "25",
+                                 " 25 °C = 77 °F(Fahrenh) "_cp850)));
+}
+
 TEST_F(DialogueConversion, EscapeInTheValueFieldGoesBackWithoutAResult) {
-  EXPECT_EQ(runConversionPass(screen, play(KeyScript().type("12\x1B")), state, 2), PassOutcome::BackToMenu);
+  EXPECT_EQ(runConversionPass(screen, play(KeyScript().type("12\x1B")), state, 2).outcome, PassOutcome::BackToMenu);
   EXPECT_EQ(keys().remainingSteps(), 0u);
   EXPECT_TRUE(showsExactly(screen, expectedConversion("Umrechnung °C ─► °F(Fahrenh)"_cp850,
                                                       "Gib die Temperatur in °C ein : "_cp850, "12", std::nullopt)));
@@ -268,7 +298,7 @@ TEST_F(DialogueConversion, ResultLineWaitsWithTheCursorVisibleBehindTheEntry) {
 }
 
 TEST_F(DialogueConversion, X87EscapeAfterAValueWithoutResultGoesBackToTheMenu) {
-  EXPECT_EQ(runConversionPass(screen, play(KeyScript().type("\r\x1B")), state, 5), PassOutcome::BackToMenu);
+  EXPECT_EQ(runConversionPass(screen, play(KeyScript().type("\r\x1B")), state, 5).outcome, PassOutcome::BackToMenu);
   EXPECT_EQ(keys().remainingSteps(), 0u);
 }
 

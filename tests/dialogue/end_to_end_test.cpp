@@ -156,12 +156,54 @@ TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
   ASSERT_TRUE(terminal_.waitForText(continuePrompt)) << terminal_.screenText();
   const std::string message = " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) ";
   EXPECT_EQ(cellsText(19, 15, static_cast<int>(message.size())), message);
-  EXPECT_TRUE(coloured(19, 15, static_cast<int>(message.size()), colourRole::resultLine));
+  EXPECT_TRUE(coloured(19, 15, static_cast<int>(message.size()), colourRole::noResultLine));
   EXPECT_EQ(cellsText(50, 10, 63), continuePrompt);
   EXPECT_EQ(terminal_.waitForExit(std::chrono::milliseconds(200)), std::nullopt) << "the program ended";
 
   terminal_.send("x");
   ASSERT_TRUE(waitForFreshPass(fuelPrompt, 60)) << "no fresh pass:\n" << terminal_.screenText();
+  sendEscape();
+  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
+  sendEscape();
+  expectRestoredAfterExit(0);
+}
+
+TEST_F(DialogueEndToEnd, NextValueTypedAtOnceAfterAResultIsConvertedWhole) {
+  const std::string fuelPrompt = "Gib den Spritverbrauch in miles/USgal ein : [                ]";
+  const std::string resultOf30 = " 30 miles/USgal = 7.8403333 l/100km ";
+  const std::string resultOf25 = " 25 miles/USgal = 9.4084 l/100km ";
+  const std::string continuePrompt = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
+  const auto showsResult = [&](const std::string& line) {
+    return terminal_.waitUntil([&](const PtyTerminal& shown) {
+      return shown.rowText(19).find(line) != std::string::npos &&
+             shown.rowText(50).find(continuePrompt) != std::string::npos;
+    });
+  };
+  // The next value typed straight away, and typed after a letter that only asks for a new value.
+  for (const std::string nextKeys : {"25\r", "x25\r"}) {
+    SCOPED_TRACE(nextKeys);
+    terminal_.send("5\r");
+    ASSERT_TRUE(waitForFreshPass(fuelPrompt, 60)) << terminal_.screenText();
+    terminal_.send("30\r");
+    ASSERT_TRUE(showsResult(resultOf30)) << terminal_.screenText();
+    terminal_.send(nextKeys);
+    ASSERT_TRUE(showsResult(resultOf25)) << terminal_.screenText();
+    sendEscape();
+    ASSERT_TRUE(waitForMenu()) << "Esc after a result goes back to the menu:\n" << terminal_.screenText();
+  }
+  sendEscape();
+  expectRestoredAfterExit(0);
+}
+
+TEST_F(DialogueEndToEnd, AltEscInTheValueFieldIsDiscarded) {
+  const std::string emptyField = "Gib die Temperatur in °C ein : [                ]";
+  terminal_.send("2\r");
+  ASSERT_TRUE(waitForFreshPass(emptyField, 47)) << terminal_.screenText();
+  terminal_.send("\x1B\x1B");  // Alt+Esc: both bytes in one write
+  terminal_.settle();
+  EXPECT_TRUE(waitForFreshPass(emptyField, 47)) << "the value field was left:\n" << terminal_.screenText();
+  terminal_.send("37\r");
+  ASSERT_TRUE(terminal_.waitForText(" 37 °C = 98.6 °F(Fahrenh) ")) << terminal_.screenText();
   sendEscape();
   ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
   sendEscape();

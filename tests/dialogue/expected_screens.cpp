@@ -55,7 +55,7 @@ ExpectedScreen expectedMenu(const ConversionCatalogue& catalogue, std::string ch
 }
 
 ExpectedScreen expectedConversion(std::string_view heading, std::string_view prompt, std::string_view entry,
-                                  std::optional<std::string_view> resultLine) {
+                                  std::optional<std::string_view> resultLine, ColourPair lineColours) {
   ExpectedScreen expected = ExpectedScreen::frame(titleText);
   expected.put(4, 5, boxRow(U'╔'_cp850, U'═'_cp850, U'╗'_cp850), boxHeadingAndPrompt);
   for (int row = 5; row <= 7; ++row) expected.put(row, 5, boxRow(U'║'_cp850, ' ', U'║'_cp850), boxHeadingAndPrompt);
@@ -65,7 +65,7 @@ ExpectedScreen expectedConversion(std::string_view heading, std::string_view pro
   expected.put(15, 15 + static_cast<int>(prompt.size()), field(std::string(entry), 16),
                attributeOf(colourRole::valueField));
   if (resultLine) {
-    expected.put(19, 15, *resultLine, attributeOf(colourRole::resultLine));
+    expected.put(19, 15, *resultLine, attributeOf(lineColours));
     expected.put(50, 10, continuePrompt, attributeOf(colourRole::continuePrompt));
   }
   return expected;

@@ -17,8 +17,10 @@ ExpectedScreen expectedMenu(const ConversionCatalogue& catalogue, std::string ch
 
 /// The conversion screen: frame, box, the heading from row 6, column 25, the
 /// value prompt from row 15, column 15 and the field behind it holding `entry`;
-/// with a result line, that line on row 19 from column 15 and the continue prompt.
+/// with a result line, that line on row 19 from column 15 in `lineColours` and
+/// the continue prompt.
 ExpectedScreen expectedConversion(std::string_view heading, std::string_view prompt, std::string_view entry,
-                                  std::optional<std::string_view> resultLine);
+                                  std::optional<std::string_view> resultLine,
+                                  ColourPair lineColours = colourRole::resultLine);
 
 }  // namespace zelkamo::testing

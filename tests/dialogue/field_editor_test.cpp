@@ -23,6 +23,7 @@ struct FieldCase : NamedCase {
   std::string shown;   ///< the field's inside at the end, without its fill blanks
   int cursorOffset;    ///< the final cursor column minus startColumn
   LeadingMinus leadingMinus = LeadingMinus::ignored;
+  std::string typedAhead{};  ///< a key taken before the call, handled as the first key typed
 };
 
 class DialogueFieldEditor : public DialogueTest {
@@ -45,7 +46,7 @@ class DialogueFieldEditorCases : public DialogueFieldEditor, public ::testing::W
 
 TEST_P(DialogueFieldEditorCases, ReturnsShowsAndPlacesTheCursor) {
   const FieldCase& c = GetParam();
-  const std::string result = editField(screen, play(c.keys), c.width, c.leadingMinus);
+  const std::string result = editField(screen, play(c.keys), c.width, c.leadingMinus, c.typedAhead);
 
   EXPECT_EQ(result, c.result);
   std::string shown = c.shown;
@@ -103,7 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"MinusIntoAnEntryEmptiedByBackspace", 16, KeyScript().type("1\b-2\r"), "-2", "-2", 3,
                   LeadingMinus::accepted},
         FieldCase{"FullFieldKeepsTheMinusInFront", 2, KeyScript().type("-12\r"), "-2", "-2", 2, LeadingMinus::accepted},
-        FieldCase{"MinusIgnoredWhereTheFieldTakesNoSign", 2, KeyScript().type("-4\r"), "4", "4", 2}),
+        FieldCase{"MinusIgnoredWhereTheFieldTakesNoSign", 2, KeyScript().type("-4\r"), "4", "4", 2},
+        // A key typed ahead counts as the first key typed into the field.
+        FieldCase{"TypedAheadDigitBeginsTheEntry", 16, KeyScript().type("5\r"), "25", "25", 3, LeadingMinus::accepted,
+                  "2"},
+        FieldCase{"TypedAheadCommaIsAPoint", 16, KeyScript().type("5\r"), ".5", ".5", 3, LeadingMinus::accepted, ","},
+        FieldCase{"TypedAheadMinusIsTheSign", 16, KeyScript().type("40\r"), "-40", "-40", 4, LeadingMinus::accepted,
+                  "-"},
+        FieldCase{"TypedAheadDigitThenEscape", 16, KeyScript().type("\x1B"), escape, "7", 2, LeadingMinus::accepted,
+                  "7"},
+        FieldCase{"TypedAheadInAFullField", 1, KeyScript().type("8\r"), "8", "8", 1, LeadingMinus::ignored, "9"}),
     caseName);
 
 TEST_F(DialogueFieldEditor, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstKey) {

@@ -28,6 +28,7 @@ TEST(DialoguePalette, EachRoleHasItsForegroundAndBackground) {
       {"boxHeadingAndPrompt", colourRole::boxHeadingAndPrompt, 0, 7},
       {"valueField", colourRole::valueField, 15, 1},
       {"resultLine", colourRole::resultLine, 15, 2},
+      {"noResultLine", colourRole::noResultLine, 14, 4},
       {"continuePrompt", colourRole::continuePrompt, 15, 1},
   };
   for (const RoleColours& role : roles) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,12 +99,52 @@ TEST_F(DialogueFlow, X87ZeroFuelConsumptionKeepsTheDialogueGoing) {
   constexpr std::string_view fuelPrompt = "Gib den Spritverbrauch in miles/USgal ein : ";
   constexpr std::string_view noResultLine = " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) ";
   const std::vector<Checkpoint> checkpoints = {
-      {"the reason in place of a result", 3, expectedConversion(fuelHeading, fuelPrompt, "", noResultLine)},
+      {"the reason in place of a result", 3,
+       expectedConversion(fuelHeading, fuelPrompt, "", noResultLine, colourRole::noResultLine)},
       {"a fresh pass of conversion 5", 4, expectedConversion(fuelHeading, fuelPrompt, "", std::nullopt)},
       {"the menu after Esc in the value field", 5, expectedMenu(catalogue)},
   };
 
   expectWalk(walk, checkpoints);
+}
+
+TEST_F(DialogueFlow, KeyAfterAResultThatBeginsAValueIsItsFirstCharacter) {
+  constexpr std::string_view fuelHeading = "Umrechnung miles/USgal ─► l/100km"_cp850;
+  constexpr std::string_view fuelPrompt = "Gib den Spritverbrauch in miles/USgal ein : ";
+  const auto fuel = [&](std::string_view entry, std::optional<std::string_view> result) {
+    return expectedConversion(fuelHeading, fuelPrompt, entry, result);
+  };
+  const auto celsius = [&](std::string_view entry, std::optional<std::string_view> result) {
+    return expectedConversion(celsiusHeading, celsiusPrompt, entry, result);
+  };
+  struct Walk {
+    const char* name;
+    std::string keys;
+    std::vector<Checkpoint> checkpoints;
+  };
+  // Each walk ends with Esc after the last result, which goes back to the menu, and Esc there.
+  const std::vector<Walk> walks = {
+      {"menu 5, 30, then 25 typed at once",
+       "5\r30\r25\r\x1B\x1B",
+       {{"the 2 that ended the wait stands in the new field", 6, fuel("2", std::nullopt)},
+        {"the result of 25", 8, fuel("25", " 25 miles/USgal = 9.4084 l/100km ")},
+        {"the menu after Esc following the result", 9, expectedMenu(catalogue)}}},
+      {"menu 5, 30, a letter, then 25",
+       "5\r30\rx25\r\x1B\x1B",
+       {{"the letter gives an empty field", 6, fuel("", std::nullopt)},
+        {"the result of 25", 9, fuel("25", " 25 miles/USgal = 9.4084 l/100km ")}}},
+      {"a comma typed at once is the point",
+       "2\r37\r,5\r\x1B\x1B",
+       {{"the comma shows as a point", 6, celsius(".", std::nullopt)},
+        {"the result of .5", 8, celsius(".5", " .5 °C = 32.9 °F(Fahrenh) "_cp850)}}},
+      {"a minus typed at once is the sign",
+       "2\r37\r-40\r\x1B\x1B",
+       {{"the result of -40", 9, celsius("-40", "-40 °C = -40 °F(Fahrenh) "_cp850)}}},
+  };
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.name);
+    expectWalk(walk.keys, walk.checkpoints);
+  }
 }
 
 TEST_F(DialogueFlow, EndOfInputPassesThrough) {
