@@ -1,7 +1,9 @@
 #include "dialogue/conversion_screen.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "catalogue/fixed_width_text.hpp"
 #include "console/keyboard/key_texts.hpp"
@@ -64,26 +66,25 @@ void drawBox(TextScreen& screen) {
           boxRow(cp850::doubleBottomLeft, cp850::doubleHorizontal, cp850::doubleBottomRight));
 }
 
-void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t menuNumber) {
+void drawConversionScreen(TextScreen& screen, const ConversionCatalogue& catalogue, std::int16_t menuNumber) {
   drawScreenFrame(screen, false);
   useColours(screen, colourRole::boxHeadingAndPrompt);
-  const MenuConversion conversion = menuConversion(state.catalogue, menuNumber);
-  state.recordIndex = static_cast<std::int16_t>(conversion.recordIndex);
+  const MenuConversion conversion = menuConversion(catalogue, menuNumber);
   drawBox(screen);
   writeHeading(screen, conversion);
   writeValuePrompt(screen, conversion);
 }
 
-bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::string_view typedAhead) {
+std::optional<std::string> enterValue(TextScreen& screen, Keyboard& keyboard, std::string_view typedAhead) {
   useColours(screen, colourRole::valueField);
-  state.typedText = editField(screen, keyboard, valueWidth, valueSign, typedAhead);
-  return state.typedText != keyText::escape;
+  std::string typedText = editField(screen, keyboard, valueWidth, valueSign, typedAhead);
+  if (typedText == keyText::escape) return std::nullopt;
+  return typedText;
 }
 
-void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber) {
-  state.typedValue = parseNumber(state.typedText);
-  const ResultLine line = resultLine(menuConversion(state.catalogue, menuNumber), state.typedValue);
-  state.result = line.result;
+void showResult(TextScreen& screen, const ConversionCatalogue& catalogue, std::int16_t menuNumber,
+                std::string_view typedText) {
+  const ResultLine line = resultLine(menuConversion(catalogue, menuNumber), parseNumber(typedText));
 
   screen.moveCursor(resultRow, textColumn);
   useColours(screen, line.hasResult() ? colourRole::resultLine : colourRole::noResultLine);
@@ -92,19 +93,20 @@ void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber
   writeContinuePrompt(screen);
 }
 
-PassEnd waitForContinueKey(Keyboard& keyboard, ProgramState& state) {
-  state.continueKey = keyboard.waitKey();
-  if (state.continueKey == keyText::escape) return {PassOutcome::BackToMenu, {}};
-  if (startsEntry(state.continueKey, valueSign)) return {PassOutcome::NewCalculation, state.continueKey};
+PassEnd waitForContinueKey(Keyboard& keyboard) {
+  std::string key = keyboard.waitKey();
+  if (key == keyText::escape) return {PassOutcome::BackToMenu, {}};
+  if (startsEntry(key, valueSign)) return {PassOutcome::NewCalculation, std::move(key)};
   return {PassOutcome::NewCalculation, {}};
 }
 
-PassEnd runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::int16_t menuNumber,
+PassEnd runConversionPass(TextScreen& screen, Keyboard& keyboard, const ProgramState& state, std::int16_t menuNumber,
                           std::string_view typedAhead) {
-  drawConversionScreen(screen, state, menuNumber);
-  if (!enterValue(screen, keyboard, state, typedAhead)) return {PassOutcome::BackToMenu, {}};
-  showResult(screen, state, menuNumber);
-  return waitForContinueKey(keyboard, state);
+  drawConversionScreen(screen, state.catalogue, menuNumber);
+  const std::optional<std::string> typedText = enterValue(screen, keyboard, typedAhead);
+  if (!typedText) return {PassOutcome::BackToMenu, {}};
+  showResult(screen, state.catalogue, menuNumber, *typedText);
+  return waitForContinueKey(keyboard);
 }
 
 }  // namespace zelkamo

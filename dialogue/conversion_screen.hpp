@@ -3,9 +3,11 @@
 // value prompt to the key that decides what comes next.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "catalogue/conversion_catalogue.hpp"
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
 #include "dialogue/program_state.hpp"
@@ -25,28 +27,29 @@ struct PassEnd {
 /// Draws the double-line box of rows 4 to 8, columns 5 to 76, in the current colours.
 void drawBox(TextScreen& screen);
 
-/// Draws the frame, the box, the heading and the value prompt for the menu
-/// number, and keeps its record in the state.
-void drawConversionScreen(TextScreen& screen, ProgramState& state, std::int16_t menuNumber);
+/// Draws the frame, the box, the heading and the value prompt for the menu number.
+void drawConversionScreen(TextScreen& screen, const ConversionCatalogue& catalogue, std::int16_t menuNumber);
 
 /// Takes the value in the 16-character field behind the prompt, `typedAhead`
-/// (a key already taken) being its first key; false when the user pressed Esc.
-bool enterValue(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::string_view typedAhead = {});
+/// (a key already taken) being its first key: the typed text, or nullopt when
+/// the user pressed Esc.
+std::optional<std::string> enterValue(TextScreen& screen, Keyboard& keyboard, std::string_view typedAhead = {});
 
-/// Converts the typed value and writes the result line and the continue prompt.
+/// Converts the typed text and writes the result line and the continue prompt.
 /// A value without a result (0 in the fuel consumption) gets the reason in
 /// place of the result and its unit.
-void showResult(TextScreen& screen, ProgramState& state, std::int16_t menuNumber);
+void showResult(TextScreen& screen, const ConversionCatalogue& catalogue, std::int16_t menuNumber,
+                std::string_view typedText);
 
 /// Waits for the key after a result: Esc goes back to the menu, any other key
 /// asks for a new value; a key that the value field takes as its first
 /// character (the user typing the next value at once) comes along with it.
-PassEnd waitForContinueKey(Keyboard& keyboard, ProgramState& state);
+PassEnd waitForContinueKey(Keyboard& keyboard);
 
 /// One whole pass: screen, value, result and the key after it; BackToMenu at
 /// once when the value field is left with Esc. `typedAhead` is the key that
 /// began this pass, if it is the value's first character.
-PassEnd runConversionPass(TextScreen& screen, Keyboard& keyboard, ProgramState& state, std::int16_t menuNumber,
+PassEnd runConversionPass(TextScreen& screen, Keyboard& keyboard, const ProgramState& state, std::int16_t menuNumber,
                           std::string_view typedAhead = {});
 
 }  // namespace zelkamo

@@ -36,29 +36,30 @@ constexpr std::int16_t barOffset = 4;
 constexpr std::int16_t firstUnitOffset = 5;
 constexpr std::int16_t arrowOffset = 16;
 
-/// The quantity name, once per group of equal names, with dots up to the rule in column 17.
-void writeQuantityName(TextScreen& screen, ProgramState& state, const std::string& quantity) {
-  if (quantity == state.lastQuantity) return;
-  state.lastQuantity = quantity;
+/// The quantity name, once per group of equal names (`lastQuantity` is the one
+/// written last), with dots up to the rule in column 17.
+void writeQuantityName(TextScreen& screen, std::string& lastQuantity, const std::string& quantity) {
+  if (quantity == lastQuantity) return;
+  lastQuantity = quantity;
   writeAt(screen, std::nullopt, nameColumn, withoutTrailingBlanks(quantity));
   const int dots = leftRuleColumn - screen.cursorColumn();
   if (dots > 0) screen.writeText(std::string(static_cast<std::size_t>(dots), '.'));
 }
 
 /// One half of a row: the menu number, a bar, and the two padded units with the arrow between.
-void writeConversion(TextScreen& screen, const ProgramState& state, std::int16_t numberColumn, std::int16_t menuNumber,
-                     const std::string& from, const std::string& to) {
+void writeConversion(TextScreen& screen, std::int16_t numberColumn, std::int16_t menuNumber, const std::string& from,
+                     const std::string& to) {
   const auto column = [numberColumn](std::int16_t offset) { return static_cast<std::int16_t>(numberColumn + offset); };
   screen.moveCursor(std::nullopt, numberColumn);
   writeFormattedInteger(screen, "(##)", menuNumber);
   writeAt(screen, std::nullopt, column(barOffset), std::string(1, cp850::singleVertical));
   writeAt(screen, std::nullopt, column(firstUnitOffset), from);
-  writeAt(screen, std::nullopt, column(arrowOffset), state.arrowText);
+  writeAt(screen, std::nullopt, column(arrowOffset), cp850::arrow);
   screen.writeText(to);
 }
 
-void drawMenuRow(TextScreen& screen, ProgramState& state, std::int16_t recordIndex) {
-  const ConversionRecord& record = state.catalogue.record(recordIndex);
+void drawMenuRow(TextScreen& screen, const ConversionRecord& record, std::int16_t recordIndex,
+                 std::string& lastQuantity) {
   const std::string rule(1, cp850::doubleVertical);
   const auto forwardNumber = static_cast<std::int16_t>(2 * recordIndex - 1);
   const auto backwardNumber = static_cast<std::int16_t>(2 * recordIndex);
@@ -66,16 +67,16 @@ void drawMenuRow(TextScreen& screen, ProgramState& state, std::int16_t recordInd
   screen.setColours(colourRole::rulesAndGroupNames.foreground);
   screen.moveCursor(static_cast<std::int16_t>(recordIndex + firstMenuRow - 1));
   writeAt(screen, std::nullopt, leftRuleColumn, rule);
-  writeQuantityName(screen, state, record.quantity);
+  writeQuantityName(screen, lastQuantity, record.quantity);
 
   screen.setColours(colourRole::forwardEntry.foreground);
-  writeConversion(screen, state, forwardNumberColumn, forwardNumber, record.unitFrom, record.unitTo);
+  writeConversion(screen, forwardNumberColumn, forwardNumber, record.unitFrom, record.unitTo);
   screen.moveCursor(std::nullopt, middleRuleColumn);
   screen.setColours(colourRole::rulesAndGroupNames.foreground);
   screen.writeText(rule);
 
   screen.setColours(colourRole::backwardEntry.foreground);
-  writeConversion(screen, state, backwardNumberColumn, backwardNumber, record.unitTo, record.unitFrom);
+  writeConversion(screen, backwardNumberColumn, backwardNumber, record.unitTo, record.unitFrom);
 }
 
 void drawPromptLine(TextScreen& screen, std::int16_t recordCount) {
@@ -88,14 +89,13 @@ void drawPromptLine(TextScreen& screen, std::int16_t recordCount) {
 
 }  // namespace
 
-void drawMenuScreen(TextScreen& screen, ProgramState& state) {
+void drawMenuScreen(TextScreen& screen, const ProgramState& state) {
   drawScreenFrame(screen, true);
-  state.arrowText = cp850::arrow;
   screen.moveCursor(firstMenuRow);
   screen.setColours(std::nullopt, colourRole::menuBackground);
-  state.lastQuantity.clear();
+  std::string lastQuantity;
   for (std::int16_t recordIndex = 1; recordIndex <= state.recordCount; ++recordIndex) {
-    drawMenuRow(screen, state, recordIndex);
+    drawMenuRow(screen, state.catalogue.record(recordIndex), recordIndex, lastQuantity);
   }
   drawPromptLine(screen, state.recordCount);
 }
@@ -111,7 +111,7 @@ std::optional<std::int16_t> takeMenuChoice(TextScreen& screen, Keyboard& keyboar
   }
 }
 
-std::optional<std::int16_t> runMenu(TextScreen& screen, Keyboard& keyboard, ProgramState& state) {
+std::optional<std::int16_t> runMenu(TextScreen& screen, Keyboard& keyboard, const ProgramState& state) {
   drawMenuScreen(screen, state);
   return takeMenuChoice(screen, keyboard, state.recordCount);
 }

@@ -13,7 +13,7 @@ namespace zelkamo {
 
 /// Sets the screen to 80 by 50 and draws the frame, one row per record with its
 /// forward conversion left and its backward one right, and the prompt line.
-void drawMenuScreen(TextScreen& screen, ProgramState& state);
+void drawMenuScreen(TextScreen& screen, const ProgramState& state);
 
 /// Asks for a menu number in the two-character field of row 50 until one between
 /// 1 and twice the record count is typed; refused entries are asked for again
@@ -21,6 +21,6 @@ void drawMenuScreen(TextScreen& screen, ProgramState& state);
 std::optional<std::int16_t> takeMenuChoice(TextScreen& screen, Keyboard& keyboard, std::int16_t recordCount);
 
 /// One visit to the menu: draws it and takes the choice; nullopt for Esc.
-std::optional<std::int16_t> runMenu(TextScreen& screen, Keyboard& keyboard, ProgramState& state);
+std::optional<std::int16_t> runMenu(TextScreen& screen, Keyboard& keyboard, const ProgramState& state);
 
 }  // namespace zelkamo

@@ -44,7 +44,6 @@ TEST_P(DialogueConversionCases, ShowsTheConversionAndItsResult) {
   const ExpectedScreen expected = expectedConversion(c.heading, c.prompt, c.entry, c.result, c.resultColours);
   EXPECT_TRUE(showsExactly(keys().screens().back(), expected)) << "while waiting for the key after the result";
   EXPECT_TRUE(showsExactly(screen, expected)) << "after the key";
-  EXPECT_EQ(state.recordIndex, (c.menuNumber + 1) / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,8 +15,6 @@
 namespace zelkamo::testing {
 namespace {
 
-const std::string arrow("─► "_cp850);
-
 class DialogueMenu : public DialogueTest {
  protected:
   void SetUp() override { loadCatalogueInto(state); }
@@ -64,17 +62,13 @@ TEST_F(DialogueMenu, NamesStandOnlyOnTheFirstRowOfEachGroup) {
   }
 }
 
-TEST_F(DialogueMenu, DrawsEverythingAnewWhateverTheStateHeld) {
-  state.arrowText = "xyz";
-  state.lastQuantity = state.catalogue.record(1).quantity;
+TEST_F(DialogueMenu, DrawsEverythingAnewWhateverTheScreenHeld) {
   screen.setColours(3, 5);
   screen.writeText("left over");
 
   runMenu(screen, play(KeyScript().type("\x1B")), state);
 
   EXPECT_TRUE(showsExactly(screen, expectedMenu(state.catalogue)));
-  EXPECT_EQ(state.arrowText, arrow);
-  EXPECT_EQ(state.lastQuantity, state.catalogue.record(48).quantity);
 }
 
 struct ChoiceCase : NamedCase {
