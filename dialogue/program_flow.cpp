@@ -8,13 +8,12 @@
 
 namespace zelkamo {
 
-// The flow's states and where they are carried out:
-//   Loading                    loadCatalogueInto
-//   Menu, ChoicePrompt         runMenu (drawn from scratch on every entry)
-//   Conversion, ValueEntry,
-//   Result, ContinueWait       runConversionPass (one pass per calculation)
-//   Ending                     the final clearScreen
-// Nothing is caught here: a run-time error ends the dialogue through its report.
+// The catalogue is loaded once. Each visit to the menu draws it from scratch
+// and gives a menu number, or nothing for Esc, which ends the dialogue. Passes
+// of the conversion screen follow with that number, each drawn from scratch,
+// until one ends with Esc; the key that ends a pass and begins a value goes on
+// into the next pass. Nothing is caught here: a run-time error ends the
+// dialogue through its report.
 void runDialogue(TextScreen& screen, Keyboard& keyboard) {
   ProgramState state;
   loadCatalogueInto(state);
