@@ -5,7 +5,6 @@
 
 #include "catalogue/catalogue_text.hpp"
 #include "catalogue/fixed_width_text.hpp"
-#include "runtime/numbers/extended.hpp"
 #include "runtime/numbers/parse_number.hpp"
 
 namespace zelkamo {
@@ -48,7 +47,7 @@ ConversionCatalogue loadCatalogue() { return loadCatalogue(catalogueText); }
 
 ConversionCatalogue loadCatalogue(std::span<const std::string_view> items) {
   ItemReader reader(items);
-  const std::int16_t count = roundToInteger16(Extended::fromDouble(parseNumber(reader.next())));
+  const std::int16_t count = parseRoundedInteger16(reader.next());
   std::vector<ConversionRecord> records;
   for (int i = 1; i <= count; ++i) {
     ConversionRecord record;

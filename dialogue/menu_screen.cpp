@@ -11,7 +11,6 @@
 #include "dialogue/write_at.hpp"
 #include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850_literal.hpp"
-#include "runtime/numbers/extended.hpp"
 #include "runtime/numbers/parse_number.hpp"
 
 namespace zelkamo {
@@ -106,7 +105,7 @@ std::optional<std::int16_t> takeMenuChoice(TextScreen& screen, Keyboard& keyboar
     screen.moveCursor(std::nullopt, fieldColumn);
     const std::string choiceText = editField(screen, keyboard, choiceWidth, LeadingMinus::ignored);
     if (choiceText == keyText::escape) return std::nullopt;
-    const std::int16_t choice = roundToInteger16(Extended::fromDouble(parseNumber(choiceText)));
+    const std::int16_t choice = parseRoundedInteger16(choiceText);
     if (choice >= 1 && choice <= 2 * recordCount) return choice;
   }
 }

@@ -130,4 +130,8 @@ double parseNumber(std::string_view text) {
   return (negative && result != 0.0) ? -result : result;
 }
 
+std::int16_t parseRoundedInteger16(std::string_view text) {
+  return roundToInteger16(Extended::fromDouble(parseNumber(text)));
+}
+
 }  // namespace zelkamo

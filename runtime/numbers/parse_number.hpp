@@ -3,6 +3,7 @@
 // double, scaled by the power-of-ten table in extended precision and then
 // rounded to a double. Deliberately not a correctly rounded conversion.
 
+#include <cstdint>
 #include <string_view>
 
 #include "runtime/numbers/extended.hpp"
@@ -26,5 +27,11 @@ inline constexpr Extended parseOverflowLimit = scaledInteger(0xFFFFFFFFFFFFFC00U
 /// A text that begins with "&" after its leading blanks reads as 0, whatever
 /// follows; no text of this program begins so.
 double parseNumber(std::string_view text);
+
+/// The leading number of the text (parseNumber) rounded to a 16-bit integer,
+/// ties to even (roundToInteger16): how a menu choice and the catalogue's
+/// record count are read. Outside −32768..32767 it is an `invalidOperation`
+/// fault (error 6).
+std::int16_t parseRoundedInteger16(std::string_view text);
 
 }  // namespace zelkamo

@@ -157,16 +157,19 @@ TEST(ParseNumberTest, AtMost255CharactersAreExamined) {
   EXPECT_EQ(parseNumber(" 1" + std::string(254, ' ') + "2"), 1.0);
 }
 
-TEST(ParseNumberTest, MenuChoices) {
+TEST(ParseNumberTest, MenuChoicesRoundedToIntegers) {
   struct Row {
     const char* text;
     int choice;
   };
-  const Row rows[] = {{"1.", 1}, {".9", 1}, {".5", 0}, {"2.", 2}, {"99", 99}, {"1.5", 2}, {"2.5", 2}, {"", 0}};
+  const Row rows[] = {{"1.", 1},  {".9", 1}, {".5", 0},    {"2.", 2},  {"99", 99},         {"1.5", 2},
+                      {"2.5", 2}, {"", 0},   {"-2.5", -2}, {"48", 48}, {"32767.4", 32767}, {"-32768", -32768}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(roundToInteger16(Extended::fromDouble(parseNumber(row.text))), row.choice);
+    EXPECT_EQ(parseRoundedInteger16(row.text), row.choice);
   }
+  expectFault([] { (void)parseRoundedInteger16("32767.5"); }, ArithmeticFaultKind::invalidOperation, 6,
+              FailingOperation::roundToInteger);
 }
 
 TEST(ParseNumberTest, OverflowFromHalfAUnitAboveTheLargestDouble) {
