@@ -34,7 +34,10 @@ class Keyboard {
  public:
   explicit Keyboard(KeySource& source) : source_(source) {}
 
-  /// The next key text, or the empty text at once when no key is waiting.
+  /// The next key text, or the empty text at once when no key is waiting. The
+  /// dialogue only waits (waitPolledKey); this poll is the seam by which the
+  /// terminal tests' demo program shows its screen without waiting for a key,
+  /// and the rule that waitPolledKey's texts follow.
   std::string pollKey();
   /// Waits for a key that is not discarded; an extended key and the break key give character 0.
   std::string waitKey();
