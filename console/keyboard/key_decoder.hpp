@@ -29,7 +29,9 @@ class KeyDecoder {
   std::optional<Clock::time_point> deadline() const;
 
  private:
-  /// The longest sequence kept; the bytes of a longer one are read but not kept.
+  /// The most bytes kept of a sequence that has not ended; with its final byte
+  /// a sequence of up to one more is read as its key. The bytes of a longer
+  /// one are read to its end but not kept, and it is discarded.
   static constexpr std::size_t longestSequence = 32;
 
   void take(std::uint8_t byte, std::vector<Key>& keys);

@@ -206,6 +206,23 @@ TEST(KeyboardDecoderSequences, KeysThePcDoesNotHaveAreOneDiscardedKeyEach) {
   });
 }
 
+/// Ctrl+Left as "Esc [ 0…0 1 ; 5 D", with leading zeros up to `length` bytes.
+std::string paddedCtrlLeft(std::size_t length) {
+  const std::string_view tail = "1;5D";
+  return "\x1b[" + std::string(length - 2 - tail.size(), '0') + std::string(tail);
+}
+
+TEST(KeyboardDecoderSequences, TheLongestSequenceTakenAndOneByteLonger) {
+  // The decoder keeps 32 bytes of a sequence that has not ended; the final
+  // byte makes the longest one it reads 33 bytes. From 34 bytes on it is a
+  // runaway: swallowed whole, discarded, and the next key stands by itself.
+  expectDecoded({
+      {"33 bytes", paddedCtrlLeft(33), extended(115)},
+      {"34 bytes", paddedCtrlLeft(34), discarded},
+      {"34 bytes, then a digit", paddedCtrlLeft(34) + "7", {Key::discarded(), Key::ordinary('7')}},
+  });
+}
+
 TEST(KeyboardDecoderSequences, KittyKeyboardProtocol) {
   expectDecoded({
       {"Pause is the break key", "\x1b[57362u", {Key::breakKey()}},
