@@ -2,7 +2,6 @@
 // the first frame, one conversion, a new pass, the way out, and a fuel
 // consumption of 0, which has no result and leaves the program running.
 #include <gtest/gtest.h>
-#include <termios.h>
 
 #include <chrono>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "dialogue/palette.hpp"
 #include "tests/harness/pty_terminal.hpp"
+#include "tests/harness/terminal_given_back.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -96,11 +96,7 @@ class DialogueEndToEnd : public ::testing::Test {
 
   void expectRestoredAfterExit(int exitCode) {
     EXPECT_EQ(terminal_.waitForExit(), exitCode);
-    const termios modes = terminal_.modes();
-    EXPECT_NE(modes.c_lflag & ECHO, 0u);
-    EXPECT_NE(modes.c_lflag & ICANON, 0u);
-    EXPECT_FALSE(terminal_.alternateScreen());
-    EXPECT_TRUE(terminal_.cursorVisible());
+    EXPECT_TRUE(restoredTerminal(terminal_));
   }
 
   PtyTerminal terminal_;

@@ -1,7 +1,7 @@
 #pragma once
 // The real zelkamo program in a pseudo-terminal: starting it, typing the keys
-// that lead to each place where it waits, and checking that it gave the
-// terminal back as it found it.
+// that lead to each place where it waits, and leaving it; with the harness's
+// check that it gave the terminal back as it found it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/harness/pty_terminal.hpp"
+#include "tests/harness/terminal_given_back.hpp"
 
 namespace zelkamo::testing {
 
@@ -51,13 +52,6 @@ void sendEscape(PtyTerminal& terminal);
 /// Types lone Escs until the program ends, at most three (one ends it at the
 /// menu, two inside a conversion); its exit code, or nullopt while it still runs.
 std::optional<int> leaveWithEscape(PtyTerminal& terminal);
-
-/// Whether the terminal's modes are as the program found them: echo, line
-/// editing, signal keys, flow control and CR to NL on.
-::testing::AssertionResult restoredModes(const PtyTerminal& terminal);
-/// Whether the terminal is as the program found it: its modes, the normal
-/// screen, the cursor shown.
-::testing::AssertionResult restoredTerminal(const PtyTerminal& terminal);
 
 /// The texts of the cells of rows 1 to `rows`, columns 1 to `columns`, one row per entry.
 std::vector<std::string> gridRows(const PtyTerminal& terminal, int columns, int rows);

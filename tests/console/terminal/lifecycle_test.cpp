@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/console/terminal/demo_terminal.hpp"
+#include "tests/harness/terminal_given_back.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/temporary_file.hpp"
 
@@ -21,17 +22,6 @@ using namespace std::chrono_literals;
 
 const std::string divisionReport = "Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004";
 const std::string keyPrompt = "Beliebige Taste zum Fortsetzen drücken";
-
-void expectRestored(const PtyTerminal& terminal) {
-  const termios modes = terminal.modes();
-  EXPECT_NE(modes.c_lflag & ECHO, 0U) << "echo";
-  EXPECT_NE(modes.c_lflag & ICANON, 0U) << "line editing";
-  EXPECT_NE(modes.c_lflag & ISIG, 0U) << "signal keys";
-  EXPECT_NE(modes.c_iflag & IXON, 0U) << "flow control";
-  EXPECT_NE(modes.c_iflag & ICRNL, 0U) << "CR to NL";
-  EXPECT_FALSE(terminal.alternateScreen());
-  EXPECT_TRUE(terminal.cursorVisible());
-}
 
 void expectShown(PtyTerminal& terminal, const std::string& text) {
   ASSERT_TRUE(terminal.waitForText(text)) << "never shown: " << text << "\n" << terminal.screenText();
@@ -65,7 +55,7 @@ TEST_P(TerminalRestored, AsItWasFound) {
   }
   EXPECT_EQ(terminal.waitForExit(), way.exitCode);
   EXPECT_NE(terminal.output().find(way.shownFirst), std::string::npos) << "the program never drew its screen";
-  expectRestored(terminal);
+  EXPECT_TRUE(restoredTerminal(terminal));
 }
 
 std::function<void(PtyTerminal&)> sendSignal(int signalNumber) {
@@ -107,7 +97,7 @@ TEST(RuntimeErrorReport, ReportsMemoryExhaustionAsErrorSeven) {
   EXPECT_EQ(terminal.rowText(11).substr(0, report.size()), report);
   answerKeyPrompt(terminal);
   EXPECT_EQ(terminal.waitForExit(), 1);
-  expectRestored(terminal);
+  EXPECT_TRUE(restoredTerminal(terminal));
 }
 
 TEST(RuntimeErrorReport, ThrowsAwayKeysTypedBeforeThePrompt) {
@@ -127,7 +117,7 @@ TEST(RuntimeErrorReport, GoesToRedirectedOutputWithoutAKeyPrompt) {
   EXPECT_EQ(terminal.waitForExit(), 1);
   EXPECT_EQ(output.content(), divisionReport + "\n");
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos);
-  expectRestored(terminal);
+  EXPECT_TRUE(restoredTerminal(terminal));
 }
 
 TEST(RuntimeErrorReport, FollowsTheRestoreWhenTheInputIsRedirected) {
@@ -136,7 +126,7 @@ TEST(RuntimeErrorReport, FollowsTheRestoreWhenTheInputIsRedirected) {
   options.standardInput = input.path();
   PtyTerminal terminal = startDemo({"error", "11"}, options);
   EXPECT_EQ(terminal.waitForExit(), 1);
-  expectRestored(terminal);
+  EXPECT_TRUE(restoredTerminal(terminal));
   // Without a key to answer a prompt the report would vanish with the program's screen.
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos);
@@ -158,7 +148,7 @@ TEST_P(ReportToAnOutputThatTakesNothing, EndsWithoutAKeyPromptAndLeavesTheReport
   PtyTerminal terminal = startDemoWithOutput(GetParam(), {"error", "11"});
   EXPECT_EQ(terminal.waitForExit(3s), 1) << "no key is typed: " << terminal.screenText();
   EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
-  expectRestored(terminal);
+  EXPECT_TRUE(restoredTerminal(terminal));
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
 }
 
@@ -187,7 +177,7 @@ TEST_P(ReportNotShownWhole, StandsOnTheTerminalOnceItIsBack) {
   }
   terminal.send("x");
   EXPECT_EQ(terminal.waitForExit(3s), 1) << terminal.screenText();
-  expectRestored(terminal);
+  EXPECT_TRUE(restoredTerminal(terminal));
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
 }
 
@@ -203,7 +193,7 @@ TEST(RedirectedInput, EndsTheProgramAtItsEnd) {
   options.standardInput = input.path();
   PtyTerminal terminal = startDemo({"keys"}, options);
   EXPECT_EQ(terminal.waitForExit(), 0);
-  expectRestored(terminal);
+  EXPECT_TRUE(restoredTerminal(terminal));
 }
 
 TEST(HangUp, EndsTheProgram) {
@@ -248,7 +238,7 @@ TEST_P(UnusableTerminals, ReportThePlatformFailureAndLeaveTheTerminalAlone) {
   EXPECT_NE(terminal.output().find("Fehler während der Laufzeitinitialisierung"), std::string::npos)
       << terminal.output();
   EXPECT_EQ(terminal.output().find('\x1b'), std::string::npos) << "nothing may be sent to the terminal";
-  expectRestored(terminal);
+  EXPECT_TRUE(restoredTerminal(terminal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, UnusableTerminals,
@@ -279,7 +269,7 @@ TEST(WindowSizeRequest, WaitsWithANoticeUntilTheWindowIsLargeEnough) {
   expectShown(terminal, "Warte");
   terminal.send("x");
   EXPECT_EQ(terminal.waitForExit(), 0);
-  expectRestored(terminal);
+  EXPECT_TRUE(restoredTerminal(terminal));
 }
 
 }  // namespace
