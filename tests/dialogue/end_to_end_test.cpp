@@ -193,12 +193,17 @@ TEST_F(DialogueEndToEnd, NextValueTypedAtOnceAfterAResultIsConvertedWhole) {
 
 TEST_F(DialogueEndToEnd, AltEscInTheValueFieldIsDiscarded) {
   const std::string emptyField = "Gib die Temperatur in °C ein : [                ]";
+  const std::string fieldWith37 = "Gib die Temperatur in °C ein : [37              ]";
   terminal_.send("2\r");
   ASSERT_TRUE(waitForFreshPass(emptyField, 47)) << terminal_.screenText();
+  terminal_.send("37");
+  ASSERT_TRUE(terminal_.waitForText(fieldWith37)) << terminal_.screenText();
   terminal_.send("\x1B\x1B");  // Alt+Esc: both bytes in one write
   terminal_.settle();
-  EXPECT_TRUE(waitForFreshPass(emptyField, 47)) << "the value field was left:\n" << terminal_.screenText();
-  terminal_.send("37\r");
+  EXPECT_EQ(terminal_.rowText(15).find(fieldWith37), 14u) << "the value field changed:\n" << terminal_.screenText();
+  EXPECT_EQ(terminal_.cursorRow(), 15);
+  EXPECT_EQ(terminal_.cursorColumn(), 49);
+  terminal_.send("\r");
   ASSERT_TRUE(terminal_.waitForText(" 37 °C = 98.6 °F(Fahrenh) ")) << terminal_.screenText();
   sendEscape();
   ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
