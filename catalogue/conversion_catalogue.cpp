@@ -5,8 +5,8 @@
 
 #include "catalogue/catalogue_text.hpp"
 #include "catalogue/fixed_width_text.hpp"
-#include "runtime/numbers/extended.hpp"
-#include "runtime/numbers/parse_number.hpp"
+#include "runtime/extended/extended.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
 

@@ -1,6 +1,6 @@
 #include "conversion/convert_value.hpp"
 
-#include "runtime/numbers/extended.hpp"
+#include "runtime/extended/extended.hpp"
 
 namespace zelkamo {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "conversion/decimal_exponent.hpp"
-#include "runtime/numbers/decimal_writing.hpp"
-#include "runtime/numbers/exact_power_of_ten.hpp"
-#include "runtime/numbers/extended.hpp"
+#include "runtime/extended/extended.hpp"
+#include "runtime/number_texts/decimal_writing.hpp"
+#include "runtime/number_texts/power_of_ten.hpp"
 
 namespace zelkamo {
 

@@ -9,7 +9,7 @@
 #include "catalogue/conversion_catalogue.hpp"
 #include "conversion/convert_value.hpp"
 #include "conversion/format_significant.hpp"
-#include "runtime/numbers/parse_number.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 #include "tests/support/fault_expectation.hpp"
 
 namespace zelkamo {

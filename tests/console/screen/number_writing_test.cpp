@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/screen/number_writing.hpp"
-#include "runtime/numbers/number_text.hpp"
+#include "runtime/number_texts/number_text.hpp"
 
 namespace zelkamo {
 namespace {
