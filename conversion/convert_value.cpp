@@ -47,8 +47,4 @@ double convertValue(const ConversionRule& rule, double x) {
   return convertExtended(rule, Extended::fromDouble(x)).toDouble();
 }
 
-double convertValue(const ConversionRecord& record, Direction direction, double x) {
-  return convertValue(conversionRule(record, direction), x);
-}
-
 }  // namespace zelkamo

@@ -4,8 +4,6 @@
 
 namespace zelkamo {
 
-void printNumberText(TextScreen& screen, double value) { screen.writeText(numberText(value)); }
-
 void writeFormattedInteger(TextScreen& screen, std::string_view format, std::int16_t value) {
   // Character by character, so that no row-fit test applies to the field as a whole.
   const std::string text = formattedIntegerText(format, value);

@@ -70,8 +70,6 @@ NumberText numberText(double value) {
   return text;
 }
 
-std::string integerText(std::int32_t value) { return (value < 0 ? "-" : " ") + magnitudeDigits(value); }
-
 std::string formattedIntegerText(std::string_view format, std::int16_t value) {
   const std::size_t fieldStart = format.find('#');
   if (fieldStart == std::string_view::npos) {

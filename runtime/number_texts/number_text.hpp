@@ -1,7 +1,6 @@
 #pragma once
-// The standard text forms of numbers: `numberText`, `integerText`
-// and the characters of `writeFormattedInteger`. Pure functions; the screen
-// layer writes their results.
+// The standard text forms of numbers: `numberText` and the characters of
+// `writeFormattedInteger`. Pure functions; the screen layer writes their results.
 
 #include <cstdint>
 #include <string>
@@ -21,9 +20,6 @@ using NumberText = FixedText<longestNumberText>;
 /// Sign place ("-" or a blank, a blank for −0 too), the body of up to 16
 /// significant digits in fixed or "D" exponent layout, and one blank.
 NumberText numberText(double value);
-
-/// Sign place ("-" or a blank) and the decimal digits of the magnitude.
-std::string integerText(std::int32_t value);
 
 /// Exactly the characters that `writeFormattedInteger` writes for the format
 /// (literals, the "#" field, literals), e.g. "( 1)", "(%100)", "96)".

@@ -39,23 +39,10 @@ inline Extended exactPowerOfTen(int exponent) {
   return exactPowerOfTenValues[static_cast<std::size_t>(exponent - lowestPowerOfTen)];
 }
 
-/// The exponents of the 38 table entries 10^±j for j = 1..7 (octal digit 0),
-/// 8, 16, ..., 56 (digit 1) and 64, 128, ..., 320 (digit 2): first the positive
-/// powers, then the negative ones, each in that order.
-inline constexpr std::array<int, 38> powerOfTenTableExponents = {
-    1,  2,  3,  4,  5,  6,  7,  8,  16,  24,  32,  40,  48,  56,  64,  128,  192,  256,  320,
-    -1, -2, -3, -4, -5, -6, -7, -8, -16, -24, -32, -40, -48, -56, -64, -128, -192, -256, -320,
-};
-
-/// The table entry 10^exponent: the exact power rounded to nearest (ties to
-/// even) to 64 bits; the positive entries up to 10^24 are exact. An exponent
-/// that is not in the table is a programming error (std::invalid_argument).
-Extended powerOfTen(int exponent);
-
 /// v · 10^s: for the octal digits c0, c1, c2 of |s| (lowest first), each non-zero
-/// digit multiplies by the entry 10^(±ci·8^i), rounding each product to the
-/// extended format. s = 0 returns v. Callers keep |s| ≤ 346; beyond 383 (octal
-/// 577) the table has no entries (std::invalid_argument).
+/// digit multiplies by 10^(±ci·8^i), rounding each product to the extended
+/// format. s = 0 returns v. Callers keep |s| ≤ 346; beyond 383 (octal 577) it
+/// is a programming error (std::invalid_argument).
 Extended scaleByPowerOfTen(Extended v, int s);
 
 }  // namespace zelkamo

@@ -22,6 +22,11 @@ const ConversionCatalogue& catalogue() {
   return loaded;
 }
 
+/// y from x by the record's rule in the direction, as a menu entry computes it.
+double convert(const ConversionRecord& record, Direction direction, double x) {
+  return convertValue(conversionRule(record, direction), x);
+}
+
 TEST(ConvertValueTest, X87KnownValuesShownWithEightDigits) {
   struct Row {
     int record;
@@ -41,7 +46,7 @@ TEST(ConvertValueTest, X87KnownValuesShownWithEightDigits) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.record) + " " + row.typed);
-    const double y = convertValue(catalogue().record(row.record), row.direction, parseNumber(row.typed));
+    const double y = convert(catalogue().record(row.record), row.direction, parseNumber(row.typed));
     EXPECT_EQ(formatSignificant(y, 8), row.shown);
   }
 }
@@ -63,45 +68,45 @@ TEST(ConvertValueTest, X87ExactResults) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.record) + " " + std::to_string(row.x));
-    EXPECT_EQ(convertValue(catalogue().record(row.record), row.direction, row.x), row.y);
+    EXPECT_EQ(convert(catalogue().record(row.record), row.direction, row.x), row.y);
   }
 }
 
 TEST(ConvertValueTest, X87FormulasRunInExtendedPrecisionAndRoundOnce) {
   // °C to °F of 13: 13 × 1.8 + 32 in extended is 55.4; in double arithmetic
   // the product would be rounded first and give 55.400000000000006.
-  EXPECT_EQ(convertValue(catalogue().record(1), Direction::Backward, 13.0), 55.4);
-  EXPECT_EQ(convertValue(catalogue().record(1), Direction::Backward, 21.0), 69.8);
+  EXPECT_EQ(convert(catalogue().record(1), Direction::Backward, 13.0), 55.4);
+  EXPECT_EQ(convert(catalogue().record(1), Direction::Backward, 21.0), 69.8);
   EXPECT_NE(13.0 * 1.8 + 32.0, 55.4);  // what double arithmetic gives
 }
 
 TEST(ConvertValueTest, X87BackwardFactorRuleMultipliesByTheReciprocal) {
   // (1 ÷ factor) × x is not x ÷ factor: US gallons, litres 471.
   const ConversionRecord& gallons = catalogue().record(18);
-  EXPECT_EQ(convertValue(gallons, Direction::Backward, 471.0), 124.42777423412525);
-  EXPECT_NE(convertValue(gallons, Direction::Backward, 471.0), 471.0 / gallons.factor);
+  EXPECT_EQ(convert(gallons, Direction::Backward, 471.0), 124.42777423412525);
+  EXPECT_NE(convert(gallons, Direction::Backward, 471.0), 471.0 / gallons.factor);
   const ConversionRecord& squareInches = catalogue().record(12);
-  EXPECT_EQ(convertValue(squareInches, Direction::Backward, 4463.0), 691.7663835327671);
-  EXPECT_NE(convertValue(squareInches, Direction::Backward, 4463.0), 4463.0 / squareInches.factor);
+  EXPECT_EQ(convert(squareInches, Direction::Backward, 4463.0), 691.7663835327671);
+  EXPECT_NE(convert(squareInches, Direction::Backward, 4463.0), 4463.0 / squareInches.factor);
   // Forward is factor × x.
-  EXPECT_EQ(convertValue(catalogue().record(7), Direction::Forward, 2.0), 50.8);
+  EXPECT_EQ(convert(catalogue().record(7), Direction::Forward, 2.0), 50.8);
 }
 
 TEST(ConvertValueTest, OperationCodesAreComparedAsWholeTexts) {
   ConversionRecord record{"die", "Test          ", "a          ", "b          ", "MUL", 2.0};
-  EXPECT_EQ(convertValue(record, Direction::Forward, 3.0), 6.0);
-  EXPECT_EQ(convertValue(record, Direction::Backward, 3.0), 1.5);
+  EXPECT_EQ(convert(record, Direction::Forward, 3.0), 6.0);
+  EXPECT_EQ(convert(record, Direction::Backward, 3.0), 1.5);
   record.operation = "XYZ";  // any other code takes the factor rule
-  EXPECT_EQ(convertValue(record, Direction::Forward, 3.0), 6.0);
+  EXPECT_EQ(convert(record, Direction::Forward, 3.0), 6.0);
   record.operation = "far";  // compared byte by byte: not "FAR"
-  EXPECT_EQ(convertValue(record, Direction::Forward, 3.0), 6.0);
+  EXPECT_EQ(convert(record, Direction::Forward, 3.0), 6.0);
   record.operation = "DIV";
-  EXPECT_EQ(convertValue(record, Direction::Forward, 4.0), 0.5);
-  EXPECT_EQ(convertValue(record, Direction::Backward, 4.0), 0.5);  // its own inverse
-  record.operation = "KEL";                                        // the factor is not read
-  EXPECT_EQ(convertValue(record, Direction::Backward, 0.0), 273.15);
+  EXPECT_EQ(convert(record, Direction::Forward, 4.0), 0.5);
+  EXPECT_EQ(convert(record, Direction::Backward, 4.0), 0.5);  // its own inverse
+  record.operation = "KEL";                                   // the factor is not read
+  EXPECT_EQ(convert(record, Direction::Backward, 0.0), 273.15);
   record.operation = "FAR";
-  EXPECT_EQ(convertValue(record, Direction::Forward, 32.0), 0.0);
+  EXPECT_EQ(convert(record, Direction::Forward, 32.0), 0.0);
 }
 
 TEST(ConvertValueTest, TheRuleIsChosenByCodeAndDirection) {
@@ -129,22 +134,15 @@ TEST(ConvertValueTest, TheRuleIsChosenByCodeAndDirection) {
     EXPECT_EQ(rule.formula, row.formula);
     EXPECT_EQ(rule.factor, 2.5);
   }
-  // Every record: the rule once chosen gives what the record gives value by value.
-  for (int index = 1; index <= catalogue().recordCount(); ++index) {
-    for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-      const ConversionRecord& record = catalogue().record(index);
-      EXPECT_EQ(convertValue(conversionRule(record, direction), 12.5), convertValue(record, direction, 12.5));
-    }
-  }
 }
 
 TEST(ConvertValueTest, X87DivOfZeroIsTheDivisionByZeroFault) {
   const ConversionRecord& fuel = catalogue().record(3);
   for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-    expectFault([&] { (void)convertValue(fuel, direction, 0.0); }, ArithmeticFaultKind::divisionByZero, 11,
+    expectFault([&] { (void)convert(fuel, direction, 0.0); }, ArithmeticFaultKind::divisionByZero, 11,
                 FailingOperation::quotient);
     // An empty value field gives 0 too.
-    expectFault([&] { (void)convertValue(fuel, direction, parseNumber("")); }, ArithmeticFaultKind::divisionByZero, 11);
+    expectFault([&] { (void)convert(fuel, direction, parseNumber("")); }, ArithmeticFaultKind::divisionByZero, 11);
   }
 }
 
@@ -153,7 +151,7 @@ TEST(ConvertValueTest, EveryConversionOfTheLargestTypedValueStaysFinite) {
     for (const Direction direction : {Direction::Forward, Direction::Backward}) {
       for (const char* typed : {"9999999999999999", "1", ".000000000000001"}) {
         SCOPED_TRACE(std::to_string(i) + " " + typed);
-        const double y = convertValue(catalogue().record(i), direction, parseNumber(typed));
+        const double y = convert(catalogue().record(i), direction, parseNumber(typed));
         EXPECT_TRUE(std::isfinite(y));
         EXPECT_FALSE(formatSignificant(y, 8).empty());
       }

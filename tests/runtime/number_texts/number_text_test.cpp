@@ -1,5 +1,4 @@
-// The number text forms: numberText, integerText and the characters of
-// writeFormattedInteger.
+// The number text forms: numberText and the characters of writeFormattedInteger.
 
 #include <gtest/gtest.h>
 
@@ -84,24 +83,6 @@ TEST(NumberTextTest, LayoutEdges) {
 TEST(NumberTextTest, LengthIsThreeToTwentyFourCharacters) {
   EXPECT_EQ(numberText(0.0).size(), 3U);
   EXPECT_EQ(numberText(-1.234567890123456e-100).size(), 24U);
-}
-
-TEST(IntegerTextTest, SignPlaceAndDigits) {
-  struct Row {
-    std::int32_t value;
-    const char* text;
-  };
-  const Row rows[] = {
-      {0, " 0"},
-      {8, " 8"},
-      {-123, "-123"},
-      {12345678, " 12345678"},
-      {std::numeric_limits<std::int32_t>::max(), " 2147483647"},
-      {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
-  };
-  for (const Row& row : rows) {
-    EXPECT_EQ(integerText(row.value), row.text);
-  }
 }
 
 TEST(FormattedIntegerTextTest, MenuFormats) {
