@@ -53,9 +53,6 @@ double parseNumber(std::string_view text) {
     ++start;
   }
   text = text.substr(start, examinedLength);
-  if (!text.empty() && text.front() == '&') {
-    return 0.0;  // another notation: read as 0 (see the header)
-  }
 
   NumberReader reader(text);
 

@@ -22,9 +22,6 @@ inline constexpr Extended parseOverflowLimit = scaledInteger(0xFFFFFFFFFFFFFC00U
 /// scaleByPowerOfTen (q limited to −346..314), are rounded to a double; a
 /// magnitude of parseOverflowLimit or more is an `overflow` fault (error 6).
 /// "-0" gives +0.
-///
-/// A text that begins with "&" after its leading blanks reads as 0, whatever
-/// follows; no text of this program begins so.
 double parseNumber(std::string_view text);
 
 }  // namespace zelkamo

@@ -131,7 +131,7 @@ TEST(ParseNumberTest, BlanksSignsExponentsAndTheEnd) {
       {"1e-320", correctlyRounded("1e-320")},  // subnormal
       {"1,5", 1.0},                            // a comma is not a point
       {"1#", 1.0},
-      {"&H10", 0.0},  // another notation: read as 0
+      {"&H10", 0.0},  // no leading number, whatever follows
       {"  &O17", 0.0},
   };
   for (const Row& row : rows) {
