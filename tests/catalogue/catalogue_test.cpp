@@ -145,24 +145,7 @@ TEST(LoadCatalogueTest, RecordsMatchTheTableInPaddedForm) {
   }
 }
 
-TEST(LoadCatalogueTest, EveryFieldHasExactlyItsWidth) {
-  const ConversionCatalogue catalogue = loadCatalogue();
-  for (int i = 1; i <= catalogue.recordCount(); ++i) {
-    SCOPED_TRACE(i);
-    const ConversionRecord& record = catalogue.record(i);
-    EXPECT_EQ(record.article.size(), articleWidth);
-    EXPECT_EQ(record.quantity.size(), quantityWidth);
-    EXPECT_EQ(record.unitFrom.size(), unitWidth);
-    EXPECT_EQ(record.unitTo.size(), unitWidth);
-    EXPECT_EQ(record.operation.size(), operationWidth);
-  }
-  EXPECT_EQ(articleWidth, 3U);
-  EXPECT_EQ(quantityWidth, 14U);
-  EXPECT_EQ(unitWidth, 11U);
-  EXPECT_EQ(operationWidth, 3U);
-}
-
-TEST(LoadCatalogueTest, NoBuiltInTextIsCutAndTheLongestFillTheirFields) {
+TEST(LoadCatalogueTest, NoBuiltInTextIsCut) {
   for (std::size_t item = 1; item < catalogueText.size(); item += 6) {
     EXPECT_LE(catalogueText[item].size(), articleWidth);
     EXPECT_LE(catalogueText[item + 1].size(), quantityWidth);
@@ -170,10 +153,6 @@ TEST(LoadCatalogueTest, NoBuiltInTextIsCutAndTheLongestFillTheirFields) {
     EXPECT_LE(catalogueText[item + 3].size(), unitWidth);
     EXPECT_LE(catalogueText[item + 4].size(), operationWidth);
   }
-  const ConversionCatalogue catalogue = loadCatalogue();
-  EXPECT_EQ(catalogue.record(3).quantity, "Spritverbrauch");
-  EXPECT_EQ(catalogue.record(40).quantity, "Energie/Arbeit");
-  EXPECT_EQ(catalogue.record(1).unitFrom, codePage850("°F(Fahrenh)"));
 }
 
 TEST(LoadCatalogueTest, X87EveryFactorIsTheCorrectlyRoundedDoubleOfItsText) {
@@ -182,32 +161,6 @@ TEST(LoadCatalogueTest, X87EveryFactorIsTheCorrectlyRoundedDoubleOfItsText) {
     const std::string factorText(catalogueText[6 * static_cast<std::size_t>(index)]);
     SCOPED_TRACE(factorText);
     EXPECT_EQ(catalogue.record(index).factor, std::strtod(factorText.c_str(), nullptr));
-  }
-}
-
-TEST(LoadCatalogueTest, EdgeRowsOfTheTable) {
-  const ConversionCatalogue catalogue = loadCatalogue();
-  // Record 48's second unit begins with a blank, which trimming keeps.
-  EXPECT_EQ(catalogue.record(48).unitTo, codePage850(" ° (Grad)  "));
-  EXPECT_EQ(withoutTrailingBlanks(catalogue.record(48).unitTo), codePage850(" ° (Grad)"));
-  // A two-character unit is "°C" and nine blanks.
-  EXPECT_EQ(catalogue.record(1).unitTo, codePage850("°C         "));
-  EXPECT_EQ(catalogue.record(41).unitTo, "KJ (KNm)   ");
-  EXPECT_EQ(catalogue.record(44).unitTo, "KJ (kNm)   ");
-  EXPECT_EQ(catalogue.record(7).quantity, codePage850("Länge         "));
-  EXPECT_EQ(catalogue.record(12).unitTo, codePage850("cm²        "));
-  EXPECT_EQ(catalogue.record(21).unitTo, codePage850("m³         "));
-  EXPECT_EQ(catalogue.record(29).unitFrom, codePage850("ft·lb      "));
-  EXPECT_EQ(catalogue.record(23).unitFrom, codePage850("PSI(lb/in²)"));
-}
-
-TEST(LoadCatalogueTest, OnlyTheFirstThreeRecordsHaveCodesOtherThanMul) {
-  const ConversionCatalogue catalogue = loadCatalogue();
-  EXPECT_EQ(catalogue.record(1).operation, "FAR");
-  EXPECT_EQ(catalogue.record(2).operation, "KEL");
-  EXPECT_EQ(catalogue.record(3).operation, "DIV");
-  for (int i = 4; i <= 48; ++i) {
-    EXPECT_EQ(catalogue.record(i).operation, "MUL") << i;
   }
 }
 

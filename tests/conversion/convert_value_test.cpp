@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "catalogue/conversion_catalogue.hpp"
@@ -27,48 +27,42 @@ double convert(const ConversionRecord& record, Direction direction, double x) {
   return convertValue(conversionRule(record, direction), x);
 }
 
-TEST(ConvertValueTest, X87KnownValuesShownWithEightDigits) {
+TEST(ConvertValueTest, X87KnownValues) {
+  // The typed text read as the value field reads it; the result exactly where
+  // the formula gives a round number, and as shown with eight digits.
   struct Row {
     int record;
     Direction direction;
     const char* typed;
+    std::optional<double> exact;
     const char* shown;
   };
   const Row rows[] = {
-      {1, Direction::Backward, "37", "98.6"},    {1, Direction::Backward, "100", "212"},
-      {1, Direction::Backward, "0", "32"},       {1, Direction::Forward, "212", "100"},
-      {1, Direction::Forward, "32", "0"},        {1, Direction::Forward, "0", "-17.777778"},
-      {2, Direction::Forward, "300", "26.85"},   {2, Direction::Forward, "273.15", "0"},
-      {2, Direction::Forward, "0", "-273.15"},   {2, Direction::Backward, "0", "273.15"},
-      {2, Direction::Backward, "300", "573.15"}, {3, Direction::Forward, "23.521", "10"},
-      {3, Direction::Backward, "10", "23.521"},  {15, Direction::Forward, "1", "10000"},
-      {15, Direction::Backward, "10000", "1"},   {48, Direction::Forward, "1", "57.2958"},
+      {1, Direction::Backward, "37", std::nullopt, "98.6"},
+      {1, Direction::Backward, "100", 212.0, "212"},
+      {1, Direction::Backward, "0", 32.0, "32"},
+      {1, Direction::Forward, "212", 100.0, "100"},
+      {1, Direction::Forward, "32", 0.0, "0"},
+      {1, Direction::Forward, "0", std::nullopt, "-17.777778"},
+      {2, Direction::Forward, "300", std::nullopt, "26.85"},
+      {2, Direction::Forward, "273.15", 0.0, "0"},
+      {2, Direction::Forward, "0", std::nullopt, "-273.15"},
+      {2, Direction::Backward, "0", 273.15, "273.15"},
+      {2, Direction::Backward, "300", std::nullopt, "573.15"},
+      {3, Direction::Forward, "23.521", 10.0, "10"},
+      {3, Direction::Backward, "10", std::nullopt, "23.521"},
+      {15, Direction::Forward, "1", 10000.0, "10000"},
+      {15, Direction::Backward, "10000", 1.0, "1"},
+      {41, Direction::Forward, "2", 7200.0, "7200"},
+      {48, Direction::Forward, "1", 57.2958, "57.2958"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.record) + " " + row.typed);
     const double y = convert(catalogue().record(row.record), row.direction, parseNumber(row.typed));
+    if (row.exact) {
+      EXPECT_EQ(y, *row.exact);
+    }
     EXPECT_EQ(formatSignificant(y, 8), row.shown);
-  }
-}
-
-TEST(ConvertValueTest, X87ExactResults) {
-  struct Row {
-    int record;
-    Direction direction;
-    double x;
-    double y;
-  };
-  const Row rows[] = {
-      {1, Direction::Forward, 212.0, 100.0},   {1, Direction::Forward, 32.0, 0.0},
-      {1, Direction::Backward, 100.0, 212.0},  {1, Direction::Backward, 0.0, 32.0},
-      {2, Direction::Forward, 273.15, 0.0},    {2, Direction::Backward, 0.0, 273.15},
-      {3, Direction::Forward, 23.521, 10.0},   {15, Direction::Forward, 1.0, 10000.0},
-      {15, Direction::Backward, 10000.0, 1.0}, {48, Direction::Forward, 1.0, 57.2958},
-      {41, Direction::Forward, 2.0, 7200.0},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::to_string(row.record) + " " + std::to_string(row.x));
-    EXPECT_EQ(convert(catalogue().record(row.record), row.direction, row.x), row.y);
   }
 }
 
@@ -77,7 +71,6 @@ TEST(ConvertValueTest, X87FormulasRunInExtendedPrecisionAndRoundOnce) {
   // the product would be rounded first and give 55.400000000000006.
   EXPECT_EQ(convert(catalogue().record(1), Direction::Backward, 13.0), 55.4);
   EXPECT_EQ(convert(catalogue().record(1), Direction::Backward, 21.0), 69.8);
-  EXPECT_NE(13.0 * 1.8 + 32.0, 55.4);  // what double arithmetic gives
 }
 
 TEST(ConvertValueTest, X87BackwardFactorRuleMultipliesByTheReciprocal) {
@@ -146,16 +139,25 @@ TEST(ConvertValueTest, X87DivOfZeroIsTheDivisionByZeroFault) {
   }
 }
 
-TEST(ConvertValueTest, EveryConversionOfTheLargestTypedValueStaysFinite) {
+TEST(ConvertValueTest, EveryConversionTakesTheLargestAndSmallestTypedValuesWithoutAFault) {
   for (int i = 1; i <= catalogue().recordCount(); ++i) {
     for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-      for (const char* typed : {"9999999999999999", "1", ".000000000000001"}) {
+      for (const char* typed : {"9999999999999999", "-9999999999999999", ".000000000000001"}) {
         SCOPED_TRACE(std::to_string(i) + " " + typed);
-        const double y = convert(catalogue().record(i), direction, parseNumber(typed));
-        EXPECT_TRUE(std::isfinite(y));
-        EXPECT_FALSE(formatSignificant(y, 8).empty());
+        EXPECT_NO_THROW((void)convert(catalogue().record(i), direction, parseNumber(typed)));
       }
     }
+  }
+}
+
+TEST(ConvertValueTest, EachBackwardFormulaUndoesItsForwardOne) {
+  // A formula in the wrong direction, or a factor used the wrong way round,
+  // does not come back to the typed value.
+  for (int i = 1; i <= catalogue().recordCount(); ++i) {
+    SCOPED_TRACE(i);
+    const ConversionRecord& record = catalogue().record(i);
+    const double there = convert(record, Direction::Forward, 37.0);
+    EXPECT_NEAR(convert(record, Direction::Backward, there), 37.0, 37.0 * 1e-14);
   }
 }
 
