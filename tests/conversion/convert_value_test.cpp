@@ -27,38 +27,45 @@ double convert(const ConversionRecord& record, Direction direction, double x) {
   return convertValue(conversionRule(record, direction), x);
 }
 
+/// A record of the operation code and factor: the formulas' tests do not
+/// depend on the catalogue's factors, which its own tests check.
+ConversionRecord recordOf(const char* operation, double factor) {
+  return ConversionRecord{"die", "Test          ", "a          ", "b          ", operation, factor};
+}
+
 TEST(ConvertValueTest, X87KnownValues) {
   // The typed text read as the value field reads it; the result exactly where
   // the formula gives a round number, and as shown with eight digits.
   struct Row {
-    int record;
+    const char* operation;
+    double factor;
     Direction direction;
     const char* typed;
     std::optional<double> exact;
     const char* shown;
   };
   const Row rows[] = {
-      {1, Direction::Backward, "37", std::nullopt, "98.6"},
-      {1, Direction::Backward, "100", 212.0, "212"},
-      {1, Direction::Backward, "0", 32.0, "32"},
-      {1, Direction::Forward, "212", 100.0, "100"},
-      {1, Direction::Forward, "32", 0.0, "0"},
-      {1, Direction::Forward, "0", std::nullopt, "-17.777778"},
-      {2, Direction::Forward, "300", std::nullopt, "26.85"},
-      {2, Direction::Forward, "273.15", 0.0, "0"},
-      {2, Direction::Forward, "0", std::nullopt, "-273.15"},
-      {2, Direction::Backward, "0", 273.15, "273.15"},
-      {2, Direction::Backward, "300", std::nullopt, "573.15"},
-      {3, Direction::Forward, "23.521", 10.0, "10"},
-      {3, Direction::Backward, "10", std::nullopt, "23.521"},
-      {15, Direction::Forward, "1", 10000.0, "10000"},
-      {15, Direction::Backward, "10000", 1.0, "1"},
-      {41, Direction::Forward, "2", 7200.0, "7200"},
-      {48, Direction::Forward, "1", 57.2958, "57.2958"},
+      {"FAR", 1.0, Direction::Backward, "37", std::nullopt, "98.6"},
+      {"FAR", 1.0, Direction::Backward, "100", 212.0, "212"},
+      {"FAR", 1.0, Direction::Backward, "0", 32.0, "32"},
+      {"FAR", 1.0, Direction::Forward, "212", 100.0, "100"},
+      {"FAR", 1.0, Direction::Forward, "32", 0.0, "0"},
+      {"FAR", 1.0, Direction::Forward, "0", std::nullopt, "-17.777778"},
+      {"KEL", 1.0, Direction::Forward, "300", std::nullopt, "26.85"},
+      {"KEL", 1.0, Direction::Forward, "273.15", 0.0, "0"},
+      {"KEL", 1.0, Direction::Forward, "0", std::nullopt, "-273.15"},
+      {"KEL", 1.0, Direction::Backward, "0", 273.15, "273.15"},
+      {"KEL", 1.0, Direction::Backward, "300", std::nullopt, "573.15"},
+      {"DIV", 235.21, Direction::Forward, "23.521", 10.0, "10"},
+      {"DIV", 235.21, Direction::Backward, "10", std::nullopt, "23.521"},
+      {"MUL", 10000.0, Direction::Forward, "1", 10000.0, "10000"},
+      {"MUL", 10000.0, Direction::Backward, "10000", 1.0, "1"},
+      {"MUL", 3600.0, Direction::Forward, "2", 7200.0, "7200"},
+      {"MUL", 57.2958, Direction::Forward, "1", 57.2958, "57.2958"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::to_string(row.record) + " " + row.typed);
-    const double y = convert(catalogue().record(row.record), row.direction, parseNumber(row.typed));
+    SCOPED_TRACE(std::string(row.operation) + " " + std::to_string(row.factor) + " " + row.typed);
+    const double y = convert(recordOf(row.operation, row.factor), row.direction, parseNumber(row.typed));
     if (row.exact) {
       EXPECT_EQ(y, *row.exact);
     }
@@ -69,24 +76,24 @@ TEST(ConvertValueTest, X87KnownValues) {
 TEST(ConvertValueTest, X87FormulasRunInExtendedPrecisionAndRoundOnce) {
   // °C to °F of 13: 13 × 1.8 + 32 in extended is 55.4; in double arithmetic
   // the product would be rounded first and give 55.400000000000006.
-  EXPECT_EQ(convert(catalogue().record(1), Direction::Backward, 13.0), 55.4);
-  EXPECT_EQ(convert(catalogue().record(1), Direction::Backward, 21.0), 69.8);
+  EXPECT_EQ(convert(recordOf("FAR", 1.0), Direction::Backward, 13.0), 55.4);
+  EXPECT_EQ(convert(recordOf("FAR", 1.0), Direction::Backward, 21.0), 69.8);
 }
 
 TEST(ConvertValueTest, X87BackwardFactorRuleMultipliesByTheReciprocal) {
-  // (1 ÷ factor) × x is not x ÷ factor: US gallons, litres 471.
-  const ConversionRecord& gallons = catalogue().record(18);
+  // (1 ÷ factor) × x is not x ÷ factor: litres 471 in US gallons.
+  const ConversionRecord gallons = recordOf("MUL", 3.7853285);
   EXPECT_EQ(convert(gallons, Direction::Backward, 471.0), 124.42777423412525);
   EXPECT_NE(convert(gallons, Direction::Backward, 471.0), 471.0 / gallons.factor);
-  const ConversionRecord& squareInches = catalogue().record(12);
+  const ConversionRecord squareInches = recordOf("MUL", 6.4516);
   EXPECT_EQ(convert(squareInches, Direction::Backward, 4463.0), 691.7663835327671);
   EXPECT_NE(convert(squareInches, Direction::Backward, 4463.0), 4463.0 / squareInches.factor);
   // Forward is factor × x.
-  EXPECT_EQ(convert(catalogue().record(7), Direction::Forward, 2.0), 50.8);
+  EXPECT_EQ(convert(recordOf("MUL", 25.4), Direction::Forward, 2.0), 50.8);
 }
 
 TEST(ConvertValueTest, OperationCodesAreComparedAsWholeTexts) {
-  ConversionRecord record{"die", "Test          ", "a          ", "b          ", "MUL", 2.0};
+  ConversionRecord record = recordOf("MUL", 2.0);
   EXPECT_EQ(convert(record, Direction::Forward, 3.0), 6.0);
   EXPECT_EQ(convert(record, Direction::Backward, 3.0), 1.5);
   record.operation = "XYZ";  // any other code takes the factor rule
@@ -122,7 +129,7 @@ TEST(ConvertValueTest, TheRuleIsChosenByCodeAndDirection) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.operation);
-    const ConversionRecord record{"die", "Test          ", "a          ", "b          ", row.operation, 2.5};
+    const ConversionRecord record = recordOf(row.operation, 2.5);
     const ConversionRule rule = conversionRule(record, row.direction);
     EXPECT_EQ(rule.formula, row.formula);
     EXPECT_EQ(rule.factor, 2.5);
