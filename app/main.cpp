@@ -2,7 +2,7 @@
 // dialogue on the user's terminal (where the build has it).
 #include "app/without_arguments.hpp"
 #include "cli/command_line.hpp"
-#include "runtime/numbers/extended.hpp"
+#include "runtime/extended/floating_point_settings.hpp"
 
 int main(int argc, char* argv[]) {
   // Both ways compute in the extended format with the same settings.

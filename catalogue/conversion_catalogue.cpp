@@ -5,7 +5,7 @@
 
 #include "catalogue/catalogue_text.hpp"
 #include "catalogue/fixed_width_text.hpp"
-#include "runtime/numbers/parse_number.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
 

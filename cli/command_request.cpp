@@ -6,7 +6,7 @@
 
 #include "cli/unit_lookup.hpp"
 #include "cli/usage.hpp"
-#include "runtime/numbers/parse_number.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
 namespace {

@@ -7,8 +7,3 @@ target_compile_options(zelkamo_warnings INTERFACE
   # GCC 12 at -O3 reports overlapping copies inside std::string's own
   # concatenation that cannot happen (a known false positive of that release).
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
-
-# The extended-precision arithmetic reads the floating-point status flags after
-# each operation, so the compiler must neither fold nor reorder it.
-add_library(zelkamo_exact_float INTERFACE)
-target_compile_options(zelkamo_exact_float INTERFACE -frounding-math -fno-fast-math -ffp-contract=off)

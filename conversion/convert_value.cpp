@@ -1,6 +1,6 @@
 #include "conversion/convert_value.hpp"
 
-#include "runtime/numbers/extended.hpp"
+#include "runtime/extended/extended.hpp"
 
 namespace zelkamo {
 
@@ -45,10 +45,6 @@ ConversionRule conversionRule(const ConversionRecord& record, Direction directio
 
 double convertValue(const ConversionRule& rule, double x) {
   return convertExtended(rule, Extended::fromDouble(x)).toDouble();
-}
-
-double convertValue(const ConversionRecord& record, Direction direction, double x) {
-  return convertValue(conversionRule(record, direction), x);
 }
 
 }  // namespace zelkamo

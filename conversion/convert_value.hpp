@@ -31,7 +31,4 @@ ConversionRule conversionRule(const ConversionRecord& record, Direction directio
 /// of 0 is the `divisionByZero` fault (error 11).
 double convertValue(const ConversionRule& rule, double x);
 
-/// y from x by the record's rule in the given direction (see conversionRule).
-double convertValue(const ConversionRecord& record, Direction direction, double x);
-
 }  // namespace zelkamo

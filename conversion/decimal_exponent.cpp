@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstddef>
 
-#include "runtime/numbers/exact_power_of_ten.hpp"
-#include "runtime/numbers/extended.hpp"
+#include "runtime/extended/extended.hpp"
+#include "runtime/number_texts/power_of_ten.hpp"
 
 namespace zelkamo {
 

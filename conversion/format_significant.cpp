@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "conversion/decimal_exponent.hpp"
-#include "runtime/numbers/decimal_writing.hpp"
-#include "runtime/numbers/exact_power_of_ten.hpp"
-#include "runtime/numbers/extended.hpp"
+#include "runtime/extended/extended.hpp"
+#include "runtime/number_texts/decimal_writing.hpp"
+#include "runtime/number_texts/power_of_ten.hpp"
 
 namespace zelkamo {
 
@@ -26,28 +26,29 @@ std::int32_t integerPowerOfTen(int digits) {
 
 SignificantText formatSignificant(double value, std::int16_t digits) {
   SignificantText text;
-  // 1. Zero.
   if (value == 0.0) {
     text.push_back('0');
     return text;
   }
 
-  // 2. Decimal exponent: r = floor(ln |value| ÷ ln 10) + 1, in extended precision.
+  // The value has r digits before the point (r ≤ 0: −r zeros after it).
   int r = decimalExponent(value);
 
-  // 3. Scaling and rounding, ties to even. The scale factor is the exact power
-  // of ten rounded once, so that a scaled value at a half-integer is an exact tie.
+  // m: the value scaled to `digits` digits before the point, rounded with ties
+  // to even. The scale is the power of ten rounded once, so that a scaled value
+  // at a half-integer is an exact tie.
   const Extended scale = exactPowerOfTen(digits - r);
   std::int32_t m = roundToInteger32(Extended::fromDouble(value) * scale);
 
-  // 4. Correction: a carry into a new leading digit, or an exponent one too small.
+  // Rounding up can carry into one more digit (9.99… to 10.0…), and r can be
+  // one too small; either way m has digits + 1 digits: drop the last one.
   const std::int32_t limit = integerPowerOfTen(digits);
   if (m >= limit || m <= -limit) {
     ++r;
     m /= 10;
   }
 
-  // 5. Sign and digit text.
+  // The sign, then the digits of |m|.
   if (m < 0) text.push_back('-');
   const std::uint64_t size = m < 0 ? 0U - static_cast<std::uint64_t>(static_cast<std::int64_t>(m))
                                    : static_cast<std::uint64_t>(m);
@@ -56,11 +57,11 @@ SignificantText formatSignificant(double value, std::int16_t digits) {
   writeDigitsBefore(digitChars.data() + n, size, n);
   const std::string_view d(digitChars.data(), static_cast<std::size_t>(n));
 
-  // 6. Layout by r.
+  // The point after r digits; r ≥ digits: zeros up to it and no point.
   if (r >= digits) {
     text.append(d);
     text.append(static_cast<std::size_t>(r - digits), '0');
-    return text;  // 7. The layout without a point is never trimmed.
+    return text;  // without a point the zeros are the value's: never trimmed
   }
   if (r > 0) {
     const auto split = static_cast<std::size_t>(r);
@@ -73,15 +74,13 @@ SignificantText formatSignificant(double value, std::int16_t digits) {
     text.append(d);
   }
 
-  // 7. Trimming, only for the layouts with a point.
+  // Trailing zeros after the point, and a point with nothing after it, go.
   while (text.back() == '0') {
     text.pop_back();
   }
   if (text.back() == '.') {
     text.pop_back();
   }
-
-  // 8. The sign stands in front already.
   return text;
 }
 

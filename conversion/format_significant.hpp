@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "runtime/numbers/fixed_text.hpp"
+#include "runtime/number_texts/fixed_text.hpp"
 
 namespace zelkamo {
 

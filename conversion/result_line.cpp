@@ -3,7 +3,7 @@
 #include "catalogue/fixed_width_text.hpp"
 #include "conversion/convert_value.hpp"
 #include "conversion/format_significant.hpp"
-#include "runtime/numbers/number_text.hpp"
+#include "runtime/number_texts/number_text.hpp"
 
 namespace zelkamo {
 

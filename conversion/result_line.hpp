@@ -12,8 +12,8 @@
 #include "catalogue/conversion_catalogue.hpp"
 #include "conversion/convert_value.hpp"
 #include "conversion/format_significant.hpp"
-#include "runtime/numbers/arithmetic_fault.hpp"
-#include "runtime/numbers/number_text.hpp"
+#include "runtime/extended/arithmetic_fault.hpp"
+#include "runtime/number_texts/number_text.hpp"
 
 namespace zelkamo {
 

@@ -11,7 +11,7 @@
 #include "dialogue/write_at.hpp"
 #include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850_literal.hpp"
-#include "runtime/numbers/parse_number.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
 namespace {

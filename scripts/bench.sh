@@ -14,7 +14,7 @@ if [[ ${1:-} == --streaming ]]; then
   shift
 fi
 bash scripts/install-deps.sh --bench
-command -v units >/dev/null 2>&1 || echo "Hinweis: GNU units fehlt (apt-get install units); der Vergleich mit units entfällt." >&2
+command -v units >/dev/null 2>&1 || echo "note: GNU units is missing (apt-get install units); the comparison with units is left out." >&2
 cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --target zelkamo_bench
 cmake -S bench -B build-bench-portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELKAMO_PORTABLE_EXTENDED=ON >/dev/null

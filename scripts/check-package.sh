@@ -17,19 +17,19 @@ trap 'rm -rf "$scratch"' EXIT
 
 step() { echo "== $*"; }
 fail() {
-  echo "FEHLER: $*" >&2
+  echo "FAILED: $*" >&2
   exit 1
 }
-skip() { echo "   übersprungen: $*"; }
+skip() { echo "   skipped: $*"; }
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZELKAMO_BUILD_TYPE:-Release}" >/dev/null
 fi
-step "Bauen in $build"
+step "building in $build"
 cmake --build "$build" --target zelkamo zelkamo_man_page zelkamo_changelog
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-[[ -n "$version" ]] || fail "keine Projektversion in $build/CMakeCache.txt"
+[[ -n "$version" ]] || fail "no project version in $build/CMakeCache.txt"
 expected_version="zelkamo $version"
 
 # The package's architecture and, for a cross build, the emulator that runs its programs.
@@ -43,62 +43,62 @@ declare -A elf_machines=([amd64]="x86-64" [arm64]="ARM aarch64" [s390x]="IBM S/3
 # The man page must render without groff warnings, or at least decompress.
 check_man_page() {
   local page=$1
-  zcat "$page" | grep -q '^\.TH ZELKAMO 1' || fail "$page ist keine Handbuchseite von zelkamo"
+  zcat "$page" | grep -q '^\.TH ZELKAMO 1' || fail "$page is not the manual page of zelkamo"
   if command -v man >/dev/null 2>&1; then
     local warnings
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) ||
-      fail "man -l $page schlägt fehl"
-    [[ -z "$warnings" ]] || fail "man -l $page warnt: $warnings"
+      fail "man -l $page fails"
+    [[ -z "$warnings" ]] || fail "man -l $page warns: $warnings"
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q 'BEFEHLSZEILE' ||
-      fail "man -l $page zeigt den Abschnitt BEFEHLSZEILE nicht"
+      fail "man -l $page does not show the section BEFEHLSZEILE"
   else
-    skip "man fehlt; nur mit zcat gelesen"
+    skip "man is missing; read with zcat only"
   fi
 }
 
 # The completion file must register zelkamo's completion in a plain bash.
 check_completion() {
   local file=$1 registered
-  [[ -f "$file" ]] || fail "$file fehlt"
+  [[ -f "$file" ]] || fail "$file is missing"
   registered=$(bash --norc --noprofile -c 'source "$1" && complete -p zelkamo' check "$file" 2>&1) ||
-    fail "bash lädt $file nicht: $registered"
-  [[ "$registered" == "complete -F _zelkamo zelkamo" ]] || fail "$file registriert nicht zelkamo: $registered"
+    fail "bash does not load $file: $registered"
+  [[ "$registered" == "complete -F _zelkamo zelkamo" ]] || fail "$file does not register zelkamo: $registered"
 }
 
-step "cmake --install in ein leeres Präfix"
+step "cmake --install into an empty prefix"
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-[[ -x "$prefix/bin/zelkamo" ]] || fail "bin/zelkamo fehlt oder ist nicht ausführbar"
-[[ "$(run "$prefix/bin/zelkamo" --version)" == "$expected_version" ]] || fail "bin/zelkamo --version ist nicht »$expected_version«"
+[[ -x "$prefix/bin/zelkamo" ]] || fail "bin/zelkamo is missing or not executable"
+[[ "$(run "$prefix/bin/zelkamo" --version)" == "$expected_version" ]] || fail "bin/zelkamo --version is not \"$expected_version\""
 check_man_page "$prefix/share/man/man1/zelkamo.1.gz"
 check_completion "$prefix/share/bash-completion/completions/zelkamo"
 for file in copyright changelog.Debian.gz; do
-  [[ -f "$prefix/share/doc/zelkamo/$file" ]] || fail "share/doc/zelkamo/$file fehlt"
+  [[ -f "$prefix/share/doc/zelkamo/$file" ]] || fail "share/doc/zelkamo/$file is missing"
 done
 
-step "cpack: Debian-Paket"
+step "cpack: Debian package"
 if ! cpack_log=$(cd "$build" && cpack -G DEB -B "$scratch/cpack" 2>&1); then
   echo "$cpack_log" >&2
-  fail "cpack schlägt fehl"
+  fail "cpack fails"
 fi
 debs=("$scratch"/cpack/zelkamo_"$version"-*_*.deb)
-[[ -f "${debs[0]}" ]] || fail "cpack hat kein zelkamo_${version}-*_*.deb erzeugt"
+[[ -f "${debs[0]}" ]] || fail "cpack made no zelkamo_${version}-*_*.deb"
 deb=${debs[0]}
 echo "   $(basename "$deb")"
 
 step "dpkg-deb --info"
 field() { dpkg-deb --field "$deb" "$1"; }
-[[ "$(field Package)" == zelkamo ]] || fail "Package ist nicht zelkamo"
+[[ "$(field Package)" == zelkamo ]] || fail "Package is not zelkamo"
 package_version=$(field Version)
-[[ "$package_version" =~ ^"$version"-[0-9]+$ ]] || fail "Version $package_version ist nicht $version mit einer Debian-Revision"
-[[ "$(field Section)" == utils ]] || fail "Section ist nicht utils"
-[[ "$(field Architecture)" == "$architecture" ]] || fail "Architecture ist nicht $architecture"
-[[ -n "$(field Maintainer)" ]] || fail "Maintainer fehlt"
-[[ -n "$(field Description)" ]] || fail "Description fehlt"
+[[ "$package_version" =~ ^"$version"-[0-9]+$ ]] || fail "Version $package_version is not $version with a Debian revision"
+[[ "$(field Section)" == utils ]] || fail "Section is not utils"
+[[ "$(field Architecture)" == "$architecture" ]] || fail "Architecture is not $architecture"
+[[ -n "$(field Maintainer)" ]] || fail "Maintainer is missing"
+[[ -n "$(field Description)" ]] || fail "Description is missing"
 depends=$(field Depends)
 depended_names=$(sed 's/ *([^)]*)//g; s/ *, */\n/g' <<<"$depends")
 for library in libc6 libstdc++6 libgcc-s1 libncursesw6 libtinfo6; do
-  grep -qxF "$library" <<<"$depended_names" || fail "Depends nennt $library nicht: $depends"
+  grep -qxF "$library" <<<"$depended_names" || fail "Depends does not name $library: $depends"
 done
 dpkg-deb --info "$deb" >/dev/null
 
@@ -107,26 +107,26 @@ contents=$(dpkg-deb --contents "$deb")
 packaged_files=(/usr/bin/zelkamo /usr/share/man/man1/zelkamo.1.gz /usr/share/bash-completion/completions/zelkamo
   /usr/share/doc/zelkamo/copyright /usr/share/doc/zelkamo/changelog.Debian.gz)
 for file in "${packaged_files[@]}"; do
-  grep -Eq " \.$file\$" <<<"$contents" || fail ".$file fehlt im Paket"
+  grep -Eq " \.$file\$" <<<"$contents" || fail ".$file is missing from the package"
 done
 if awk '{print $2}' <<<"$contents" | grep -qv '^root/root$'; then
-  fail "Dateien im Paket gehören nicht root/root"
+  fail "files in the package are not owned by root/root"
 fi
-grep -E ' \./usr/bin/zelkamo$' <<<"$contents" | grep -q '^-rwxr-xr-x' || fail "usr/bin/zelkamo ist nicht 0755"
+grep -E ' \./usr/bin/zelkamo$' <<<"$contents" | grep -q '^-rwxr-xr-x' || fail "usr/bin/zelkamo is not 0755"
 extracted="$scratch/extracted"
 dpkg-deb --extract "$deb" "$extracted"
 machine=${elf_machines[$architecture]:-}
 if [[ -n "$machine" ]]; then
-  file -b "$extracted/usr/bin/zelkamo" | grep -qF "$machine" || fail "usr/bin/zelkamo ist kein Programm für $machine"
+  file -b "$extracted/usr/bin/zelkamo" | grep -qF "$machine" || fail "usr/bin/zelkamo is not a program for $machine"
 fi
-[[ "$(run "$extracted/usr/bin/zelkamo" --version)" == "$expected_version" ]] || fail "zelkamo aus dem Paket meldet nicht »$expected_version«"
+[[ "$(run "$extracted/usr/bin/zelkamo" --version)" == "$expected_version" ]] || fail "zelkamo from the package does not say \"$expected_version\""
 check_man_page "$extracted/usr/share/man/man1/zelkamo.1.gz"
 check_completion "$extracted/usr/share/bash-completion/completions/zelkamo"
 changelog_version=$(zcat "$extracted/usr/share/doc/zelkamo/changelog.Debian.gz" | sed -n '1s/^zelkamo (\([^)]*\)).*/\1/p')
 [[ "$changelog_version" == "$package_version" ]] ||
-  fail "changelog.Debian.gz beginnt mit Version »$changelog_version«, das Paket ist $package_version"
+  fail "changelog.Debian.gz begins with version \"$changelog_version\", the package is $package_version"
 grep -q '^Copyright: .*the Zelkamo authors' "$extracted/usr/share/doc/zelkamo/copyright" ||
-  fail "copyright nennt die Zelkamo authors nicht"
+  fail "copyright does not name the Zelkamo authors"
 
 step "lintian"
 # initial-upload-closes-no-bugs: the first Debian changelog entry of a package
@@ -134,24 +134,24 @@ step "lintian"
 # there is no bug to close. Every other warning and every error fails.
 lintian_flags=(--fail-on error,warning --suppress-tags initial-upload-closes-no-bugs)
 [[ $(id -u) -ne 0 ]] || lintian_flags+=(--allow-root)
-lintian "${lintian_flags[@]}" "$deb" || fail "lintian meldet Fehler oder Warnungen"
+lintian "${lintian_flags[@]}" "$deb" || fail "lintian reports errors or warnings"
 
 if [[ -n "$foreign" ]]; then
   step "dpkg -i / dpkg -r"
-  skip "Paket für $architecture: auf dieser Maschine nicht installiert"
-  echo "OK (ohne dpkg -i)"
+  skip "package for $architecture: not installed on this machine"
+  echo "OK (without dpkg -i)"
   exit 0
 fi
 if [[ $(id -u) -ne 0 ]]; then
   step "dpkg -i / dpkg -r"
-  skip "nicht root: Installation mit dpkg nicht geprüft"
-  echo "OK (ohne dpkg -i)"
+  skip "not root: installation with dpkg not checked"
+  echo "OK (without dpkg -i)"
   exit 0
 fi
 if dpkg-query -W -f='${Status}' zelkamo 2>/dev/null | grep -q "install ok installed"; then
   step "dpkg -i / dpkg -r"
-  skip "zelkamo ist schon installiert und bleibt unangetastet"
-  echo "OK (ohne dpkg -i)"
+  skip "zelkamo is installed already and is left alone"
+  echo "OK (without dpkg -i)"
   exit 0
 fi
 
@@ -160,26 +160,26 @@ step "dpkg -i"
 # must not hide the package's own files from this check.
 dpkg --path-include='/usr/share/man/man1/zelkamo.1.gz' --path-include='/usr/share/doc/zelkamo/*' -i "$deb" >/dev/null
 trap 'dpkg -r zelkamo >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
-[[ "$(command -v zelkamo)" == /usr/bin/zelkamo ]] || fail "zelkamo ist nicht /usr/bin/zelkamo im PATH"
-[[ "$(zelkamo --version)" == "$expected_version" ]] || fail "zelkamo --version aus dem PATH ist nicht »$expected_version«"
-[[ -f /usr/share/man/man1/zelkamo.1.gz ]] || fail "/usr/share/man/man1/zelkamo.1.gz fehlt nach dpkg -i"
+[[ "$(command -v zelkamo)" == /usr/bin/zelkamo ]] || fail "zelkamo in PATH is not /usr/bin/zelkamo"
+[[ "$(zelkamo --version)" == "$expected_version" ]] || fail "zelkamo --version from PATH is not \"$expected_version\""
+[[ -f /usr/share/man/man1/zelkamo.1.gz ]] || fail "/usr/share/man/man1/zelkamo.1.gz is missing after dpkg -i"
 if command -v man >/dev/null 2>&1; then
-  [[ "$(man -w zelkamo)" == /usr/share/man/man1/zelkamo.1.gz ]] || fail "man -w zelkamo findet die Seite nicht"
+  [[ "$(man -w zelkamo)" == /usr/share/man/man1/zelkamo.1.gz ]] || fail "man -w zelkamo does not find the page"
 else
-  skip "man fehlt; man -w nicht geprüft"
+  skip "man is missing; man -w not checked"
 fi
 check_completion /usr/share/bash-completion/completions/zelkamo
 for file in "${packaged_files[@]}"; do
-  [[ -f "$file" ]] || fail "$file fehlt nach dpkg -i"
+  [[ -f "$file" ]] || fail "$file is missing after dpkg -i"
 done
 
 step "dpkg -r"
 dpkg -r zelkamo >/dev/null
 trap 'rm -rf "$scratch"' EXIT
 for file in "${packaged_files[@]}"; do
-  [[ ! -e "$file" ]] || fail "$file ist nach dpkg -r noch da"
+  [[ ! -e "$file" ]] || fail "$file is still there after dpkg -r"
 done
 if dpkg-query -W -f='${Status}' zelkamo 2>/dev/null | grep -q "install ok installed"; then
-  fail "zelkamo ist nach dpkg -r noch installiert"
+  fail "zelkamo is still installed after dpkg -r"
 fi
 echo "OK"

@@ -20,19 +20,23 @@ cd "$(dirname "$0")/.."
 build=${1:-build}  # relative to the repository, or absolute
 
 command -v valgrind >/dev/null || { echo "check-valgrind: valgrind is not installed" >&2; exit 1; }
-# cases [ctest options]: "EXECUTABLE CASE" for each registered test case ctest selects.
+command -v jq >/dev/null || { echo "check-valgrind: jq is not installed" >&2; exit 1; }
+# cases: "EXECUTABLE<tab>CASE<tab>LABEL" for each GoogleTest case that ctest
+# runs, LABEL being x87 or -, read from ctest's own description of its tests.
 cases() {
-  ctest --test-dir "$build" -N -V "$@" 2>/dev/null |
-    sed -n 's/^[0-9]*: Test command: \([^ ]*\) "--gtest_filter=\([^"]*\)".*/\1 \2/p'
+  ctest --test-dir "$build" --show-only=json-v1 | jq -r '
+    .tests[] | select((.command[1] // "") | startswith("--gtest_filter="))
+    | [.command[0], (.command[1] | ltrimstr("--gtest_filter=")),
+       (if any(.properties[]?; .name == "LABELS" and (.value | index("x87"))) then "x87" else "-" end)]
+    | @tsv'
 }
 declare -A case_count=() x87_count=() x87_filter=()
-while read -r executable name; do
+while IFS=$'\t' read -r executable name label; do
   case_count[$executable]=$((${case_count[$executable]:-0} + 1))
-done < <(cases)
-while read -r executable name; do
+  [[ $label == x87 ]] || continue
   x87_count[$executable]=$((${x87_count[$executable]:-0} + 1))
   x87_filter[$executable]+="${x87_filter[$executable]:+:}$name"
-done < <(cases -L x87)
+done < <(cases)
 executables=("${!case_count[@]}")
 if [[ ${#executables[@]} -eq 0 ]]; then
   echo "check-valgrind: no built tests in $build" >&2

@@ -26,7 +26,7 @@ done
 builds=(build build-portable build-arm64 build-s390x)
 for build in "${builds[@]}"; do
   if [[ ! -x "$build/zelkamo" ]]; then
-    echo "FEHLER: $build/zelkamo fehlt (scripts/build.sh, scripts/portable-test.sh, scripts/cross-test.sh arm64|s390x)" >&2
+    echo "FAILED: $build/zelkamo is missing (scripts/build.sh, scripts/portable-test.sh, scripts/cross-test.sh arm64|s390x)" >&2
     exit 1
   fi
 done
@@ -63,7 +63,7 @@ run_all() {
     [[ -f "$work/values-$conversion" ]] || continue
     status=0
     "$@" "$conversion" - <"$work/values-$conversion" >>"$output" 2>&1 || status=$?
-    echo "Umrechnung $conversion: Status $status" >>"$output"
+    echo "conversion $conversion: exit status $status" >>"$output"
   done
 }
 
@@ -78,15 +78,15 @@ wait
 differences=0
 for build in "${builds[@]:1}"; do
   if ! cmp -s "$work/build.out" "$work/$build.out"; then
-    echo "Unterschiede zwischen build und $build:"
+    echo "differences between build and $build:"
     diff "$work/build.out" "$work/$build.out" | head -20
     differences=$((differences + 1))
   fi
 done
-echo "$count Werte über 96 Umrechnungen, ${#builds[@]} Bauarten (${builds[*]}): $((${#builds[@]} - 1 - differences)) gleich, $differences verschieden"
+echo "$count values over 96 conversions, ${#builds[@]} builds (${builds[*]}): $((${#builds[@]} - 1 - differences)) identical, $differences different"
 if [[ -n "$reference" ]]; then
   changed=$(diff "$work/reference.out" "$work/build.out" | grep -c '^>' || true)
-  echo "Gegenüber $reference: $changed Zeilen anders"
+  echo "against $reference: $changed lines differ"
   diff "$work/reference.out" "$work/build.out" | head -40 || true
 fi
 [[ $differences -eq 0 ]]

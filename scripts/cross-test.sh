@@ -11,7 +11,7 @@ case "$architecture" in
   arm64) triplet=aarch64-linux-gnu ;;
   s390x) triplet=s390x-linux-gnu ;;
   *)
-    echo "Aufruf: bash scripts/cross-test.sh arm64|s390x" >&2
+    echo "usage: bash scripts/cross-test.sh arm64|s390x" >&2
     exit 2
     ;;
 esac

@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
 case "${1:-}" in
-  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind dpkg-dev file man-db libpng-dev lintian) ;;
+  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind jq dpkg-dev file man-db libpng-dev lintian) ;;
   --bench) packages+=(libgtest-dev libvterm-dev units) ;;
   --pictures) packages+=(xvfb xterm xdotool imagemagick fonts-dejavu-core) ;;
   --cross-arm64) packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libncurses-dev:arm64 libvterm-dev:arm64
@@ -30,14 +30,14 @@ install_missing() {
 
   if [[ $(id -u) -ne 0 ]]; then
     if ! command -v sudo >/dev/null 2>&1; then
-      echo "Fehlende Pakete: ${missing[*]}" >&2
-      echo "Bitte als root ausführen oder sudo einrichten." >&2
+      echo "missing packages: ${missing[*]}" >&2
+      echo "run as root or set up sudo." >&2
       exit 1
     fi
     as_root=(sudo)
   fi
 
-  echo "Installiere: ${missing[*]}"
+  echo "installing: ${missing[*]}"
   # Packages of another architecture (name:arch) need it among dpkg's architectures.
   local architecture
   for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*://p' | sort -u); do
@@ -59,7 +59,7 @@ install_missing "${packages[@]}"
 # clang, which Debian packages per major version as libclang-rt-<major>-dev.
 if [[ "${1:-}" == --tests ]]; then
   if ! [[ $(clang --version) =~ clang\ version\ ([0-9]+)\. ]]; then
-    echo "Die Version von clang ist nicht zu erkennen: $(clang --version | head -n 1)" >&2
+    echo "cannot tell the version of clang: $(clang --version | head -n 1)" >&2
     exit 1
   fi
   install_missing "libclang-rt-${BASH_REMATCH[1]}-dev"

@@ -1,10 +1,8 @@
 #include "console/screen/number_writing.hpp"
 
-#include "runtime/numbers/number_text.hpp"
+#include "runtime/number_texts/number_text.hpp"
 
 namespace zelkamo {
-
-void printNumberText(TextScreen& screen, double value) { screen.writeText(numberText(value)); }
 
 void writeFormattedInteger(TextScreen& screen, std::string_view format, std::int16_t value) {
   // Character by character, so that no row-fit test applies to the field as a whole.

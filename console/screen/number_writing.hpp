@@ -1,5 +1,5 @@
 #pragma once
-// Writing numbers on the text screen in their standard text forms.
+// Writing formatted integers on the text screen.
 
 #include <cstdint>
 #include <string_view>
@@ -7,10 +7,6 @@
 #include "console/screen/text_screen.hpp"
 
 namespace zelkamo {
-
-/// Writes `numberText` of the value as one text at the cursor (the row-fit rule
-/// of writeText applies to its whole length); the cursor ends behind its blank.
-void printNumberText(TextScreen& screen, double value);
 
 /// Writes an integer into the "#" field of a format such as "(##)", one
 /// character at a time, with the format's literal characters around it.

@@ -8,7 +8,8 @@
 #include "fuzz/invariants/fuzz_input.hpp"
 #include "fuzz/invariants/invariant_broken.hpp"
 #include "fuzz/invariants/invariants.hpp"
-#include "runtime/numbers/extended.hpp"
+#include "runtime/extended/extended.hpp"
+#include "runtime/extended/floating_point_settings.hpp"
 
 namespace zelkamo::fuzzing {
 namespace {

@@ -7,10 +7,11 @@
 #include "fuzz/invariants/fuzz_input.hpp"
 #include "fuzz/invariants/invariant_broken.hpp"
 #include "fuzz/invariants/invariants.hpp"
-#include "runtime/numbers/arithmetic_fault.hpp"
-#include "runtime/numbers/extended.hpp"
-#include "runtime/numbers/number_text.hpp"
-#include "runtime/numbers/parse_number.hpp"
+#include "runtime/extended/arithmetic_fault.hpp"
+#include "runtime/extended/extended.hpp"
+#include "runtime/extended/floating_point_settings.hpp"
+#include "runtime/number_texts/number_text.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo::fuzzing {
 namespace {

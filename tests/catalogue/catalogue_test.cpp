@@ -16,7 +16,9 @@ namespace zelkamo {
 namespace {
 
 /// The conversions as a table in UTF-8, kept apart from the program's item list:
-/// one row per record, with the menu numbers of its two directions.
+/// one row per record, with the menu numbers of its two directions. The factors
+/// are the item list's alone: factor_definitions_test checks them against the
+/// units' definitions, readme_factor_table_test the README's table against them.
 struct TabulatedRecord {
   int index;
   int forwardMenuNumber;
@@ -26,59 +28,58 @@ struct TabulatedRecord {
   const char* unitFrom;
   const char* unitTo;
   const char* operation;
-  const char* factor;
 };
 
 // clang-format off
 const std::array<TabulatedRecord, 48> tabulatedRecords = {{
-    {1, 1, 2, "die", "Temperatur", "°F(Fahrenh)", "°C", "FAR", "1"},
-    {2, 3, 4, "die", "Temperatur", "K (Kelvin)", "°C", "KEL", "1"},
-    {3, 5, 6, "den", "Spritverbrauch", "miles/USgal", "l/100km", "DIV", "235.21"},
-    {4, 7, 8, "die", "Geschwindigkt", "km/h", "m/s", "MUL", "0.2777778"},
-    {5, 9, 10, "die", "Geschwindigkt", "miles/h", "km/h", "MUL", "1.6093426"},
-    {6, 11, 12, "die", "Geschwindigkt", "kn (Knoten)", "km/h", "MUL", "1.852"},
-    {7, 13, 14, "die", "Länge", "inch(Zoll)", "mm", "MUL", "25.4"},
-    {8, 15, 16, "die", "Länge", "feet", "m", "MUL", "0.3048"},
-    {9, 17, 18, "die", "Länge", "yd", "m", "MUL", "0.9144"},
-    {10, 19, 20, "die", "Länge", "miles", "km", "MUL", "1.609343"},
-    {11, 21, 22, "die", "Länge", "Seemeilen", "km", "MUL", "1.852"},
-    {12, 23, 24, "die", "Fläche", "sq inches", "cm²", "MUL", "6.4516"},
-    {13, 25, 26, "die", "Fläche", "sq feet", "m²", "MUL", "0.092903"},
-    {14, 27, 28, "die", "Fläche", "sq yd", "m²", "MUL", "0.8361"},
-    {15, 29, 30, "die", "Fläche", "ha", "m²", "MUL", "10000"},
-    {16, 31, 32, "die", "Fläche", "sq miles", "km²", "MUL", "2.589988"},
-    {17, 33, 34, "die", "Fläche", "acres", "m²", "MUL", "4047"},
-    {18, 35, 36, "das", "Volumen", "US gallons", "l (Liter)", "MUL", "3.7853285"},
-    {19, 37, 38, "das", "Volumen", "UK gallons", "l (Liter)", "MUL", "4.545965"},
-    {20, 39, 40, "das", "Volumen", "cu inches", "l (Liter)", "MUL", "0.0164"},
-    {21, 41, 42, "das", "Volumen", "cu feet", "m³", "MUL", "0.028317707"},
-    {22, 43, 44, "das", "Volumen", "UK pints", "l (Liter)", "MUL", "0.5682456"},
-    {23, 45, 46, "den", "Druck", "PSI(lb/in²)", "bar (atm)", "MUL", "0.06894757"},
-    {24, 47, 48, "den", "Druck", "PSI(lb/in²)", "hPa (mbar)", "MUL", "68.94757"},
-    {25, 49, 50, "die", "Kraft", "kp", "N", "MUL", "9.80665"},
-    {26, 51, 52, "die", "Kraft", "lb force", "N", "MUL", "4.448222"},
-    {27, 53, 54, "die", "Kraft", "oz force", "N", "MUL", "0.278013851"},
-    {28, 55, 56, "das", "Drehmoment", "kpm", "Nm", "MUL", "9.80665"},
-    {29, 57, 58, "das", "Drehmoment", "ft·lb", "Nm", "MUL", "1.355818"},
-    {30, 59, 60, "die", "Masse", "lb (pounds)", "kg", "MUL", "0.4535924"},
-    {31, 61, 62, "die", "Masse", "oz (ounces)", "g", "MUL", "28.34952"},
-    {32, 63, 64, "die", "Masse", "US tons", "t (metric)", "MUL", "0.90718474"},
-    {33, 65, 66, "die", "Masse", "UK tons", "t (metric)", "MUL", "1.0160469088"},
-    {34, 67, 68, "die", "Leistung", "hp (mechan)", "kW (kJ/s)", "MUL", "0.7457"},
-    {35, 69, 70, "die", "Leistung", "hp (elektr)", "kW (kJ/s)", "MUL", "0.746"},
-    {36, 71, 72, "die", "Leistung", "PS", "kW (kJ/s)", "MUL", "0.7355"},
-    {37, 73, 74, "die", "Leistung", "ft·lb/s", "W (J/s)", "MUL", "1.355810"},
-    {38, 75, 76, "die", "Leistung", "kcal/h", "W (J/s)", "MUL", "1.16263"},
-    {39, 77, 78, "die", "Leistung", "kpm/s", "W (J/s)", "MUL", "9.80665"},
-    {40, 79, 80, "die", "Energie/Arbeit", "ft·lb", "J (Nm, Ws)", "MUL", "1.355818"},
-    {41, 81, 82, "die", "Energie/Arbeit", "kWh", "KJ (KNm)", "MUL", "3600"},
-    {42, 83, 84, "die", "Energie/Arbeit", "PSh", "MJ (MNm)", "MUL", "2.6478"},
-    {43, 85, 86, "die", "Energie/Arbeit", "hph", "MJ (MNm)", "MUL", "2.6845"},
-    {44, 87, 88, "die", "Energie/Arbeit", "kcal", "KJ (kNm)", "MUL", "4.1868"},
-    {45, 89, 90, "den", "Volumenstrom", "cu feet/min", "l/s", "MUL", "0.4719474"},
-    {46, 91, 92, "den", "Volumenstrom", "US gal/min", "l/s", "MUL", "0.0630901964"},
-    {47, 93, 94, "den", "Massenstrom", "lb/min", "kg/s", "MUL", "0.007559873"},
-    {48, 95, 96, "den", "Winkel", "rad(Radian)", " ° (Grad)", "MUL", "57.2958"},
+    {1, 1, 2, "die", "Temperatur", "°F(Fahrenh)", "°C", "FAR"},
+    {2, 3, 4, "die", "Temperatur", "K (Kelvin)", "°C", "KEL"},
+    {3, 5, 6, "den", "Spritverbrauch", "miles/USgal", "l/100km", "DIV"},
+    {4, 7, 8, "die", "Geschwindigkt", "km/h", "m/s", "MUL"},
+    {5, 9, 10, "die", "Geschwindigkt", "miles/h", "km/h", "MUL"},
+    {6, 11, 12, "die", "Geschwindigkt", "kn (Knoten)", "km/h", "MUL"},
+    {7, 13, 14, "die", "Länge", "inch(Zoll)", "mm", "MUL"},
+    {8, 15, 16, "die", "Länge", "feet", "m", "MUL"},
+    {9, 17, 18, "die", "Länge", "yd", "m", "MUL"},
+    {10, 19, 20, "die", "Länge", "miles", "km", "MUL"},
+    {11, 21, 22, "die", "Länge", "Seemeilen", "km", "MUL"},
+    {12, 23, 24, "die", "Fläche", "sq inches", "cm²", "MUL"},
+    {13, 25, 26, "die", "Fläche", "sq feet", "m²", "MUL"},
+    {14, 27, 28, "die", "Fläche", "sq yd", "m²", "MUL"},
+    {15, 29, 30, "die", "Fläche", "ha", "m²", "MUL"},
+    {16, 31, 32, "die", "Fläche", "sq miles", "km²", "MUL"},
+    {17, 33, 34, "die", "Fläche", "acres", "m²", "MUL"},
+    {18, 35, 36, "das", "Volumen", "US gallons", "l (Liter)", "MUL"},
+    {19, 37, 38, "das", "Volumen", "UK gallons", "l (Liter)", "MUL"},
+    {20, 39, 40, "das", "Volumen", "cu inches", "l (Liter)", "MUL"},
+    {21, 41, 42, "das", "Volumen", "cu feet", "m³", "MUL"},
+    {22, 43, 44, "das", "Volumen", "UK pints", "l (Liter)", "MUL"},
+    {23, 45, 46, "den", "Druck", "PSI(lb/in²)", "bar (atm)", "MUL"},
+    {24, 47, 48, "den", "Druck", "PSI(lb/in²)", "hPa (mbar)", "MUL"},
+    {25, 49, 50, "die", "Kraft", "kp", "N", "MUL"},
+    {26, 51, 52, "die", "Kraft", "lb force", "N", "MUL"},
+    {27, 53, 54, "die", "Kraft", "oz force", "N", "MUL"},
+    {28, 55, 56, "das", "Drehmoment", "kpm", "Nm", "MUL"},
+    {29, 57, 58, "das", "Drehmoment", "ft·lb", "Nm", "MUL"},
+    {30, 59, 60, "die", "Masse", "lb (pounds)", "kg", "MUL"},
+    {31, 61, 62, "die", "Masse", "oz (ounces)", "g", "MUL"},
+    {32, 63, 64, "die", "Masse", "US tons", "t (metric)", "MUL"},
+    {33, 65, 66, "die", "Masse", "UK tons", "t (metric)", "MUL"},
+    {34, 67, 68, "die", "Leistung", "hp (mechan)", "kW (kJ/s)", "MUL"},
+    {35, 69, 70, "die", "Leistung", "hp (elektr)", "kW (kJ/s)", "MUL"},
+    {36, 71, 72, "die", "Leistung", "PS", "kW (kJ/s)", "MUL"},
+    {37, 73, 74, "die", "Leistung", "ft·lb/s", "W (J/s)", "MUL"},
+    {38, 75, 76, "die", "Leistung", "kcal/h", "W (J/s)", "MUL"},
+    {39, 77, 78, "die", "Leistung", "kpm/s", "W (J/s)", "MUL"},
+    {40, 79, 80, "die", "Energie/Arbeit", "ft·lb", "J (Nm, Ws)", "MUL"},
+    {41, 81, 82, "die", "Energie/Arbeit", "kWh", "KJ (KNm)", "MUL"},
+    {42, 83, 84, "die", "Energie/Arbeit", "PSh", "MJ (MNm)", "MUL"},
+    {43, 85, 86, "die", "Energie/Arbeit", "hph", "MJ (MNm)", "MUL"},
+    {44, 87, 88, "die", "Energie/Arbeit", "kcal", "KJ (kNm)", "MUL"},
+    {45, 89, 90, "den", "Volumenstrom", "cu feet/min", "l/s", "MUL"},
+    {46, 91, 92, "den", "Volumenstrom", "US gal/min", "l/s", "MUL"},
+    {47, 93, 94, "den", "Massenstrom", "lb/min", "kg/s", "MUL"},
+    {48, 95, 96, "den", "Winkel", "rad(Radian)", " ° (Grad)", "MUL"},
 }};
 // clang-format on
 
@@ -127,7 +128,6 @@ TEST(CatalogueTextTest, HoldsTheCountAndSixItemsPerRecord) {
     EXPECT_EQ(catalogueText[first + 2], codePage850(tabulated.unitFrom));
     EXPECT_EQ(catalogueText[first + 3], codePage850(tabulated.unitTo));
     EXPECT_EQ(catalogueText[first + 4], tabulated.operation);
-    EXPECT_EQ(catalogueText[first + 5], tabulated.factor);
   }
 }
 
@@ -145,24 +145,7 @@ TEST(LoadCatalogueTest, RecordsMatchTheTableInPaddedForm) {
   }
 }
 
-TEST(LoadCatalogueTest, EveryFieldHasExactlyItsWidth) {
-  const ConversionCatalogue catalogue = loadCatalogue();
-  for (int i = 1; i <= catalogue.recordCount(); ++i) {
-    SCOPED_TRACE(i);
-    const ConversionRecord& record = catalogue.record(i);
-    EXPECT_EQ(record.article.size(), articleWidth);
-    EXPECT_EQ(record.quantity.size(), quantityWidth);
-    EXPECT_EQ(record.unitFrom.size(), unitWidth);
-    EXPECT_EQ(record.unitTo.size(), unitWidth);
-    EXPECT_EQ(record.operation.size(), operationWidth);
-  }
-  EXPECT_EQ(articleWidth, 3U);
-  EXPECT_EQ(quantityWidth, 14U);
-  EXPECT_EQ(unitWidth, 11U);
-  EXPECT_EQ(operationWidth, 3U);
-}
-
-TEST(LoadCatalogueTest, NoBuiltInTextIsCutAndTheLongestFillTheirFields) {
+TEST(LoadCatalogueTest, NoBuiltInTextIsCut) {
   for (std::size_t item = 1; item < catalogueText.size(); item += 6) {
     EXPECT_LE(catalogueText[item].size(), articleWidth);
     EXPECT_LE(catalogueText[item + 1].size(), quantityWidth);
@@ -170,48 +153,14 @@ TEST(LoadCatalogueTest, NoBuiltInTextIsCutAndTheLongestFillTheirFields) {
     EXPECT_LE(catalogueText[item + 3].size(), unitWidth);
     EXPECT_LE(catalogueText[item + 4].size(), operationWidth);
   }
-  const ConversionCatalogue catalogue = loadCatalogue();
-  EXPECT_EQ(catalogue.record(3).quantity, "Spritverbrauch");
-  EXPECT_EQ(catalogue.record(40).quantity, "Energie/Arbeit");
-  EXPECT_EQ(catalogue.record(1).unitFrom, codePage850("°F(Fahrenh)"));
 }
 
 TEST(LoadCatalogueTest, X87EveryFactorIsTheCorrectlyRoundedDoubleOfItsText) {
   const ConversionCatalogue catalogue = loadCatalogue();
-  for (const TabulatedRecord& tabulated : tabulatedRecords) {
-    SCOPED_TRACE(tabulated.factor);
-    EXPECT_EQ(catalogue.record(tabulated.index).factor, std::strtod(tabulated.factor, nullptr));
-  }
-  EXPECT_EQ(catalogue.record(15).factor, 10000.0);
-  EXPECT_EQ(catalogue.record(1).factor, 1.0);
-  EXPECT_EQ(catalogue.record(2).factor, 1.0);
-  EXPECT_EQ(catalogue.record(37).factor, std::strtod("1.35581", nullptr));
-  EXPECT_EQ(catalogue.record(29).factor, std::strtod("1.355818", nullptr));
-}
-
-TEST(LoadCatalogueTest, EdgeRowsOfTheTable) {
-  const ConversionCatalogue catalogue = loadCatalogue();
-  // Record 48's second unit begins with a blank, which trimming keeps.
-  EXPECT_EQ(catalogue.record(48).unitTo, codePage850(" ° (Grad)  "));
-  EXPECT_EQ(withoutTrailingBlanks(catalogue.record(48).unitTo), codePage850(" ° (Grad)"));
-  // A two-character unit is "°C" and nine blanks.
-  EXPECT_EQ(catalogue.record(1).unitTo, codePage850("°C         "));
-  EXPECT_EQ(catalogue.record(41).unitTo, "KJ (KNm)   ");
-  EXPECT_EQ(catalogue.record(44).unitTo, "KJ (kNm)   ");
-  EXPECT_EQ(catalogue.record(7).quantity, codePage850("Länge         "));
-  EXPECT_EQ(catalogue.record(12).unitTo, codePage850("cm²        "));
-  EXPECT_EQ(catalogue.record(21).unitTo, codePage850("m³         "));
-  EXPECT_EQ(catalogue.record(29).unitFrom, codePage850("ft·lb      "));
-  EXPECT_EQ(catalogue.record(23).unitFrom, codePage850("PSI(lb/in²)"));
-}
-
-TEST(LoadCatalogueTest, OnlyTheFirstThreeRecordsHaveCodesOtherThanMul) {
-  const ConversionCatalogue catalogue = loadCatalogue();
-  EXPECT_EQ(catalogue.record(1).operation, "FAR");
-  EXPECT_EQ(catalogue.record(2).operation, "KEL");
-  EXPECT_EQ(catalogue.record(3).operation, "DIV");
-  for (int i = 4; i <= 48; ++i) {
-    EXPECT_EQ(catalogue.record(i).operation, "MUL") << i;
+  for (int index = 1; index <= catalogue.recordCount(); ++index) {
+    const std::string factorText(catalogueText[6 * static_cast<std::size_t>(index)]);
+    SCOPED_TRACE(factorText);
+    EXPECT_EQ(catalogue.record(index).factor, std::strtod(factorText.c_str(), nullptr));
   }
 }
 

@@ -24,7 +24,7 @@ namespace {
 const std::vector<std::string> typedValues = {"37", "2,5", "1234567890123456", ".000000000000001"};
 
 constexpr int resultRow = 19;
-constexpr std::uint8_t resultColours = attributeOf(15, 2);
+constexpr std::uint8_t resultColours = attributeOf(colourRole::resultLine);
 
 /// The result line as the screen shows it: the cells in its colours from row 19
 /// on, in reading order, as UTF-8. A text that does not fit in the rest of row

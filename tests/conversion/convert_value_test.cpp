@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "catalogue/conversion_catalogue.hpp"
 #include "conversion/convert_value.hpp"
 #include "conversion/format_significant.hpp"
-#include "runtime/numbers/parse_number.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 #include "tests/support/fault_expectation.hpp"
 
 namespace zelkamo {
@@ -22,86 +22,91 @@ const ConversionCatalogue& catalogue() {
   return loaded;
 }
 
-TEST(ConvertValueTest, X87KnownValuesShownWithEightDigits) {
+/// y from x by the record's rule in the direction, as a menu entry computes it.
+double convert(const ConversionRecord& record, Direction direction, double x) {
+  return convertValue(conversionRule(record, direction), x);
+}
+
+/// A record of the operation code and factor: the formulas' tests do not
+/// depend on the catalogue's factors, which its own tests check.
+ConversionRecord recordOf(const char* operation, double factor) {
+  return ConversionRecord{"die", "Test          ", "a          ", "b          ", operation, factor};
+}
+
+TEST(ConvertValueTest, X87KnownValues) {
+  // The typed text read as the value field reads it; the result exactly where
+  // the formula gives a round number, and as shown with eight digits.
   struct Row {
-    int record;
+    const char* operation;
+    double factor;
     Direction direction;
     const char* typed;
+    std::optional<double> exact;
     const char* shown;
   };
   const Row rows[] = {
-      {1, Direction::Backward, "37", "98.6"},    {1, Direction::Backward, "100", "212"},
-      {1, Direction::Backward, "0", "32"},       {1, Direction::Forward, "212", "100"},
-      {1, Direction::Forward, "32", "0"},        {1, Direction::Forward, "0", "-17.777778"},
-      {2, Direction::Forward, "300", "26.85"},   {2, Direction::Forward, "273.15", "0"},
-      {2, Direction::Forward, "0", "-273.15"},   {2, Direction::Backward, "0", "273.15"},
-      {2, Direction::Backward, "300", "573.15"}, {3, Direction::Forward, "23.521", "10"},
-      {3, Direction::Backward, "10", "23.521"},  {15, Direction::Forward, "1", "10000"},
-      {15, Direction::Backward, "10000", "1"},   {48, Direction::Forward, "1", "57.2958"},
+      {"FAR", 1.0, Direction::Backward, "37", std::nullopt, "98.6"},
+      {"FAR", 1.0, Direction::Backward, "100", 212.0, "212"},
+      {"FAR", 1.0, Direction::Backward, "0", 32.0, "32"},
+      {"FAR", 1.0, Direction::Forward, "212", 100.0, "100"},
+      {"FAR", 1.0, Direction::Forward, "32", 0.0, "0"},
+      {"FAR", 1.0, Direction::Forward, "0", std::nullopt, "-17.777778"},
+      {"KEL", 1.0, Direction::Forward, "300", std::nullopt, "26.85"},
+      {"KEL", 1.0, Direction::Forward, "273.15", 0.0, "0"},
+      {"KEL", 1.0, Direction::Forward, "0", std::nullopt, "-273.15"},
+      {"KEL", 1.0, Direction::Backward, "0", 273.15, "273.15"},
+      {"KEL", 1.0, Direction::Backward, "300", std::nullopt, "573.15"},
+      {"DIV", 235.21, Direction::Forward, "23.521", 10.0, "10"},
+      {"DIV", 235.21, Direction::Backward, "10", std::nullopt, "23.521"},
+      {"MUL", 10000.0, Direction::Forward, "1", 10000.0, "10000"},
+      {"MUL", 10000.0, Direction::Backward, "10000", 1.0, "1"},
+      {"MUL", 3600.0, Direction::Forward, "2", 7200.0, "7200"},
+      {"MUL", 57.2958, Direction::Forward, "1", 57.2958, "57.2958"},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::to_string(row.record) + " " + row.typed);
-    const double y = convertValue(catalogue().record(row.record), row.direction, parseNumber(row.typed));
+    SCOPED_TRACE(std::string(row.operation) + " " + std::to_string(row.factor) + " " + row.typed);
+    const double y = convert(recordOf(row.operation, row.factor), row.direction, parseNumber(row.typed));
+    if (row.exact) {
+      EXPECT_EQ(y, *row.exact);
+    }
     EXPECT_EQ(formatSignificant(y, 8), row.shown);
-  }
-}
-
-TEST(ConvertValueTest, X87ExactResults) {
-  struct Row {
-    int record;
-    Direction direction;
-    double x;
-    double y;
-  };
-  const Row rows[] = {
-      {1, Direction::Forward, 212.0, 100.0},   {1, Direction::Forward, 32.0, 0.0},
-      {1, Direction::Backward, 100.0, 212.0},  {1, Direction::Backward, 0.0, 32.0},
-      {2, Direction::Forward, 273.15, 0.0},    {2, Direction::Backward, 0.0, 273.15},
-      {3, Direction::Forward, 23.521, 10.0},   {15, Direction::Forward, 1.0, 10000.0},
-      {15, Direction::Backward, 10000.0, 1.0}, {48, Direction::Forward, 1.0, 57.2958},
-      {41, Direction::Forward, 2.0, 7200.0},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::to_string(row.record) + " " + std::to_string(row.x));
-    EXPECT_EQ(convertValue(catalogue().record(row.record), row.direction, row.x), row.y);
   }
 }
 
 TEST(ConvertValueTest, X87FormulasRunInExtendedPrecisionAndRoundOnce) {
   // °C to °F of 13: 13 × 1.8 + 32 in extended is 55.4; in double arithmetic
   // the product would be rounded first and give 55.400000000000006.
-  EXPECT_EQ(convertValue(catalogue().record(1), Direction::Backward, 13.0), 55.4);
-  EXPECT_EQ(convertValue(catalogue().record(1), Direction::Backward, 21.0), 69.8);
-  EXPECT_NE(13.0 * 1.8 + 32.0, 55.4);  // what double arithmetic gives
+  EXPECT_EQ(convert(recordOf("FAR", 1.0), Direction::Backward, 13.0), 55.4);
+  EXPECT_EQ(convert(recordOf("FAR", 1.0), Direction::Backward, 21.0), 69.8);
 }
 
 TEST(ConvertValueTest, X87BackwardFactorRuleMultipliesByTheReciprocal) {
-  // (1 ÷ factor) × x is not x ÷ factor: US gallons, litres 471.
-  const ConversionRecord& gallons = catalogue().record(18);
-  EXPECT_EQ(convertValue(gallons, Direction::Backward, 471.0), 124.42777423412525);
-  EXPECT_NE(convertValue(gallons, Direction::Backward, 471.0), 471.0 / gallons.factor);
-  const ConversionRecord& squareInches = catalogue().record(12);
-  EXPECT_EQ(convertValue(squareInches, Direction::Backward, 4463.0), 691.7663835327671);
-  EXPECT_NE(convertValue(squareInches, Direction::Backward, 4463.0), 4463.0 / squareInches.factor);
+  // (1 ÷ factor) × x is not x ÷ factor: litres 471 in US gallons.
+  const ConversionRecord gallons = recordOf("MUL", 3.7853285);
+  EXPECT_EQ(convert(gallons, Direction::Backward, 471.0), 124.42777423412525);
+  EXPECT_NE(convert(gallons, Direction::Backward, 471.0), 471.0 / gallons.factor);
+  const ConversionRecord squareInches = recordOf("MUL", 6.4516);
+  EXPECT_EQ(convert(squareInches, Direction::Backward, 4463.0), 691.7663835327671);
+  EXPECT_NE(convert(squareInches, Direction::Backward, 4463.0), 4463.0 / squareInches.factor);
   // Forward is factor × x.
-  EXPECT_EQ(convertValue(catalogue().record(7), Direction::Forward, 2.0), 50.8);
+  EXPECT_EQ(convert(recordOf("MUL", 25.4), Direction::Forward, 2.0), 50.8);
 }
 
 TEST(ConvertValueTest, OperationCodesAreComparedAsWholeTexts) {
-  ConversionRecord record{"die", "Test          ", "a          ", "b          ", "MUL", 2.0};
-  EXPECT_EQ(convertValue(record, Direction::Forward, 3.0), 6.0);
-  EXPECT_EQ(convertValue(record, Direction::Backward, 3.0), 1.5);
+  ConversionRecord record = recordOf("MUL", 2.0);
+  EXPECT_EQ(convert(record, Direction::Forward, 3.0), 6.0);
+  EXPECT_EQ(convert(record, Direction::Backward, 3.0), 1.5);
   record.operation = "XYZ";  // any other code takes the factor rule
-  EXPECT_EQ(convertValue(record, Direction::Forward, 3.0), 6.0);
+  EXPECT_EQ(convert(record, Direction::Forward, 3.0), 6.0);
   record.operation = "far";  // compared byte by byte: not "FAR"
-  EXPECT_EQ(convertValue(record, Direction::Forward, 3.0), 6.0);
+  EXPECT_EQ(convert(record, Direction::Forward, 3.0), 6.0);
   record.operation = "DIV";
-  EXPECT_EQ(convertValue(record, Direction::Forward, 4.0), 0.5);
-  EXPECT_EQ(convertValue(record, Direction::Backward, 4.0), 0.5);  // its own inverse
-  record.operation = "KEL";                                        // the factor is not read
-  EXPECT_EQ(convertValue(record, Direction::Backward, 0.0), 273.15);
+  EXPECT_EQ(convert(record, Direction::Forward, 4.0), 0.5);
+  EXPECT_EQ(convert(record, Direction::Backward, 4.0), 0.5);  // its own inverse
+  record.operation = "KEL";                                   // the factor is not read
+  EXPECT_EQ(convert(record, Direction::Backward, 0.0), 273.15);
   record.operation = "FAR";
-  EXPECT_EQ(convertValue(record, Direction::Forward, 32.0), 0.0);
+  EXPECT_EQ(convert(record, Direction::Forward, 32.0), 0.0);
 }
 
 TEST(ConvertValueTest, TheRuleIsChosenByCodeAndDirection) {
@@ -124,40 +129,42 @@ TEST(ConvertValueTest, TheRuleIsChosenByCodeAndDirection) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.operation);
-    const ConversionRecord record{"die", "Test          ", "a          ", "b          ", row.operation, 2.5};
+    const ConversionRecord record = recordOf(row.operation, 2.5);
     const ConversionRule rule = conversionRule(record, row.direction);
     EXPECT_EQ(rule.formula, row.formula);
     EXPECT_EQ(rule.factor, 2.5);
-  }
-  // Every record: the rule once chosen gives what the record gives value by value.
-  for (int index = 1; index <= catalogue().recordCount(); ++index) {
-    for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-      const ConversionRecord& record = catalogue().record(index);
-      EXPECT_EQ(convertValue(conversionRule(record, direction), 12.5), convertValue(record, direction, 12.5));
-    }
   }
 }
 
 TEST(ConvertValueTest, X87DivOfZeroIsTheDivisionByZeroFault) {
   const ConversionRecord& fuel = catalogue().record(3);
   for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-    expectFault([&] { (void)convertValue(fuel, direction, 0.0); }, ArithmeticFaultKind::divisionByZero, 11,
+    expectFault([&] { (void)convert(fuel, direction, 0.0); }, ArithmeticFaultKind::divisionByZero, 11,
                 FailingOperation::quotient);
     // An empty value field gives 0 too.
-    expectFault([&] { (void)convertValue(fuel, direction, parseNumber("")); }, ArithmeticFaultKind::divisionByZero, 11);
+    expectFault([&] { (void)convert(fuel, direction, parseNumber("")); }, ArithmeticFaultKind::divisionByZero, 11);
   }
 }
 
-TEST(ConvertValueTest, EveryConversionOfTheLargestTypedValueStaysFinite) {
+TEST(ConvertValueTest, EveryConversionTakesTheLargestAndSmallestTypedValuesWithoutAFault) {
   for (int i = 1; i <= catalogue().recordCount(); ++i) {
     for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-      for (const char* typed : {"9999999999999999", "1", ".000000000000001"}) {
+      for (const char* typed : {"9999999999999999", "-9999999999999999", ".000000000000001"}) {
         SCOPED_TRACE(std::to_string(i) + " " + typed);
-        const double y = convertValue(catalogue().record(i), direction, parseNumber(typed));
-        EXPECT_TRUE(std::isfinite(y));
-        EXPECT_FALSE(formatSignificant(y, 8).empty());
+        EXPECT_NO_THROW((void)convert(catalogue().record(i), direction, parseNumber(typed)));
       }
     }
+  }
+}
+
+TEST(ConvertValueTest, EachBackwardFormulaUndoesItsForwardOne) {
+  // A formula in the wrong direction, or a factor used the wrong way round,
+  // does not come back to the typed value.
+  for (int i = 1; i <= catalogue().recordCount(); ++i) {
+    SCOPED_TRACE(i);
+    const ConversionRecord& record = catalogue().record(i);
+    const double there = convert(record, Direction::Forward, 37.0);
+    EXPECT_NEAR(convert(record, Direction::Backward, there), 37.0, 37.0 * 1e-14);
   }
 }
 

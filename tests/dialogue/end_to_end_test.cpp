@@ -10,6 +10,7 @@
 #include "dialogue/palette.hpp"
 #include "tests/harness/pty_terminal.hpp"
 #include "tests/harness/terminal_given_back.hpp"
+#include "tests/support/menu_prompt.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(DialogueEndToEnd, FirstFrameShowsTheFrameTheTitleAndTheMenu) {
   EXPECT_TRUE(filled(2, 80, 1, frameFill));
   EXPECT_TRUE(coloured(2, 18, 30, colourRole::forwardEntry));
   EXPECT_TRUE(coloured(2, 49, 30, colourRole::backwardEntry));
-  EXPECT_EQ(cellsText(50, 9, 63), " Wähle die Umrechnungsart (1...96) oder [Esc] zum Beenden:[  ] ");
+  EXPECT_EQ(cellsText(50, 9, 63), std::string(menuPrompt) + "[  ] ");
   EXPECT_EQ(terminal_.cursorRow(), 50);
   EXPECT_EQ(terminal_.cursorColumn(), 68);
 }

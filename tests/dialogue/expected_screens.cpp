@@ -1,6 +1,7 @@
 #include "tests/dialogue/expected_screens.hpp"
 
 #include "dialogue/screen_frame.hpp"
+#include "tests/support/menu_prompt.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 const std::string arrow("─► "_cp850);
 const std::string doubleBar("║"_cp850);
 const std::string singleBar("│"_cp850);
-constexpr std::string_view menuPrompt = " Wähle die Umrechnungsart (1...96) oder [Esc] zum Beenden:    "_cp850;
 constexpr std::string_view continuePrompt = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü "_cp850;
 
 constexpr std::uint8_t rulesAndGroupNames = attributeOf(colourRole::rulesAndGroupNames);
@@ -49,7 +49,7 @@ ExpectedScreen expectedMenu(const ConversionCatalogue& catalogue, std::string ch
     expected.put(row, 48, doubleBar, rulesAndGroupNames);
     expected.put(row, 49, bracketed(2 * i) + singleBar + record.unitTo + arrow + record.unitFrom, backwardEntry);
   }
-  expected.put(50, 9, menuPrompt, attributeOf(colourRole::choicePrompt));
+  expected.put(50, 9, std::string(menuPromptCp850) + "    ", attributeOf(colourRole::choicePrompt));
   expected.put(50, 67, field(std::move(choice), 2) + " ", attributeOf(colourRole::choicePrompt));
   return expected;
 }

@@ -11,6 +11,7 @@
 #include "dialogue/program_state.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
 #include "tests/dialogue/expected_screens.hpp"
+#include "tests/support/menu_prompt.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -41,9 +42,8 @@ TEST_F(DialogueMenu, RowsTwoAndFortyNineReadInFull) {
             "Temperatur....║( 1)│°F(Fahrenh)─► °C         ║( 2)│°C         ─► °F(Fahrenh)"_cp850.view());
   EXPECT_EQ(textAt(screen, 49, 3, 76),
             "Winkel........║(95)│rad(Radian)─►  ° (Grad)  ║(96)│ ° (Grad)  ─► rad(Radian)"_cp850.view());
-  EXPECT_EQ(screen.rowText(50), std::string(8, U'█'_cp850) +
-                                    std::string(" Wähle die Umrechnungsart (1...96) oder [Esc] zum Beenden:"_cp850) +
-                                    "[  ] " + std::string(9, U'█'_cp850));
+  EXPECT_EQ(screen.rowText(50),
+            std::string(8, U'█'_cp850) + std::string(menuPromptCp850) + "[  ] " + std::string(9, U'█'_cp850));
 }
 
 TEST_F(DialogueMenu, NamesStandOnlyOnTheFirstRowOfEachGroup) {

@@ -2,7 +2,8 @@
 // of its four waiting places, while it works off keys typed ahead, or while it
 // is blocked writing to a terminal that has stopped reading: it gives the
 // terminal back and ends by the signal. Every other signal that ends a process
-// by default does the same, and a terminal closed under it ends it at once.
+// by default does the same, and a terminal closed under it ends it at once. A
+// signal ignored at start stays ignored.
 
 #include <sys/resource.h>
 
@@ -134,6 +135,24 @@ TEST_P(TerminalClosedWhileWaiting, EndsTheProgramWithinASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, TerminalClosedWhileWaiting, ::testing::ValuesIn(allWaitingPlaces()), caseName);
+
+class SignalIgnoredAtStart : public ::testing::TestWithParam<StopSignal> {};
+
+// A signal that whoever started the program ignores (as nohup does) stays
+// ignored for the whole run: the program keeps going and ends as ever.
+TEST_P(SignalIgnoredAtStart, StaysIgnored) {
+  const int number = GetParam().number;
+  PtyTerminal terminal({"/bin/sh", "-c", "trap '' " + std::to_string(number) + "; exec \"$0\"", zelkamoPath()},
+                       PtyTerminal::Options{});
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  terminal.signal(number);
+  EXPECT_FALSE(terminal.waitForExit(500ms).has_value()) << "ended by an ignored signal";
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalIgnoredAtStart,
+                         ::testing::Values(StopSignal{SIGHUP, "Sighup"}, StopSignal{SIGINT, "Sigint"}), caseName);
 
 }  // namespace
 }  // namespace zelkamo::testing

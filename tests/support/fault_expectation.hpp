@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "runtime/numbers/arithmetic_fault.hpp"
+#include "runtime/extended/arithmetic_fault.hpp"
 
 namespace zelkamo::testing {
 

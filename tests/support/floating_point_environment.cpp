@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/numbers/extended.hpp"
+#include "runtime/extended/floating_point_settings.hpp"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // the run-time error report with its key prompt, redirections, terminals that
 // cannot be used, and the window size request.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -156,6 +158,20 @@ INSTANTIATE_TEST_SUITE_P(Outputs, ReportToAnOutputThatTakesNothing, ::testing::V
                          [](const ::testing::TestParamInfo<const char*>& param) {
                            return std::string(param.param[1] == '&' ? "Closed" : "Full");
                          });
+
+// A pipe that nobody reads (its reader gone) refuses the report as /dev/full
+// does; SIGPIPE must not end the program before the report is on the terminal.
+TEST(ReportToAPipeThatNobodyReads, EndsWithoutAKeyPromptAndLeavesTheReportOnTheTerminal) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ::close(pipeEnds[0]);
+  PtyTerminal terminal = startDemoWithOutput(">&" + std::to_string(pipeEnds[1]), {"error", "11"});
+  ::close(pipeEnds[1]);
+  EXPECT_EQ(terminal.waitForExit(3s), 1) << "no key is typed: " << terminal.screenText();
+  EXPECT_EQ(terminal.output().find("Beliebige"), std::string::npos) << "a key prompt";
+  EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
+}
 
 struct UnshownReport {
   const char* name;
