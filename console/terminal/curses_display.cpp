@@ -7,12 +7,15 @@
 #include <cwchar>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/keyboard/key_texts.hpp"
+#include "console/keyboard/scan_codes.hpp"
 #include "console/terminal/terminal_check.hpp"
 #include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850.hpp"
+#include "runtime/charset/cp850_literal.hpp"
 #include "runtime/io/descriptor_io.hpp"
 
 namespace zelkamo {
@@ -24,6 +27,10 @@ static_assert(cursesColour::black == COLOR_BLACK && cursesColour::red == COLOR_R
               cursesColour::cyan == COLOR_CYAN && cursesColour::white == COLOR_WHITE);
 
 constexpr int pcColourCount = 8;
+
+/// The marks of rows hidden above and below the view's band.
+constexpr auto upTriangle = static_cast<std::uint8_t>(U'▲'_cp850);
+constexpr auto downTriangle = static_cast<std::uint8_t>(U'▼'_cp850);
 
 /// Whether the locale can encode the glyph and shows it in exactly one cell.
 bool localeShows(char32_t glyph) {
@@ -76,6 +83,17 @@ attr_t attributesOf(const CellStyle& style) {
   return attributes;
 }
 
+/// The view's step for a key that moves it: the cursor keys up and down, the page keys, Home and End.
+std::optional<ViewStep> viewStepOf(std::uint8_t scanCode) {
+  constexpr std::pair<NamedKey, ViewStep> steps[] = {
+      {NamedKey::up, ViewStep::lineUp},     {NamedKey::down, ViewStep::lineDown}, {NamedKey::pageUp, ViewStep::pageUp},
+      {NamedKey::pageDown, ViewStep::pageDown}, {NamedKey::home, ViewStep::first},   {NamedKey::end, ViewStep::last}};
+  for (const auto& [key, step] : steps) {
+    if (scanCodeOf(key, KeyModifier::none) == scanCode) return step;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 CursesPainter::CursesPainter()
@@ -90,7 +108,9 @@ CursesPainter::CursesPainter()
   }
 }
 
-void CursesPainter::putCell(int row, int column, Cell cell) {
+void CursesPainter::putCell(CellPosition where, Cell cell) {
+  const int row = where.row - 1;
+  const int column = where.column - 1;
   // A font's block glyph may not fill its cell (xterm leaves thin lines between
   // rows), so a full block goes out as a blank in its colour where that can be.
   const auto fill = cell.character == static_cast<std::uint8_t>(cp850::fullBlock)
@@ -117,26 +137,57 @@ void CursesPainter::putCell(int row, int column, Cell cell) {
   mvadd_wch(row, column, &shown);
 }
 
-void CursesPainter::paintModel(const TextScreen& model) {
+void CursesPainter::paintModel(const TextScreen& model, const GridView& view) {
   if (!model.cursorVisible()) curs_set(0);
   erase();
-  for (int row = 1; row <= model.rows(); ++row) {
-    for (int column = 1; column <= model.columns(); ++column) putCell(row - 1, column - 1, model.cell(row, column));
+  for (int index = 0; index < view.shownRows(); ++index) {
+    const int row = view.gridRowAt(index);
+    for (int column = 1; column <= model.columns(); ++column) {
+      if (const auto where = view.windowCellOf({row, column})) putCell(*where, model.cell(row, column));
+    }
   }
-  move(model.cursorRow() - 1, std::min(model.cursorColumnOrPastEnd(), model.columns()) - 1);
+  if (!view.whole()) paintScrollMarks(model, view);
+  const CellPosition cursor{model.cursorRow(), std::min(model.cursorColumnOrPastEnd(), model.columns())};
+  if (const auto where = view.windowCellOf(cursor)) move(where->row - 1, where->column - 1);
   wnoutrefresh(stdscr);
   doupdate();
   if (model.cursorVisible()) curs_set(1);
 }
 
-void CursesPainter::paintTooSmallNotice(TerminalSize needed, TerminalSize window, bool escapeEnds) {
+void CursesPainter::paintScrollMarks(const TextScreen& model, const GridView& view) {
+  const int column = model.columns();
+  const int bandRows = view.shownRows() - 1;
+  // The frame's colours the other way round: light on the frame's own colour.
+  const auto markOn = [&](int index, std::uint8_t character) {
+    const int row = view.gridRowAt(index);
+    const std::uint8_t frame = model.cell(row, column).attribute;
+    const auto attribute = static_cast<std::uint8_t>(((frame & 0x07U) << 4U) | ((frame >> 4U) & 0x07U));
+    if (const auto where = view.windowCellOf({row, column})) putCell(*where, Cell{character, attribute});
+  };
+  if (view.hiddenAbove() > 0) markOn(0, upTriangle);
+  if (view.hiddenBelow() > 0) markOn(bandRows - 1, downTriangle);
+  // The thumb stands in the rows between the two marks, as long and as far down as the band is in the grid.
+  const int track = bandRows - 2;
+  const int hidden = view.hiddenAbove() + view.hiddenBelow();
+  if (track < 1 || hidden == 0) return;
+  const int thumb = std::clamp(track * bandRows / (bandRows + hidden), 1, track);
+  const int start = 1 + (track - thumb) * view.hiddenAbove() / hidden;
+  for (int index = start; index < start + thumb; ++index) markOn(index, static_cast<std::uint8_t>(cp850::fullBlock));
+}
+
+void CursesPainter::paintTooSmallNotice(TerminalSize window) {
   curs_set(0);
   erase();
+  const auto wide = [](const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); };
   // Most important first: a window of one row still says what is wrong.
-  const std::string lines[] = {"Fenster zu klein", "mindestens " + sizeText(needed), "jetzt " + sizeText(window),
-                               escapeEnds ? "Esc beendet Zelkamo" : ""};
+  const std::wstring lines[] = {L"Fenster zu klein",
+                                L"mindestens " + wide(sizeText(smallestView)) + L", für das ganze Menü 80 x 50",
+                                L"jetzt " + wide(sizeText(window)),
+                                L"Esc beendet Zelkamo",
+                                L"Fenster größer ziehen oder die Schrift verkleinern",
+                                L"zelkamo --help zeigt die Befehlszeile"};
   for (int row = 0; row < LINES && row < static_cast<int>(std::size(lines)); ++row) {
-    mvaddnstr(row, 0, lines[row].c_str(), COLS);
+    mvaddnwstr(row, 0, lines[row].c_str(), COLS);
   }
   wnoutrefresh(stdscr);
   doupdate();
@@ -154,44 +205,26 @@ bool CursesDisplay::provideSize(int columns, int rows) {
       // Only the wake-ups go; the signals stay recorded for the key wait to act on.
       signals_.drainWakeups();
     }
-    if (!holds(terminal_.windowSize(), wanted)) {
-      if (keys_ == nullptr) return false;
-      waitForWindowSize(wanted);
-    }
   }
   windowResized();
-  return true;
-}
-
-void CursesDisplay::waitForWindowSize(TerminalSize grid) {
-  const auto giveUp = [this, grid] {
-    awaitedSize_.reset();
-    return WindowTooSmall{grid, terminal_.windowSize()};
-  };
-  awaitedSize_ = grid;
-  windowResized();
-  try {
-    // The key wait ends without a key once a resize has made the window large
-    // enough; keys other than Esc have nothing to act on yet and are dropped.
-    while (!awaitedSizeReached()) {
-      if (keys_->takeKey(true) == Key::ordinary(static_cast<std::uint8_t>(keyText::escape.front()))) throw giveUp();
-    }
-  } catch (const EndOfInput&) {
-    throw giveUp();
-  }
-  awaitedSize_.reset();
+  // Where the window is too small for any view, the notice shows until it
+  // grows or Esc ends the program: that needs keys.
+  return keys_ != nullptr || showsModel();
 }
 
 void CursesDisplay::refresh() {
   if (model_ == nullptr || shownChange_ == model_->changeCount()) return;
-  const TerminalSize grid{model_->columns(), model_->rows()};
-  const TerminalSize window = terminal_.cursesSize();
-  if (awaitedSize_) {
-    painter_.paintTooSmallNotice(*awaitedSize_, window, true);
-  } else if (holds(window, grid)) {
-    painter_.paintModel(*model_);
+  if (showsModel()) {
+    fitView();
+    if (followedChange_ != model_->changeCount()) {
+      view_.follow(model_->cursorRow());
+      followedChange_ = model_->changeCount();
+    }
+    painter_.paintModel(*model_, view_);
+    terminal_.setPointerModes({model_->hasChoices(), !view_.whole()});
   } else {
-    painter_.paintTooSmallNotice(grid, window, false);
+    painter_.paintTooSmallNotice(terminal_.windowSize());
+    terminal_.setPointerModes({});
   }
   shownChange_ = model_->changeCount();
   shownAt_ = std::chrono::steady_clock::now();
@@ -202,17 +235,55 @@ void CursesDisplay::refreshIfStale() {
   if (std::chrono::steady_clock::now() - shownAt_ >= floodRefreshInterval) refresh();
 }
 
-bool CursesDisplay::awaitedSizeReached() const { return awaitedSize_ && holds(terminal_.windowSize(), *awaitedSize_); }
+bool CursesDisplay::showsModel() const { return model_ != nullptr && holds(terminal_.windowSize(), smallestView); }
 
-bool CursesDisplay::showsWholeModel() const {
-  return !awaitedSize_ && model_ != nullptr && holds(terminal_.cursesSize(), {model_->columns(), model_->rows()});
+bool CursesDisplay::takeKey(const Key& key, std::vector<Key>& typed) {
+  if (!showsModel()) {
+    // Nothing that a key would do can be seen: only Esc counts, and ends the program.
+    if (key == Key::ordinary(static_cast<std::uint8_t>(keyText::escape.front()))) {
+      throw WindowTooSmall{smallestView, terminal_.windowSize()};
+    }
+    return true;
+  }
+  if (key.kind == Key::Kind::pointer) {
+    takePointer(key, typed);
+    return true;
+  }
+  const auto step = key.kind == Key::Kind::extended ? viewStepOf(key.code) : std::nullopt;
+  return step && moveView(*step);
+}
+
+void CursesDisplay::takePointer(const Key& key, std::vector<Key>& typed) {
+  switch (key.pointerAction()) {
+    case PointerAction::leftPress: {
+      fitView();
+      const auto cell = view_.gridCellAt({key.row, key.column});
+      const std::string* keys = cell ? model_->choiceKeysAt(cell->row, cell->column) : nullptr;
+      if (keys == nullptr) return;
+      for (const char byte : *keys) typed.push_back(Key::ordinary(static_cast<std::uint8_t>(byte)));
+      return;
+    }
+    case PointerAction::wheelUp: moveView(ViewStep::wheelUp); return;
+    case PointerAction::wheelDown: moveView(ViewStep::wheelDown); return;
+  }
+}
+
+void CursesDisplay::fitView() {
+  if (model_ != nullptr) view_.fit(terminal_.cursesSize(), {model_->columns(), model_->rows()});
+}
+
+bool CursesDisplay::moveView(ViewStep step) {
+  fitView();
+  if (!view_.move(step)) return false;
+  shownChange_.reset();
+  return true;
 }
 
 void CursesDisplay::windowResized() {
   terminal_.adoptWindowSize();
+  followedChange_.reset();
   repaintFully();
 }
-
 void CursesDisplay::repaintFully() {
   // Curses forgets what the terminal shows and sends every cell at the next update.
   clearok(curscr, TRUE);

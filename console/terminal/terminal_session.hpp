@@ -44,10 +44,9 @@ class TerminalConsole final : public ConsoleService {
   /// Acts on the signals that arrived, in order of weight: a stop (the terminal
   /// handed back until the process is continued), a continue, a resize.
   void actOnSignals() override;
-  /// True once the window has grown to the size the display waits for.
-  bool endsKeyWait() const override { return display_.awaitedSizeReached(); }
+  bool takeKey(const Key& key, std::vector<Key>& typed) override { return display_.takeKey(key, typed); }
   void showScreen(bool keysWaiting) override;
-  bool showsWholeScreen() const override { return display_.showsWholeModel(); }
+  bool showsScreen() const override { return display_.showsModel(); }
 
  private:
   CursesTerminal& terminal_;
