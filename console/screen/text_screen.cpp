@@ -72,6 +72,7 @@ void TextScreen::resizeGrid(int columns, int rows) {
   rows_ = rows;
   cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), Cell{});
   choices_.clear();
+  ++clearCount_;
   blankRows(1, lastTextWindowRow(), lightGreyOnBlack);
   blankRows(rows_, rows_, attribute());
   cursorRow_ = 1;
@@ -111,6 +112,7 @@ void TextScreen::clearScreen() {
   beforeOperation();
   blankRows(1, rows_, attribute());
   choices_.clear();
+  ++clearCount_;
   cursorRow_ = 1;
   cursorColumn_ = 1;
   changed();

@@ -97,6 +97,8 @@ class TextScreen {
   /// Grows with every change of a cell, the cursor or the size; a display
   /// compares it to know whether it has to show anything.
   std::uint64_t changeCount() const { return changeCount_; }
+  /// Grows with every clearScreen and change of size: a display knows a new screen by it.
+  std::uint64_t clearCount() const { return clearCount_; }
 
  private:
   // Cursor motion and scrolling shared by writeText and its control characters.
@@ -134,6 +136,7 @@ class TextScreen {
   bool scrollPendingAtStart_;
   std::vector<ChoiceSpot> choices_;
   std::uint64_t changeCount_ = 0;
+  std::uint64_t clearCount_ = 0;
 };
 
 }  // namespace zelkamo

@@ -216,6 +216,9 @@ void CursesDisplay::refresh() {
   if (model_ == nullptr || shownChange_ == model_->changeCount()) return;
   if (showsModel()) {
     fitView();
+    // A new screen is shown from its top; then the band follows the cursor.
+    if (shownClear_ != model_->clearCount()) view_.move(ViewStep::first);
+    shownClear_ = model_->clearCount();
     if (followedChange_ != model_->changeCount()) {
       view_.follow(model_->cursorRow());
       followedChange_ = model_->changeCount();

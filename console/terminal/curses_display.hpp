@@ -110,6 +110,7 @@ class CursesDisplay final : public Display {
   GridView view_;
   std::optional<std::uint64_t> shownChange_;     ///< the model's changeCount last shown; nullopt: repaint due
   std::optional<std::uint64_t> followedChange_;  ///< the changeCount the view last followed the cursor for
+  std::uint64_t shownClear_ = 0;                 ///< the model's clearCount last shown
   std::chrono::steady_clock::time_point shownAt_{};
 };
 

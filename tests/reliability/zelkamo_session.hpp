@@ -56,7 +56,7 @@ std::optional<int> leaveWithEscape(PtyTerminal& terminal);
 /// editing, signal keys, flow control and CR to NL on.
 ::testing::AssertionResult restoredModes(const PtyTerminal& terminal);
 /// Whether the terminal is as the program found it: its modes, the normal
-/// screen, the cursor shown.
+/// screen, the cursor shown, mouse reporting and alternate scrolling off.
 ::testing::AssertionResult restoredTerminal(const PtyTerminal& terminal);
 
 /// The texts of the cells of rows 1 to `rows`, columns 1 to `columns`, one row per entry.
