@@ -86,8 +86,9 @@ attr_t attributesOf(const CellStyle& style) {
 /// The view's step for a key that moves it: the cursor keys up and down, the page keys, Home and End.
 std::optional<ViewStep> viewStepOf(std::uint8_t scanCode) {
   constexpr std::pair<NamedKey, ViewStep> steps[] = {
-      {NamedKey::up, ViewStep::lineUp},     {NamedKey::down, ViewStep::lineDown}, {NamedKey::pageUp, ViewStep::pageUp},
-      {NamedKey::pageDown, ViewStep::pageDown}, {NamedKey::home, ViewStep::first},   {NamedKey::end, ViewStep::last}};
+      {NamedKey::up, ViewStep::lineUp},     {NamedKey::down, ViewStep::lineDown},
+      {NamedKey::pageUp, ViewStep::pageUp}, {NamedKey::pageDown, ViewStep::pageDown},
+      {NamedKey::home, ViewStep::first},    {NamedKey::end, ViewStep::last}};
   for (const auto& [key, step] : steps) {
     if (scanCodeOf(key, KeyModifier::none) == scanCode) return step;
   }
@@ -223,11 +224,12 @@ void CursesDisplay::refresh() {
       view_.follow(model_->cursorRow());
       followedChange_ = model_->changeCount();
     }
-    painter_.paintModel(*model_, view_);
+    // Set before the paint: once a screen shows, the mouse does what it does there.
     terminal_.setPointerModes({model_->hasChoices(), !view_.whole()});
+    painter_.paintModel(*model_, view_);
   } else {
-    painter_.paintTooSmallNotice(terminal_.windowSize());
     terminal_.setPointerModes({});
+    painter_.paintTooSmallNotice(terminal_.windowSize());
   }
   shownChange_ = model_->changeCount();
   shownAt_ = std::chrono::steady_clock::now();

@@ -125,8 +125,10 @@ void CursesTerminal::requestWindowSize(TerminalSize size) {
 void CursesTerminal::setPointerModes(PointerModes modes) {
   if (keys_ != KeyInput::fromTerminal || modes == pointerModes_) return;
   std::string bytes;
-  if (modes.reporting != pointerModes_.reporting) bytes += modes.reporting ? "\x1b[?1000h\x1b[?1006h" : "\x1b[?1006l\x1b[?1000l";
-  if (modes.alternateScroll != pointerModes_.alternateScroll) bytes += modes.alternateScroll ? "\x1b[?1007h" : "\x1b[?1007l";
+  if (modes.reporting != pointerModes_.reporting)
+    bytes += modes.reporting ? "\x1b[?1000h\x1b[?1006h" : "\x1b[?1006l\x1b[?1000l";
+  if (modes.alternateScroll != pointerModes_.alternateScroll)
+    bytes += modes.alternateScroll ? "\x1b[?1007h" : "\x1b[?1007l";
   pointerModes_ = modes;
   sendDirect(bytes);
 }

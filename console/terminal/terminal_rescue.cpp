@@ -50,8 +50,8 @@ extern "C" void rescueTerminal(int signalNumber) {
     [[maybe_unused]] const auto written = ::write(bytesFd, rescueBytes.data(), rescueLength.load());
     // The window's size goes back only while it has the size the program asked for, not one the user gave it.
     winsize now{};
-    if (sizeBackLength.load() > 0 && ::ioctl(modesFd, TIOCGWINSZ, &now) == 0 &&
-        now.ws_col == sizeBackWhen.ws_col && now.ws_row == sizeBackWhen.ws_row) {
+    if (sizeBackLength.load() > 0 && ::ioctl(modesFd, TIOCGWINSZ, &now) == 0 && now.ws_col == sizeBackWhen.ws_col &&
+        now.ws_row == sizeBackWhen.ws_row) {
       [[maybe_unused]] const auto sent = ::write(bytesFd, sizeBackRequest.data(), sizeBackLength.load());
     }
     ::tcsetattr(modesFd, TCSANOW, &rescueModes);

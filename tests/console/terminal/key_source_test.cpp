@@ -174,8 +174,8 @@ TEST(InputKeySource, HandsOutTheKeysTheConsoleTypesInPlaceOfTheOnesItTakes) {
   input.type("a#@b");
   std::vector<Key> taken;
   for (int count = 0; count < 5; ++count) taken.push_back(*keys.takeKey(true));
-  EXPECT_EQ(taken, (std::vector<Key>{Key::ordinary('a'), Key::ordinary('1'), Key::ordinary('2'),
-                                     Key::ordinary('\r'), Key::ordinary('b')}));
+  EXPECT_EQ(taken, (std::vector<Key>{Key::ordinary('a'), Key::ordinary('1'), Key::ordinary('2'), Key::ordinary('\r'),
+                                     Key::ordinary('b')}));
   // Thrown away with the waiting keys, as at the report's key prompt.
   input.type("@");
   EXPECT_EQ(keys.takeKey(true), Key::ordinary('1'));

@@ -187,8 +187,8 @@ TEST_P(ReportNotShownWhole, StandsOnTheTerminalOnceItIsBack) {
     options.rows = 20;
     options.honourResizeRequests = false;
   }
-  PtyTerminal terminal = startDemoWithOutput(GetParam().redirection,
-                                             {GetParam().windowTooSmall ? "error" : "keyerror", "11"}, options);
+  PtyTerminal terminal =
+      startDemoWithOutput(GetParam().redirection, {GetParam().windowTooSmall ? "error" : "keyerror", "11"}, options);
   if (!GetParam().windowTooSmall) {
     expectShown(terminal, "Wert: 0");
     terminal.send("x");
