@@ -33,7 +33,7 @@ std::string screenReportText(int runtimeErrorNumber, FailingOperation where, boo
   return text;
 }
 
-std::string reportRuntimeError(const RuntimeError& error, const ReportScreen& where) {
+std::string reportRuntimeError(const RuntimeError& error, const ReportTarget& where) {
   const bool seen = where.screen != nullptr && where.keys != nullptr &&
                     (where.service == nullptr || where.service->showsScreen());
   // A report nobody can see cannot be answered: it waits for the end instead.
