@@ -28,10 +28,10 @@ void closeStream(std::FILE*& stream) {
   stream = nullptr;
 }
 
-/// The xterm window-size request "ESC [ 8 ; rows ; columns t".
 /// Reporting, SGR reports and alternate scrolling off.
 constexpr std::string_view pointerModesOffBytes = "\x1b[?1006l\x1b[?1000l\x1b[?1007l";
 
+/// The xterm window-size request "ESC [ 8 ; rows ; columns t".
 std::string windowSizeRequest(TerminalSize size) {
   return "\x1b[8;" + std::to_string(size.rows) + ";" + std::to_string(size.columns) + "t";
 }
@@ -110,7 +110,7 @@ void CursesTerminal::adoptWindowSize() {
   const TerminalSize window = windowSize();
   const TerminalSize size{std::min(window.columns, largestCursesSize.columns),
                           std::min(window.rows, largestCursesSize.rows)};
-  // On failure curses keeps its windows as they were, and draws for that size.
+  // Where curses cannot take the size, the display draws for the size curses reports.
   if (size != cursesSize()) resize_term(size.rows, size.columns);
 }
 

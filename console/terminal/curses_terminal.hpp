@@ -74,8 +74,7 @@ class CursesTerminal {
   TerminalSize windowSize() const;
   /// The size curses is drawing for: the window's, at most largestCursesSize.
   TerminalSize cursesSize() const;
-  /// Makes curses draw for the window's current size, at most largestCursesSize;
-  /// where curses cannot take it, it keeps the size it had.
+  /// Makes curses draw for the window's current size, at most largestCursesSize.
   void adoptWindowSize();
 
   /// Asks the window to take `size`; the size it had before the first request
