@@ -45,7 +45,14 @@ void writeQuantityName(TextScreen& screen, std::string& lastQuantity, const std:
   if (dots > 0) screen.writeText(std::string(static_cast<std::size_t>(dots), '.'));
 }
 
-/// One half of a row: the menu number, a bar, and the two padded units with the arrow between.
+/// The keys that choose `menuNumber` at the prompt: the field emptied, the number, Enter.
+std::string choosingKeys(std::int16_t menuNumber) {
+  return std::string(choiceWidth, keyText::backspace.front()) + std::to_string(menuNumber) +
+         std::string(keyText::enter);
+}
+
+/// One half of a row: the menu number, a bar, and the two padded units with the
+/// arrow between; a click on it chooses the conversion.
 void writeConversion(TextScreen& screen, std::int16_t numberColumn, std::int16_t menuNumber, const std::string& from,
                      const std::string& to) {
   const auto column = [numberColumn](std::int16_t offset) { return static_cast<std::int16_t>(numberColumn + offset); };
@@ -55,6 +62,7 @@ void writeConversion(TextScreen& screen, std::int16_t numberColumn, std::int16_t
   writeAt(screen, std::nullopt, column(firstUnitOffset), from);
   writeAt(screen, std::nullopt, column(arrowOffset), cp850::arrow);
   screen.writeText(to);
+  screen.markChoice({screen.cursorRow(), numberColumn, screen.cursorColumn() - 1, choosingKeys(menuNumber)});
 }
 
 void drawMenuRow(TextScreen& screen, const ConversionRecord& record, std::int16_t recordIndex,

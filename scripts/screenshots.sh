@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's pictures, doc/menu.png and doc/result.png (menu 2, value
-# 37), in a real xterm: installs what is missing, builds Zelkamo with its
-# picture check, starts xterm under Xvfb at 80 by 50 cells in DejaVu Sans Mono,
-# runs zelkamo in it and types the keys. Each picture is taken again until the
+# 37), and doc/menu-80x24.png in a real xterm: installs what is missing, builds
+# Zelkamo with its picture check, starts xterm under Xvfb at 80 by 50 cells
+# in DejaVu Sans Mono (and at 80 by 24, which refuses to grow, as a stock xterm
+# does), runs zelkamo in it and types the keys. Each picture is taken again until the
 # check finds that it shows the program's screen, and kept as a palette PNG.
 # Safe to run again: the files change only when the screens do.
 set -euo pipefail
@@ -40,18 +41,22 @@ export DISPLAY=":$(cat "$scratch/display")"
 # the window is the grid of cells and nothing else.
 resources=()
 while read -r line; do resources+=(-xrm "$line"); done < <("$check" --xterm-resources)
-title=zelkamo-screenshot
-env -u XENVIRONMENT -u XAPPLRESDIR -u XUSERFILESEARCHPATH HOME="$scratch" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-  xterm -geometry 80x50 -b 0 +sb -fa "$font:antialias=false" -fs 10 -tn xterm-256color -title "$title" \
-  -xrm 'XTerm*cursorBlink: false' "${resources[@]}" -e build/zelkamo &
-pids+=($!)
-window=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n 1) || true
-[[ -n "$window" ]] || { echo "screenshots: the xterm window never showed" >&2; exit 1; }
-xdotool windowfocus --sync "$window"
+# start_xterm ROWS: an xterm of 80 columns by ROWS running zelkamo; sets `window`.
+start_xterm() {
+  local rows=$1 title="zelkamo-screenshot-$1"
+  env -u XENVIRONMENT -u XAPPLRESDIR -u XUSERFILESEARCHPATH HOME="$scratch" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    xterm -geometry "80x$rows" -b 0 +sb -fa "$font:antialias=false" -fs 10 -tn xterm-256color -title "$title" \
+    -xrm 'XTerm*cursorBlink: false' -xrm 'XTerm*allowWindowOps: false' "${resources[@]}" -e build/zelkamo &
+  pids+=($!)
+  window=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n 1) || true
+  [[ -n "$window" ]] || { echo "screenshots: the xterm window never showed" >&2; exit 1; }
+  xdotool windowfocus --sync "$window"
+}
+start_xterm 50
 
-# shoot NAME: takes the picture until it shows the screen NAME, then keeps it as doc/NAME.png.
+# shoot NAME FILE: takes the picture until it shows the screen NAME, then keeps it as FILE.
 shoot() {
-  local name=$1 deadline=$((SECONDS + 20))
+  local name=$1 file=$2 deadline=$((SECONDS + 20))
   until import -window "$window" "$scratch/$name-shot.png" &&
     convert "$scratch/$name-shot.png" -strip PNG8:"$scratch/$name.png" &&
     "$check" "$name" "$scratch/$name.png" 2>"$scratch/$name.why"; do
@@ -63,15 +68,17 @@ shoot() {
     sleep 0.2
   done
   mkdir -p doc
-  cp "$scratch/$name.png" "doc/$name.png"
-  echo "doc/$name.png: $(stat -c %s "doc/$name.png") bytes"
+  cp "$scratch/$name.png" "$file"
+  echo "$file: $(stat -c %s "$file") bytes"
 }
 
-shoot menu
+shoot menu doc/menu.png
 xdotool type --delay 50 2
 xdotool key Return
 xdotool type --delay 50 37
 xdotool key Return
-shoot result
-# Both together, as the test suite compares them: each character alike in both.
-"$check" menu doc/menu.png result doc/result.png
+shoot result doc/result.png
+start_xterm 24
+shoot menu80x24 doc/menu-80x24.png
+# All together, as the test suite compares them: each character alike in all.
+"$check" menu doc/menu.png result doc/result.png menu80x24 doc/menu-80x24.png

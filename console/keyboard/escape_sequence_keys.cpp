@@ -1,5 +1,6 @@
 #include "console/keyboard/escape_sequence_keys.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -163,9 +164,30 @@ Key unicodeKey(const std::vector<unsigned>& numbers) {
   return Key::discarded();
 }
 
+// The SGR mouse report "Esc [ < button ; column ; row M" (a press; "m" a
+// release). A left press and the wheel are kept; releases, motion and the
+// other buttons are discarded. Shift, Alt and Ctrl (4, 8, 16) do not matter.
+Key sgrMouseKey(std::string_view parameters, char final) {
+  constexpr unsigned modifierBits = 4U | 8U | 16U;
+  constexpr unsigned leftButton = 0;
+  constexpr unsigned wheelUp = 64;
+  constexpr unsigned wheelDown = 65;
+  const auto numbers = parameterNumbers(parameters);
+  if (final != 'M' || !numbers || numbers->size() != 3) return Key::discarded();
+  const auto cell = [](unsigned number) { return static_cast<std::uint16_t>(std::min(number, 0xFFFFU)); };
+  const auto at = [&](PointerAction action) { return Key::pointer(action, cell((*numbers)[1]), cell((*numbers)[2])); };
+  switch ((*numbers)[0] & ~modifierBits) {
+    case leftButton: return at(PointerAction::leftPress);
+    case wheelUp: return at(PointerAction::wheelUp);
+    case wheelDown: return at(PointerAction::wheelDown);
+    default: return Key::discarded();
+  }
+}
+
 }  // namespace
 
 Key controlSequenceKey(std::string_view parameters, char final) {
+  if (!parameters.empty() && parameters.front() == '<') return sgrMouseKey(parameters.substr(1), final);
   const auto numbers = parameterNumbers(parameters);
   if (!numbers) return Key::discarded();
   if (const auto key = letterKey(final)) return keyOf(key, letterKeyModifier(*numbers, false));

@@ -9,7 +9,8 @@
 namespace zelkamo {
 
 /// The key of a control sequence "Esc [ parameters final": a known key with a
-/// modifier the PC has, the break key, or a discarded key for anything else.
+/// modifier the PC has, the break key, a pointer event of the SGR mouse
+/// report, or a discarded key for anything else.
 Key controlSequenceKey(std::string_view parameters, char final);
 /// The key of a single-shift sequence "Esc O parameters final": cursor and
 /// F1 to F4 keys, rxvt's Ctrl+arrows and the numeric pad in application mode.

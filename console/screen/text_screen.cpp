@@ -71,6 +71,8 @@ void TextScreen::resizeGrid(int columns, int rows) {
   columns_ = columns;
   rows_ = rows;
   cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), Cell{});
+  choices_.clear();
+  ++clearCount_;
   blankRows(1, lastTextWindowRow(), lightGreyOnBlack);
   blankRows(rows_, rows_, attribute());
   cursorRow_ = 1;
@@ -109,9 +111,18 @@ void TextScreen::moveCursor(Argument row, Argument column, Argument visible) {
 void TextScreen::clearScreen() {
   beforeOperation();
   blankRows(1, rows_, attribute());
+  choices_.clear();
+  ++clearCount_;
   cursorRow_ = 1;
   cursorColumn_ = 1;
   changed();
+}
+
+const std::string* TextScreen::choiceKeysAt(int row, int column) const {
+  for (const ChoiceSpot& spot : choices_) {
+    if (spot.row == row && column >= spot.firstColumn && column <= spot.lastColumn) return &spot.keys;
+  }
+  return nullptr;
 }
 
 std::int16_t TextScreen::cursorColumn() const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zelkamo {
@@ -29,6 +30,15 @@ class Display {
   virtual bool provideSize(int columns, int rows) = 0;
   /// Sounds the bell (character 7).
   virtual void bell() = 0;
+};
+
+/// Cells of one row that a pointer can choose: a click on one of them types
+/// `keys`, as if they were typed at the keyboard.
+struct ChoiceSpot {
+  int row = 0;
+  int firstColumn = 0;
+  int lastColumn = 0;
+  std::string keys;
 };
 
 /// An optional small-integer argument: an absent one keeps the current value.
@@ -61,6 +71,14 @@ class TextScreen {
   /// feed on the last row scrolls all rows, the bottom row included.
   void writePlainText(std::string_view text);
 
+  /// Marks cells as a choice for a pointer; the marks last until the next
+  /// clearScreen or change of size. They change no cell and nothing shown.
+  void markChoice(ChoiceSpot spot) { choices_.push_back(std::move(spot)); }
+  /// The keys of the choice at row and column, or null where there is none.
+  const std::string* choiceKeysAt(int row, int column) const;
+  /// Whether any cell is marked as a choice.
+  bool hasChoices() const { return !choices_.empty(); }
+
   // Reading the model back (for the display and for tests).
   int columns() const { return columns_; }
   int rows() const { return rows_; }
@@ -79,6 +97,8 @@ class TextScreen {
   /// Grows with every change of a cell, the cursor or the size; a display
   /// compares it to know whether it has to show anything.
   std::uint64_t changeCount() const { return changeCount_; }
+  /// Grows with every clearScreen and change of size: a display knows a new screen by it.
+  std::uint64_t clearCount() const { return clearCount_; }
 
  private:
   // Cursor motion and scrolling shared by writeText and its control characters.
@@ -114,7 +134,9 @@ class TextScreen {
   int foreground_ = 7;
   int background_ = 0;
   bool scrollPendingAtStart_;
+  std::vector<ChoiceSpot> choices_;
   std::uint64_t changeCount_ = 0;
+  std::uint64_t clearCount_ = 0;
 };
 
 }  // namespace zelkamo

@@ -16,7 +16,8 @@
 #include "console/terminal/key_sources.hpp"
 #include "console/terminal/program_end.hpp"
 #include "console/terminal/signal_relay.hpp"
-#include "console/terminal/terminal_session.hpp"
+#include "console/terminal/terminal_channels.hpp"
+#include "console/terminal/terminal_console.hpp"
 #include "runtime/io/descriptor_io.hpp"
 
 namespace zelkamo {
@@ -28,7 +29,7 @@ constexpr int largestGridCount = 255;
 /// Reports a run-time error at `where`: the dialogue's end, with the report
 /// output still to be written (none once the terminal has gone away during the
 /// key prompt, as nobody is left to read it).
-DialogueEnd report(const RuntimeError& error, const ReportScreen& where) {
+DialogueEnd report(const RuntimeError& error, const ReportTarget& where) {
   try {
     return {true, reportRuntimeError(error, where)};
   } catch (const EndOfInput&) {
@@ -40,7 +41,7 @@ DialogueEnd report(const RuntimeError& error, const ReportScreen& where) {
 /// Runs the dialogue to its end: its return, the end of the input, or a
 /// run-time error and its report.
 DialogueEnd runReportingErrors(const Dialogue& dialogue, TextScreen& screen, Keyboard& keyboard,
-                               const ReportScreen& where) {
+                               const ReportTarget& where) {
   try {
     dialogue(screen, keyboard);
   } catch (const RuntimeError& error) {
@@ -59,10 +60,10 @@ int runOnModelAlone(const Dialogue& dialogue, StartStreams streams) {
   TextScreen screen;
   ByteKeySource keys(STDIN_FILENO, nullptr);
   Keyboard keyboard(keys);
-  return endProgram(nullptr, runReportingErrors(dialogue, screen, keyboard, ReportScreen{}), streams);
+  return endProgram(nullptr, runReportingErrors(dialogue, screen, keyboard, ReportTarget{}), streams);
 }
 
-int runOnTerminal(const Dialogue& dialogue, const ConsoleChannels& channels, StartStreams streams) {
+int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, StartStreams streams) {
   // The relay comes first, so that curses finds the signals taken and installs no handlers of its own.
   std::optional<SignalRelay> signals;
   std::optional<CursesTerminal> terminal;
@@ -91,12 +92,12 @@ int runOnTerminal(const Dialogue& dialogue, const ConsoleChannels& channels, Sta
   }
   display.attachKeys(*keys);
   Keyboard keyboard(*keys);
-  ReportScreen reportScreen;
-  if (channels.outputToTerminal() && channels.keysFromTerminal()) reportScreen = {&screen, keys.get(), &console};
+  ReportTarget reportTarget;
+  if (channels.outputToTerminal() && channels.keysFromTerminal()) reportTarget = {&screen, keys.get(), &console};
 
   DialogueEnd end;
   try {
-    end = runReportingErrors(dialogue, screen, keyboard, reportScreen);
+    end = runReportingErrors(dialogue, screen, keyboard, reportTarget);
   } catch (const WindowTooSmall& tooSmall) {
     return endOnWindowTooSmall(*terminal, tooSmall.needed, tooSmall.window);
   }
@@ -113,7 +114,7 @@ int runConsoleProgram(const Dialogue& dialogue) {
   std::setlocale(LC_ALL, "");
   // A closed pipe or a hung-up terminal makes a write fail, never ends the program.
   std::signal(SIGPIPE, SIG_IGN);
-  const ConsoleChannels channels;
+  const TerminalChannels channels;
   if (channels.terminal() < 0) return runOnModelAlone(dialogue, streams);
   return runOnTerminal(dialogue, channels, streams);
 }

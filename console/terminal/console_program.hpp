@@ -1,5 +1,9 @@
 #pragma once
 // Start, run and end of the program on the user's terminal.
+//
+// Glossary: the terminal is the device, taken over under curses and put back (CursesTerminal, TerminalChannels);
+// the display shows the screen model on it, its painter drawing the cells (CursesDisplay, CursesPainter);
+// the console is what the key sources call around every key (ConsoleService, TerminalConsole).
 
 #include <functional>
 

@@ -1,46 +1,27 @@
 #pragma once
 // The screen model shown on the terminal: repainted from the model whenever it
-// has changed and no key is waiting, and in full after a resize or a stop. The
-// painter copies it into curses' window: each cell's glyph and colours, and the
-// cursor; or, in a window too small for the grid, a short notice. At the start,
-// a window that does not grow to the grid's size is waited for with the notice.
+// has changed or its view has moved and no key is waiting, and in full after a
+// resize or a stop, through the painter: the cells that the view shows, or in
+// a window too small for any view, a notice. Keys that move the view, mouse
+// events and keys behind the notice are the display's; the dialogue never sees them.
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
-#include "console/terminal/colour_mapping.hpp"
+#include "console/terminal/curses_painter.hpp"
 #include "console/terminal/curses_terminal.hpp"
-#include "console/terminal/glyph_choice.hpp"
+#include "console/terminal/grid_view.hpp"
 #include "console/terminal/signal_relay.hpp"
 
 namespace zelkamo {
 
-/// Draws on curses' standard window; made once curses has been set up.
-class CursesPainter {
- public:
-  /// Chooses each byte's glyph form for the locale and the colours for the terminal.
-  CursesPainter();
-
-  /// Shows the model's grid at the window's top left and the cursor where the model has it.
-  void paintModel(const TextScreen& model);
-  /// Shows, instead of a torn grid, that the window must be at least `needed`
-  /// and is `window` now; with `escapeEnds`, also that Esc ends the program.
-  void paintTooSmallNotice(TerminalSize needed, TerminalSize window, bool escapeEnds);
-
- private:
-  void putCell(int row, int column, Cell cell);
-
-  std::array<GlyphChoice, 256> glyphs_{};
-  int colours_ = 0;  ///< colours used for cells; 0 where the terminal has too few
-  ColourPairs pairs_;
-};
-
-/// Thrown by provideSize when the user ends the program while it waits for a
-/// window large enough for the grid. Not a std::exception: nothing on the way
+/// Thrown by a key wait when the user ends the program with Esc while the
+/// window is too small for any view. Not a std::exception: nothing on the way
 /// may take it for a run-time error.
 struct WindowTooSmall {
   TerminalSize needed;
@@ -58,14 +39,13 @@ class CursesDisplay final : public Display {
 
   /// The model to show; set once, right after the model is made.
   void attach(const TextScreen& model) { model_ = &model; }
-  /// The keys that can end the wait for a large enough window; without them
-  /// provideSize gives up once its brief wait is over.
+  /// The keys that can end the program while the notice shows; without them
+  /// provideSize refuses a window too small for any view.
   void attachKeys(KeySource& keys) { keys_ = &keys; }
 
   /// True when the window holds `columns` by `rows` cells. Otherwise asks the
-  /// terminal for that size and waits briefly for the window to follow; then,
-  /// with the notice shown, until the window is made large enough (true) or
-  /// Esc is pressed or the keys end (throws WindowTooSmall).
+  /// terminal for that size and waits briefly for the window to follow; then
+  /// the view serves, or the notice until the window is made large enough.
   bool provideSize(int columns, int rows) override;
   void bell() override { terminal_.bell(); }
 
@@ -76,26 +56,34 @@ class CursesDisplay final : public Display {
   void refresh();
   /// As refresh, but only when the screen was last shown floodRefreshInterval ago or longer.
   void refreshIfStale();
-  /// Whether provideSize waits for a size and the window has reached it.
-  bool awaitedSizeReached() const;
-  /// Whether the window shows the whole model, not the notice.
-  bool showsWholeModel() const;
+  /// Whether the window shows the model (whole or as a band), not the notice.
+  bool showsModel() const;
+  /// Takes the keys that are the display's: behind the notice every key (Esc
+  /// throws WindowTooSmall), the keys that move a view smaller than the grid,
+  /// and mouse events; a click on a choice of the model puts its keys into
+  /// `typed`, to be handed out in place of the click. False for any other key.
+  bool takeKey(const Key& key, std::vector<Key>& typed);
   /// Follows a change of the window's size and repaints everything at the next refresh.
   void windowResized();
   /// Repaints everything at the next refresh, whatever the terminal shows now.
   void repaintFully();
 
  private:
-  /// Waits with the notice until the window holds `grid`; throws WindowTooSmall when the user gives up.
-  void waitForWindowSize(TerminalSize grid);
+  /// Lays the view out for the window and the model's grid as they are now.
+  void fitView();
+  /// Moves the view by `step`; false when it shows every row.
+  bool moveView(ViewStep step);
+  void takePointer(const Key& key, std::vector<Key>& typed);
 
   CursesTerminal& terminal_;
   SignalRelay& signals_;
   const TextScreen* model_ = nullptr;
   KeySource* keys_ = nullptr;
   CursesPainter painter_;
-  std::optional<std::uint64_t> shownChange_;  ///< the model's changeCount last shown; nullopt: repaint due
-  std::optional<TerminalSize> awaitedSize_;   ///< the grid provideSize waits for, while it does
+  GridView view_;
+  std::optional<std::uint64_t> shownChange_;     ///< the model's changeCount last shown; nullopt: repaint due
+  std::optional<std::uint64_t> followedChange_;  ///< the changeCount the view last followed the cursor for
+  std::uint64_t shownClear_ = 0;                 ///< the model's clearCount last shown
   std::chrono::steady_clock::time_point shownAt_{};
 };
 

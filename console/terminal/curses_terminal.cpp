@@ -5,6 +5,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "console/terminal/terminal_check.hpp"
 #include "console/terminal/terminal_rescue.hpp"
 #include "runtime/io/descriptor_io.hpp"
@@ -26,6 +28,9 @@ void closeStream(std::FILE*& stream) {
   stream = nullptr;
 }
 
+/// Reporting, SGR reports and alternate scrolling off.
+constexpr std::string_view pointerModesOffBytes = "\x1b[?1006l\x1b[?1000l\x1b[?1007l";
+
 /// The xterm window-size request "ESC [ 8 ; rows ; columns t".
 std::string windowSizeRequest(TerminalSize size) {
   return "\x1b[8;" + std::to_string(size.rows) + ";" + std::to_string(size.columns) + "t";
@@ -38,8 +43,11 @@ std::string sizeText(TerminalSize size) { return std::to_string(size.columns) + 
 CursesTerminal::CursesTerminal(int fd, KeyInput keys) : fd_(fd), keys_(keys) {
   if (auto problem = terminalSetupProblem(fd_)) throw TerminalSetupFailure(*problem);
   if (::tcgetattr(fd_, &foundModes_) != 0) throw TerminalSetupFailure("Terminaleinstellungen nicht lesbar");
-  // Armed before curses starts, so that curses finds the signals taken and installs no handlers of its own.
-  armTerminalRescue(fd_, foundModes_);
+  leaveBytes_ = leavingBytes(fd_);
+  // Armed with its bytes before curses starts: curses finds the signals taken
+  // and installs no handlers of its own, and a signal during its first output
+  // still leaves the program's screen.
+  armRescue();
   output_ = streamOver(fd_, "w");
   input_ = streamOver(fd_, "r");
   // The window's real size counts, not LINES and COLUMNS left in the environment.
@@ -60,7 +68,6 @@ CursesTerminal::CursesTerminal(int fd, KeyInput keys) : fd_(fd), keys_(keys) {
   curs_set(0);
   if (has_colors()) start_color();
   applyKeyModes();
-  setTerminalRescueBytes(rescueBytes());
 }
 
 CursesTerminal::~CursesTerminal() { restore(); }
@@ -85,14 +92,10 @@ void CursesTerminal::applyKeyModes() {
   def_prog_mode();
 }
 
-std::string CursesTerminal::rescueBytes() const {
-  std::string bytes = capabilityBytes("sgr0");
-  const std::string leaveScreen = capabilityBytes("rmcup");
-  // Without a screen of its own to leave, the program's last screen is blanked, as at the normal end.
-  bytes += leaveScreen.empty() ? capabilityBytes("clear") : leaveScreen;
-  bytes += capabilityBytes("cnorm");
-  if (foundSize_) bytes += windowSizeRequest(*foundSize_);
-  return bytes;
+void CursesTerminal::armRescue() {
+  armTerminalRescue(fd_, foundModes_);
+  const std::string pointerOff = keys_ == KeyInput::fromTerminal ? std::string(pointerModesOffBytes) : std::string();
+  setTerminalRescueBytes(pointerOff + leaveBytes_);
 }
 
 TerminalSize CursesTerminal::windowSize() const {
@@ -104,16 +107,36 @@ TerminalSize CursesTerminal::windowSize() const {
 TerminalSize CursesTerminal::cursesSize() const { return {COLS, LINES}; }
 
 void CursesTerminal::adoptWindowSize() {
-  const TerminalSize size = windowSize();
+  const TerminalSize window = windowSize();
+  const TerminalSize size{std::min(window.columns, largestCursesSize.columns),
+                          std::min(window.rows, largestCursesSize.rows)};
+  // Where curses cannot take the size, the display draws for the size curses reports.
   if (size != cursesSize()) resize_term(size.rows, size.columns);
 }
 
 void CursesTerminal::requestWindowSize(TerminalSize size) {
-  if (!foundSize_) {
-    foundSize_ = windowSize();
-    setTerminalRescueBytes(rescueBytes());
-  }
+  if (!foundSize_) foundSize_ = windowSize();
+  requestedSize_ = size;
+  setTerminalRescueSizeBack(windowSizeRequest(*foundSize_), static_cast<unsigned short>(size.columns),
+                            static_cast<unsigned short>(size.rows));
   sendDirect(windowSizeRequest(size));
+}
+
+void CursesTerminal::setPointerModes(PointerModes modes) {
+  if (keys_ != KeyInput::fromTerminal || modes == pointerModes_) return;
+  std::string bytes;
+  if (modes.reporting != pointerModes_.reporting)
+    bytes += modes.reporting ? "\x1b[?1000h\x1b[?1006h" : "\x1b[?1006l\x1b[?1000l";
+  if (modes.alternateScroll != pointerModes_.alternateScroll)
+    bytes += modes.alternateScroll ? "\x1b[?1007h" : "\x1b[?1007l";
+  pointerModes_ = modes;
+  sendDirect(bytes);
+}
+
+void CursesTerminal::pointerModesOff() {
+  if (pointerModes_ == PointerModes{}) return;
+  pointerModes_ = {};
+  writeAll(fd_, pointerModesOffBytes);
 }
 
 void CursesTerminal::bell() { beep(); }
@@ -125,6 +148,7 @@ void CursesTerminal::sendDirect(std::string_view bytes) {
 
 void CursesTerminal::suspend() {
   endwin();
+  pointerModesOff();
   ::tcsetattr(fd_, TCSADRAIN, &foundModes_);
 }
 
@@ -145,7 +169,9 @@ void CursesTerminal::restore() {
     refresh();
   }
   endwin();
-  if (foundSize_) writeAll(fd_, windowSizeRequest(*foundSize_));
+  pointerModesOff();
+  // A window that the user has resized since keeps the user's size.
+  if (foundSize_ && windowSize() == requestedSize_) writeAll(fd_, windowSizeRequest(*foundSize_));
   ::tcsetattr(fd_, TCSADRAIN, &foundModes_);
   disarmTerminalRescue();
   delscreen(screen_);

@@ -29,6 +29,18 @@ constexpr bool holds(TerminalSize window, TerminalSize grid) {
   return window.columns >= grid.columns && window.rows >= grid.rows;
 }
 
+/// The largest size curses is given: enough for the grid and a margin around
+/// it that centres it in any window a screen holds. A larger window shows the
+/// grid within these cells, and curses' memory stays bounded.
+inline constexpr TerminalSize largestCursesSize{400, 200};
+
+/// The terminal's mouse modes that the program sets.
+struct PointerModes {
+  bool reporting = false;        ///< clicks and the wheel reported as SGR mouse events
+  bool alternateScroll = false;  ///< on the alternate screen, the wheel sent as Up and Down keys
+  friend bool operator==(const PointerModes&, const PointerModes&) = default;
+};
+
 /// Why the terminal cannot be set up; what() says what is missing.
 class TerminalSetupFailure : public std::runtime_error {
  public:
@@ -60,14 +72,17 @@ class CursesTerminal {
 
   /// The window's size now, as the kernel has it.
   TerminalSize windowSize() const;
-  /// The size curses is drawing for.
+  /// The size curses is drawing for: the window's, at most largestCursesSize.
   TerminalSize cursesSize() const;
-  /// Makes curses draw for the window's current size.
+  /// Makes curses draw for the window's current size, at most largestCursesSize.
   void adoptWindowSize();
 
   /// Asks the window to take `size`; the size it had before the first request
-  /// is asked for again at the restore.
+  /// is asked for again at the restore, if the window still has the size asked for.
   void requestWindowSize(TerminalSize size);
+  /// Sets the mouse modes, where the keys are read from this terminal; off at
+  /// a stop and at the restore, the deadly signals included.
+  void setPointerModes(PointerModes modes);
   /// Sounds the terminal's bell.
   void bell();
 
@@ -82,8 +97,11 @@ class CursesTerminal {
 
  private:
   void applyKeyModes();
-  /// The bytes a signal handler writes to leave the program's screen.
-  std::string rescueBytes() const;
+  /// Arms the terminal rescue with the bytes that leave the program's screen
+  /// (`leaveBytes_`, and the mouse modes off), before curses writes anything.
+  void armRescue();
+  /// Writes the bytes that turn the mouse modes off, if any is on.
+  void pointerModesOff();
   /// Writes bytes after what curses has sent.
   void sendDirect(std::string_view bytes);
 
@@ -93,7 +111,10 @@ class CursesTerminal {
   std::FILE* output_ = nullptr;
   std::FILE* input_ = nullptr;
   ::screen* screen_ = nullptr;
-  std::optional<TerminalSize> foundSize_;  ///< set once a size has been requested
+  std::optional<TerminalSize> foundSize_;      ///< set once a size has been requested
+  std::optional<TerminalSize> requestedSize_;  ///< the size last asked for
+  std::string leaveBytes_;                     ///< attributes reset, the program's screen left, cursor shown
+  PointerModes pointerModes_;
   bool restored_ = false;
 };
 

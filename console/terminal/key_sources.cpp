@@ -15,15 +15,18 @@ constexpr std::size_t readSize = 256;
 
 std::optional<Key> InputKeySource::takeKey(bool wait) {
   for (;;) {
-    if (service_ != nullptr) {
-      service_->actOnSignals();
-      if (service_->endsKeyWait()) return std::nullopt;
+    if (service_ != nullptr) service_->actOnSignals();
+    if (nextTyped_ < typed_.size()) {
+      // Each shown before it is taken: the field shows a clicked choice before its Enter.
+      service_->showScreen(false);
+      return typed_[nextTyped_++];
     }
     // A sequence cut off at the end of a read goes on in the bytes already
     // waiting: they are read before the pause that ends a lone Esc can count,
     // however long the keys before them took to work off.
     if (deadline() && !readingPaused() && !ended_ && inputWaiting(inputFd_) && !readArrived()) ended_ = true;
     if (auto key = nextKey(Clock::now())) {
+      if (consoleTakes(*key)) continue;
       if (service_ != nullptr) service_->showScreen(true);
       return key;
     }
@@ -38,6 +41,17 @@ std::optional<Key> InputKeySource::takeKey(bool wait) {
     if (!wait) return std::nullopt;
     waitForInput(paused ? -1 : inputFd_, service_ != nullptr ? service_->wakeDescriptor() : -1, deadline());
   }
+}
+
+bool InputKeySource::consoleTakes(const Key& key) {
+  if (service_ == nullptr) return false;
+  dropTypedKeys();
+  return service_->takeKey(key, typed_);
+}
+
+void InputKeySource::dropTypedKeys() {
+  typed_.clear();
+  nextTyped_ = 0;
 }
 
 bool InputKeySource::readArrived() {
@@ -72,6 +86,7 @@ void ByteKeySource::discardWaitingKeys() {
   // Only what has been read counts as waiting: the rest of a file is input still to come.
   bytes_.clear();
   next_ = 0;
+  dropTypedKeys();
 }
 
 void TerminalKeySource::accept(std::string_view bytes, Clock::time_point now) { decoder_.feed(bytes, now, decoded_); }
@@ -92,6 +107,7 @@ void TerminalKeySource::discardWaitingKeys() {
   decoded_.clear();
   nextDecoded_ = 0;
   decoder_ = KeyDecoder{};
+  dropTypedKeys();
 }
 
 }  // namespace zelkamo

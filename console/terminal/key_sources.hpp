@@ -12,27 +12,9 @@
 
 #include "console/keyboard/key_decoder.hpp"
 #include "console/keyboard/keyboard.hpp"
+#include "console/terminal/console_service.hpp"
 
 namespace zelkamo {
-
-/// The console as a key source sees it: its chance to act on signals, and to
-/// show the screen, above all once no more keys are waiting.
-class ConsoleService {
- public:
-  virtual ~ConsoleService() = default;
-  /// Becomes readable when the console needs attention during a key wait.
-  virtual int wakeDescriptor() const = 0;
-  /// Acts on the signals that arrived; called before every key is taken.
-  virtual void actOnSignals() = 0;
-  /// Whether a key wait is to end without a key: the console no longer needs one.
-  virtual bool endsKeyWait() const = 0;
-  /// Shows what the screen model has changed. With `keysWaiting`, only when
-  /// it was last shown a while ago: keys typed ahead are taken without a paint
-  /// each, and a flood of them still shows its progress.
-  virtual void showScreen(bool keysWaiting) = 0;
-  /// Whether the window shows the whole screen model now (not a notice that it is too small).
-  virtual bool showsWholeScreen() const = 0;
-};
 
 /// A key source that reads a descriptor; subclasses turn its bytes into keys.
 class InputKeySource : public KeySource {
@@ -42,7 +24,7 @@ class InputKeySource : public KeySource {
   /// Reads `inputFd` (not owned); `service` (may be null) is served around every key.
   InputKeySource(int inputFd, ConsoleService* service) : inputFd_(inputFd), service_(service) {}
 
-  /// As KeySource's, and nullopt also when the console ends the wait.
+  /// As KeySource's; the console's own keys are not handed out.
   std::optional<Key> takeKey(bool wait) override;
 
  protected:
@@ -59,14 +41,21 @@ class InputKeySource : public KeySource {
   int inputFd() const { return inputFd_; }
   /// Reads and drops every byte that has arrived, without waiting.
   void dropArrivedBytes();
+  /// Drops the keys that the console typed and that have not been taken.
+  void dropTypedKeys();
 
  private:
   /// Reads what has arrived and passes it on; false once the input has ended.
   bool readArrived();
 
+  /// Whether the console takes `key` for itself.
+  bool consoleTakes(const Key& key);
+
   int inputFd_;
   ConsoleService* service_;
   bool ended_ = false;
+  std::vector<Key> typed_;  ///< keys typed by the console (a click's), oldest first
+  std::size_t nextTyped_ = 0;
 };
 
 /// The keys of a file or a pipe: each byte in turn, as an ordinary key; the end

@@ -33,9 +33,9 @@ std::string screenReportText(int runtimeErrorNumber, FailingOperation where, boo
   return text;
 }
 
-std::string reportRuntimeError(const RuntimeError& error, const ReportScreen& where) {
+std::string reportRuntimeError(const RuntimeError& error, const ReportTarget& where) {
   const bool seen = where.screen != nullptr && where.keys != nullptr &&
-                    (where.service == nullptr || where.service->showsWholeScreen());
+                    (where.service == nullptr || where.service->showsScreen());
   // A report nobody can see cannot be answered: it waits for the end instead.
   if (!seen) return utf8Of(runtimeReportLine(error.runtimeErrorNumber(), error.failingOperation())) + "\n";
   where.screen->writePlainText(screenReportText(error.runtimeErrorNumber(), error.failingOperation(), true));

@@ -31,7 +31,7 @@ std::string screenReportText(int runtimeErrorNumber, FailingOperation where, boo
 /// terminal that standard output writes to, and the keys typed there. Without
 /// either, or while the window cannot show the whole screen, the report is
 /// written once the terminal is back.
-struct ReportScreen {
+struct ReportTarget {
   TextScreen* screen = nullptr;       ///< null: standard output is not the terminal's screen
   KeySource* keys = nullptr;          ///< null: the keys do not come from that terminal
   ConsoleService* service = nullptr;  ///< shows the report before the pause; tells whether it is seen whole
@@ -45,7 +45,7 @@ inline constexpr std::chrono::milliseconds reportPause{150};
 /// (a line end, the prompt, a pause, waiting keys thrown away, one new key, a
 /// line end); returns nothing. Otherwise returns the report line as UTF-8 with
 /// a newline, for `endProgram` to write once the console is put back.
-std::string reportRuntimeError(const RuntimeError& error, const ReportScreen& where);
+std::string reportRuntimeError(const RuntimeError& error, const ReportTarget& where);
 
 /// How the dialogue ended.
 struct DialogueEnd {

@@ -35,6 +35,19 @@ std::optional<std::string> terminalSetupProblem(int fd) {
   return std::nullopt;
 }
 
+std::string leavingBytes(int fd) {
+  const char* term = std::getenv("TERM");
+  int status = 0;
+  if (term == nullptr || setupterm(term, fd, &status) != OK) return {};
+  std::string bytes = capabilityBytes("sgr0");
+  const std::string leaveScreen = capabilityBytes("rmcup");
+  bytes += leaveScreen.empty() ? capabilityBytes("clear") : leaveScreen;
+  bytes += capabilityBytes("cnorm");
+  // Curses loads the description again for itself.
+  del_curterm(cur_term);
+  return bytes;
+}
+
 std::string capabilityBytes(const char* name) {
   const char* value = tigetstr(name);
   if (!present(value)) return {};

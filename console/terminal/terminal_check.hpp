@@ -14,6 +14,13 @@ namespace zelkamo {
 /// nothing to the terminal.
 std::optional<std::string> terminalSetupProblem(int fd);
 
+/// The bytes that leave the program's screen on the terminal `fd` with the
+/// environment's TERM, read from its description before curses is set up:
+/// attributes reset, the terminal's own screen back (without one, the screen
+/// cleared, as at the normal end), the cursor shown. Empty where the
+/// description cannot be loaded. Writes nothing to the terminal.
+std::string leavingBytes(int fd);
+
 /// A capability of the terminal that curses is set up on (terminfo name, e.g.
 /// "rmcup"), as the bytes it sends; empty when the terminal lacks it.
 std::string capabilityBytes(const char* name);

@@ -1,6 +1,7 @@
 #include "console/terminal/terminal_rescue.hpp"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +35,9 @@ int bytesFd = -1;  ///< a description of the terminal of its own that never bloc
 termios rescueModes{};
 std::array<char, 255> rescueBytes{};
 std::atomic<std::size_t> rescueLength{0};
+std::array<char, 63> sizeBackRequest{};
+std::atomic<std::size_t> sizeBackLength{0};
+winsize sizeBackWhen{};
 std::vector<int> caughtSignals;
 std::array<struct sigaction, NSIG> previousActions{};
 
@@ -44,6 +48,12 @@ extern "C" void rescueTerminal(int signalNumber) {
   if (armed.load()) {
     // A terminal that has stopped reading takes what fits and drops the rest.
     [[maybe_unused]] const auto written = ::write(bytesFd, rescueBytes.data(), rescueLength.load());
+    // The window's size goes back only while it has the size the program asked for, not one the user gave it.
+    winsize now{};
+    if (sizeBackLength.load() > 0 && ::ioctl(modesFd, TIOCGWINSZ, &now) == 0 && now.ws_col == sizeBackWhen.ws_col &&
+        now.ws_row == sizeBackWhen.ws_row) {
+      [[maybe_unused]] const auto sent = ::write(bytesFd, sizeBackRequest.data(), sizeBackLength.load());
+    }
     ::tcsetattr(modesFd, TCSANOW, &rescueModes);
   }
   // SA_RESETHAND has put the default action back. The signal, raised again and
@@ -66,6 +76,7 @@ void armTerminalRescue(int terminalFd, const termios& modes) {
   bytesFd = openWithoutBlocking(terminalFd);
   rescueModes = modes;
   rescueLength.store(0);
+  sizeBackLength.store(0);
 
   struct sigaction action {};
   action.sa_handler = rescueTerminal;
@@ -92,6 +103,15 @@ void setTerminalRescueBytes(std::string_view bytes) {
   const std::size_t length = std::min(bytes.size(), rescueBytes.size());
   std::copy_n(bytes.begin(), length, rescueBytes.begin());
   rescueLength.store(length);
+}
+
+void setTerminalRescueSizeBack(std::string_view request, unsigned short columns, unsigned short rows) {
+  sizeBackLength.store(0);
+  if (request.size() > sizeBackRequest.size()) return;
+  std::copy(request.begin(), request.end(), sizeBackRequest.begin());
+  sizeBackWhen.ws_col = columns;
+  sizeBackWhen.ws_row = rows;
+  sizeBackLength.store(request.size());
 }
 
 void disarmTerminalRescue() {

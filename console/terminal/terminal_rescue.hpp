@@ -23,6 +23,10 @@ void armTerminalRescue(int terminalFd, const termios& modes);
 /// Sets the bytes that leave the program's screen (at most 255; more are cut).
 void setTerminalRescueBytes(std::string_view bytes);
 
+/// Sets the window-size request (at most 63 bytes) that a signal writes after
+/// those bytes, only while the window has `columns` by `rows` cells; empty: none.
+void setTerminalRescueSizeBack(std::string_view request, unsigned short columns, unsigned short rows);
+
 /// Puts the previous handlers back; a signal takes its course as before.
 void disarmTerminalRescue();
 

@@ -140,6 +140,10 @@ struct PtyTerminal::State {
 
   void applySize(int rows, int columns) {
     emulator.resize(rows, columns);
+    applyKernelSize(rows, columns);
+  }
+
+  void applyKernelSize(int rows, int columns) {
     if (!child.master.valid()) return;
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
@@ -250,6 +254,14 @@ int PtyTerminal::cursorRow() const { return state_->emulator.cursorRow(); }
 int PtyTerminal::cursorColumn() const { return state_->emulator.cursorColumn(); }
 bool PtyTerminal::cursorVisible() const { return state_->emulator.cursorVisible(); }
 bool PtyTerminal::alternateScreen() const { return state_->emulator.alternateScreen(); }
+bool PtyTerminal::mouseReporting() const { return state_->emulator.mouseReporting(); }
+
+bool PtyTerminal::alternateScrolling() const {
+  const std::string& written = output();
+  const auto on = written.rfind("\x1b[?1007h");
+  const auto off = written.rfind("\x1b[?1007l");
+  return on != std::string::npos && (off == std::string::npos || off < on);
+}
 int PtyTerminal::columns() const { return state_->emulator.columns(); }
 int PtyTerminal::rows() const { return state_->emulator.rows(); }
 
@@ -263,6 +275,11 @@ termios PtyTerminal::modes() const {
 void PtyTerminal::resize(int columns, int rows) {
   checkSize(columns, rows);
   state_->applySize(rows, columns);
+}
+
+void PtyTerminal::resizeWithoutEmulator(int columns, int rows) {
+  checkSize(columns, rows);
+  state_->applyKernelSize(rows, columns);
 }
 
 void PtyTerminal::signal(int signalNumber) {

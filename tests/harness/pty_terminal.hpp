@@ -69,6 +69,11 @@ class PtyTerminal {
   int cursorColumn() const;  ///< from 1
   bool cursorVisible() const;
   bool alternateScreen() const;
+  /// Whether the child has mouse reporting on.
+  bool mouseReporting() const;
+  /// Whether the child's last word on alternate scrolling (DECSET 1007, which
+  /// the emulator does not know) switched it on.
+  bool alternateScrolling() const;
   int columns() const;
   int rows() const;
 
@@ -76,6 +81,9 @@ class PtyTerminal {
   termios modes() const;
   /// Changes the window size, as a user dragging the window would (SIGWINCH follows).
   void resize(int columns, int rows);
+  /// Gives the child's terminal a size that the emulator does not follow, for
+  /// windows too large to emulate (up to 65535 by 65535); SIGWINCH follows.
+  void resizeWithoutEmulator(int columns, int rows);
   /// Sends a signal to the child (nothing once it has been reaped).
   void signal(int signalNumber);
   /// Closes the master side, as closing the terminal window does. Output

@@ -72,6 +72,7 @@ struct TerminalEmulator::Callbacks {
   static int setTerminalProperty(VTermProp property, VTermValue* value, void* user) {
     if (property == VTERM_PROP_CURSORVISIBLE) self(user).cursorVisible_ = value->boolean != 0;
     if (property == VTERM_PROP_ALTSCREEN) self(user).alternateScreen_ = value->boolean != 0;
+    if (property == VTERM_PROP_MOUSE) self(user).mouseReporting_ = value->number != VTERM_PROP_MOUSE_NONE;
     return 1;
   }
 

@@ -42,6 +42,8 @@ class TerminalEmulator {
   int cursorColumn() const { return cursorColumn_; }  ///< from 1
   bool cursorVisible() const { return cursorVisible_; }
   bool alternateScreen() const { return alternateScreen_; }
+  /// Whether the program has mouse reporting on (any of clicks, drags, motion).
+  bool mouseReporting() const { return mouseReporting_; }
 
  private:
   struct Callbacks;
@@ -59,6 +61,7 @@ class TerminalEmulator {
   int cursorColumn_ = 1;
   bool cursorVisible_ = true;
   bool alternateScreen_ = false;
+  bool mouseReporting_ = false;
 };
 
 }  // namespace zelkamo::testing

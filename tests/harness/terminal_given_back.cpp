@@ -39,6 +39,8 @@ template <std::size_t count>
   const TerminalCheck checks[] = {
       {!terminal.alternateScreen(), "the alternate screen is still shown"},
       {terminal.cursorVisible(), "the cursor is hidden"},
+      {!terminal.mouseReporting(), "mouse reporting is still on"},
+      {!terminal.alternateScrolling(), "alternate scrolling is still on"},
   };
   return allOn(terminal, checks);
 }

@@ -12,7 +12,7 @@ namespace zelkamo::testing {
 /// editing, signal keys, flow control and CR to NL on.
 ::testing::AssertionResult restoredModes(const PtyTerminal& terminal);
 /// Whether the terminal is as the program found it: its modes, the normal
-/// screen, the cursor shown.
+/// screen, the cursor shown, mouse reporting and alternate scrolling off.
 ::testing::AssertionResult restoredTerminal(const PtyTerminal& terminal);
 
 }  // namespace zelkamo::testing

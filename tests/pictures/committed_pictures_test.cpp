@@ -1,5 +1,6 @@
-// The README's pictures against the program as it is now: a change to the menu
-// or the result screen without new pictures (bash scripts/screenshots.sh) fails here.
+// The README's pictures against the program as it is now: a change to the menu,
+// the result screen or the view of a low window without new pictures (bash
+// scripts/screenshots.sh) fails here.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(CommittedPictures, ShowTheProgramsScreens) {
   std::vector<ShownScreen> screens;
   for (const PicturedScreen& pictured : picturedScreens()) {
     pictures.push_back(committedPicture(pictured));
-    screens.push_back(shownScreenAt(pictured.place));
+    screens.push_back(shownScreenOf(pictured));
   }
   std::vector<Snapshot> snapshots;
   for (std::size_t index = 0; index < pictures.size(); ++index) {
@@ -42,7 +43,7 @@ TEST(CommittedPictures, ShowTheProgramsScreens) {
 
 TEST(CommittedPictures, DoNotPassForEachOther) {
   const Picture menu = committedPicture(picturedScreen("menu"));
-  const ShownScreen result = shownScreenAt(picturedScreen("result").place);
+  const ShownScreen result = shownScreenOf(picturedScreen("result"));
   EXPECT_FALSE(match({{"doc/menu.png as the result", &menu, &result}}));
 }
 

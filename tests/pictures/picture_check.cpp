@@ -2,7 +2,7 @@
 // which takes each picture again until it matches.
 //
 //   zelkamo_picture_check NAME PICTURE [NAME PICTURE...]
-//       NAME is menu or result; exit 0 when every picture shows its screen,
+//       NAME is menu, result or menu80x24; exit 0 when every picture shows its screen,
 //       1 with the differences on standard error when one does not, 2 on a wrong call
 //   zelkamo_picture_check --xterm-resources
 //       the palette the pictures are taken in, as xterm resources, one a line
@@ -31,7 +31,7 @@ int check(const std::vector<std::string>& arguments) {
   std::vector<Picture> pictures;
   std::vector<ShownScreen> screens;
   for (std::size_t index = 0; index < arguments.size(); index += 2) {
-    screens.push_back(shownScreenAt(picturedScreen(arguments[index]).place));
+    screens.push_back(shownScreenOf(picturedScreen(arguments[index])));
     pictures.push_back(readPng(arguments[index + 1]));
   }
   std::vector<Snapshot> snapshots;

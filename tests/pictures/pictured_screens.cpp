@@ -8,6 +8,7 @@ const std::vector<PicturedScreen>& picturedScreens() {
   static const std::vector<PicturedScreen> screens = {
       {"menu", WaitingPlace::menu, "doc/menu.png"},
       {"result", WaitingPlace::resultKey, "doc/result.png"},
+      {"menu80x24", WaitingPlace::menu, "doc/menu-80x24.png", 24},
   };
   return screens;
 }
@@ -19,14 +20,18 @@ const PicturedScreen& picturedScreen(const std::string& name) {
   throw std::invalid_argument("no pictured screen \"" + name + "\"");
 }
 
-ShownScreen shownScreenAt(WaitingPlace place) {
+ShownScreen shownScreenOf(const PicturedScreen& pictured) {
   PtyTerminal terminal = startZelkamo();
-  if (const auto reached = reach(terminal, place); !reached) {
-    throw std::runtime_error("the program did not reach " + nameOf(place) + ": " + reached.message());
+  if (const auto reached = reach(terminal, pictured.place); !reached) {
+    throw std::runtime_error("the program did not reach " + nameOf(pictured.place) + ": " + reached.message());
   }
   terminal.settle();
+  if (pictured.rows != terminal.rows()) {
+    terminal.resize(terminal.columns(), pictured.rows);
+    terminal.settle();
+  }
   ShownScreen screen{.columns = 80,
-                     .rows = 50,
+                     .rows = pictured.rows,
                      .cells = {},
                      .cursorRow = terminal.cursorRow(),
                      .cursorColumn = terminal.cursorColumn()};

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "console/keyboard/key.hpp"
 #include "tests/reliability/key_storm.hpp"
 #include "tests/reliability/process_memory.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
@@ -24,10 +25,14 @@ using namespace std::chrono_literals;
 /// left with Esc, so that the storm's digits choose new conversions from the menu.
 constexpr std::size_t bytesBetweenLooks = 4000;
 
-/// What the heap may settle higher than at the start: one page, a new
-/// high-water mark when the longest bursts are read in. A leak of a few bytes
-/// per key would show as hundreds of KiB after the storm.
-constexpr long heapHighWaterKiB = 4;
+/// The most keys that the program may hold decoded at once: a burst of the
+/// storm's longest, read in one go, in a list that has grown by doubling.
+constexpr long mostKeysDecodedAtOnce = 4096;
+
+/// What the heap may settle higher than at the start: one page, and a new
+/// high-water mark of the decoded keys when the longest bursts are read in. A
+/// leak of a few bytes per key would show as hundreds of KiB after the storm.
+constexpr long heapHighWaterKiB = 4 + mostKeysDecodedAtOnce * static_cast<long>(sizeof(Key)) / 1024;
 
 /// How often `text` stands in `output`.
 std::size_t occurrences(const std::string& output, const std::string& text) {

@@ -11,6 +11,7 @@ std::optional<ProcessMemory> readProcessMemory(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::optional<long> resident;
   std::optional<long> peak;
+  long anonymous = 0;
   std::string line;
   while (std::getline(status, line)) {
     std::istringstream fields(line);
@@ -19,13 +20,15 @@ std::optional<ProcessMemory> readProcessMemory(pid_t pid) {
     if (!(fields >> name >> kibibytes)) continue;
     if (name == "VmRSS:") resident = kibibytes;
     if (name == "VmHWM:") peak = kibibytes;
+    if (name == "RssAnon:") anonymous = kibibytes;
   }
   if (!resident || !peak) return std::nullopt;
-  return ProcessMemory{*resident, *peak};
+  return ProcessMemory{*resident, *peak, anonymous};
 }
 
 std::ostream& operator<<(std::ostream& out, const ProcessMemory& memory) {
-  return out << "VmRSS " << memory.residentKiB << " KiB, VmHWM " << memory.peakResidentKiB << " KiB";
+  return out << "VmRSS " << memory.residentKiB << " KiB, VmHWM " << memory.peakResidentKiB << " KiB, RssAnon "
+             << memory.anonymousKiB << " KiB";
 }
 
 }  // namespace zelkamo::testing

@@ -12,6 +12,7 @@ namespace zelkamo::testing {
 struct ProcessMemory {
   long residentKiB = 0;      ///< VmRSS
   long peakResidentKiB = 0;  ///< VmHWM
+  long anonymousKiB = 0;     ///< RssAnon: the heap and the stacks, no pages of files
 };
 
 /// Reads /proc/<pid>/status; nullopt when the process is gone or the fields are missing.

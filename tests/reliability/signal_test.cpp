@@ -1,5 +1,5 @@
-// Requests to stop from outside while the real program waits for a key at each
-// of its four waiting places, while it works off keys typed ahead, or while it
+// Requests to stop from outside while the real program starts, while it waits
+// for a key at each of its four waiting places, while it works off keys typed ahead, or while it
 // is blocked writing to a terminal that has stopped reading: it gives the
 // terminal back and ends by the signal. Every other signal that ends a process
 // by default does the same, and a terminal closed under it ends it at once. A
@@ -121,6 +121,21 @@ TEST_P(DeadlySignal, RestoresTheTerminalThenEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, DeadlySignal, ::testing::ValuesIn(otherDeadlySignals), caseName);
+
+// The terminal rescue knows its bytes before curses writes its first one: a
+// signal at any moment of the start leaves the terminal as it was found.
+TEST(SignalDuringTheStart, LeavesTheTerminalAsFoundAtEveryMoment) {
+  constexpr int starts = 120;
+  constexpr auto step = 100us;
+  for (int start = 0; start < starts; ++start) {
+    PtyTerminal terminal = startZelkamo();
+    std::this_thread::sleep_for(step * start);
+    terminal.signal(SIGTERM);
+    const std::optional<int> status = terminal.waitForExit(2s);
+    ASSERT_EQ(status, 128 + SIGTERM) << "start " << start;
+    ASSERT_TRUE(restoredTerminal(terminal)) << "signal " << (step * start).count() << " µs after the start";
+  }
+}
 
 class TerminalClosedWhileWaiting : public ::testing::TestWithParam<WaitingPlace> {};
 

@@ -1,8 +1,9 @@
-// The real program on windows of the wrong size: at the start, one that does
-// not grow to 80 by 50 shows a notice until it is made large enough or Esc
-// ends the program with status 1; one that grows shows the menu and is given
-// its size back at the end; and a window resized while the program runs shows
-// the notice while it is too small and the whole screen again once it is not.
+// The real program on windows too small for any view of the grid: at the
+// start, one that does not grow shows a notice until it is made large enough
+// or Esc ends the program with status 1; one that grows shows the menu and is
+// given its size back at the end, unless the user has resized it since; and a
+// window resized while the program runs shows the notice while it is too
+// small and the whole screen again once it is not.
 
 #include <gtest/gtest.h>
 
@@ -45,12 +46,12 @@ PtyTerminal startOn(const Window& window, bool honourResizeRequests) {
   return startZelkamo(options);
 }
 
-/// Every cell of the 80 by 50 grid, colours included; an erased cell reads as
-/// the written blank that it looks like.
-std::vector<ScreenCell> gridCells(const PtyTerminal& terminal) {
+/// Every cell of the 80 by 50 grid from the window cell `top`, `left` on,
+/// colours included; an erased cell reads as the written blank that it looks like.
+std::vector<ScreenCell> gridCells(const PtyTerminal& terminal, int top = 1, int left = 1) {
   std::vector<ScreenCell> cells;
-  for (int row = 1; row <= 50; ++row) {
-    for (int column = 1; column <= 80; ++column) {
+  for (int row = top; row < top + 50; ++row) {
+    for (int column = left; column < left + 80; ++column) {
       cells.push_back(terminal.cell(row, column));
       if (cells.back().text.empty()) cells.back().text = " ";
     }
@@ -71,15 +72,28 @@ std::vector<ScreenCell> gridCells(const PtyTerminal& terminal) {
   return ::testing::AssertionSuccess();
 }
 
-/// Whether the start's notice stands in the top-left corner: what is wrong,
-/// the size needed, the window's size now and how to end the program.
-bool showsTheStartNotice(const PtyTerminal& terminal, const Window& window) {
-  const std::string lines[] = {"Fenster zu klein", "mindestens 80 x 50",
+/// The first `count` characters of a UTF-8 text: what a row of `count` cells shows of it.
+std::string firstCharacters(const std::string& utf8, int count) {
+  std::size_t end = 0;
+  for (int taken = 0; end < utf8.size() && taken < count; ++taken) {
+    ++end;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0U) == 0x80U) ++end;
+  }
+  return utf8.substr(0, end);
+}
+
+/// Whether the notice stands in the top-left corner: what is wrong, the size
+/// needed, the window's size now, how to end the program and how to make room.
+bool showsTheNotice(const PtyTerminal& terminal, const Window& window) {
+  const std::string lines[] = {"Fenster zu klein",
+                               "mindestens 80 x 20, für das ganze Menü 80 x 50",
                                "jetzt " + std::to_string(window.columns) + " x " + std::to_string(window.rows),
-                               "Esc beendet Zelkamo"};
-  for (int row = 1; row <= std::min(4, window.rows); ++row) {
+                               "Esc beendet Zelkamo",
+                               "Fenster größer ziehen oder die Schrift verkleinern",
+                               "zelkamo --help zeigt die Befehlszeile"};
+  for (int row = 1; row <= std::min(6, window.rows); ++row) {
     const std::string& line = lines[row - 1];
-    if (terminal.rowText(row).substr(0, line.size()) != line.substr(0, static_cast<std::size_t>(window.columns))) {
+    if (terminal.rowText(row).rfind(firstCharacters(line, window.columns), 0) != 0) {
       return false;
     }
   }
@@ -89,7 +103,7 @@ bool showsTheStartNotice(const PtyTerminal& terminal, const Window& window) {
 /// The line that the program leaves on standard error when the window stayed too small.
 std::string tooSmallLine(const Window& window) {
   return "zelkamo: Das Fenster ist mit " + std::to_string(window.columns) + " x " + std::to_string(window.rows) +
-         " Zeichen zu klein, n\u00F6tig sind mindestens 80 x 50.";
+         " Zeichen zu klein, n\u00F6tig sind mindestens 80 x 20.";
 }
 
 class WindowThatStaysSmall : public ::testing::TestWithParam<Window> {};
@@ -97,7 +111,7 @@ class WindowThatStaysSmall : public ::testing::TestWithParam<Window> {};
 TEST_P(WindowThatStaysSmall, ShowsTheNoticeAndEscEndsTheProgramWithStatusOne) {
   const Window& window = GetParam();
   PtyTerminal terminal = startOn(window, false);
-  ASSERT_TRUE(terminal.waitUntil([&window](const PtyTerminal& shown) { return showsTheStartNotice(shown, window); }))
+  ASSERT_TRUE(terminal.waitUntil([&window](const PtyTerminal& shown) { return showsTheNotice(shown, window); }))
       << terminal.screenText();
   EXPECT_EQ(terminal.waitForExit(300ms), std::nullopt) << "the notice does not wait";
   sendEscape(terminal);
@@ -114,15 +128,15 @@ TEST_P(WindowThatStaysSmall, ShowsTheNoticeAndEscEndsTheProgramWithStatusOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatStaysSmall,
-                         ::testing::Values(Window{"Classic80x24", 80, 24}, Window{"OneColumnShort79x50", 79, 50},
-                                           Window{"OneRowShort80x49", 80, 49}, Window{"Narrow40x12", 40, 12},
-                                           Window{"WideButLow200x30", 200, 30}, Window{"OneCell", 1, 1}),
+                         ::testing::Values(Window{"Narrow60x24", 60, 24}, Window{"OneColumnShort79x50", 79, 50},
+                                           Window{"OneRowShort80x19", 80, 19}, Window{"Narrow40x12", 40, 12},
+                                           Window{"WideButLow200x19", 200, 19}, Window{"OneCell", 1, 1}),
                          caseName);
 
 TEST(WindowMadeLargeEnoughDuringTheNotice, IsWaitedForWithoutCpuThenShowsTheMenu) {
-  const Window classic{"Classic80x24", 80, 24};
+  const Window classic{"Narrow60x24", 60, 24};
   PtyTerminal terminal = startOn(classic, false);
-  ASSERT_TRUE(terminal.waitUntil([&classic](const PtyTerminal& shown) { return showsTheStartNotice(shown, classic); }))
+  ASSERT_TRUE(terminal.waitUntil([&classic](const PtyTerminal& shown) { return showsTheNotice(shown, classic); }))
       << terminal.screenText();
   const long before = cpuTicks(terminal.pid());
   std::this_thread::sleep_for(1s);
@@ -153,6 +167,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatGrows,
                                            Window{"Small60x20", 60, 20}),
                          caseName);
 
+TEST(WindowResizedByTheUserAfterItGrew, KeepsTheUsersSizeAtTheEnd) {
+  PtyTerminal terminal = startOn(Window{"Classic80x24", 80, 24}, true);
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  terminal.resize(90, 40);
+  ASSERT_TRUE(terminal.waitForText("zum Beenden:[")) << terminal.screenText();
+  sendEscape(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_EQ(terminal.columns(), 90);
+  EXPECT_EQ(terminal.rows(), 40);
+}
+
 class WindowResizedWhileRunning : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -165,7 +191,7 @@ class WindowResizedWhileRunning : public ::testing::Test {
   ::testing::AssertionResult showsTheNotice() {
     if (terminal_.waitUntil([](const PtyTerminal& shown) {
           return shown.rowText(1).rfind("Fenster zu klein", 0) == 0 &&
-                 shown.rowText(2).rfind("mindestens 80 x 50", 0) == 0;
+                 shown.rowText(2).rfind("mindestens 80 x 20", 0) == 0;
         })) {
       return ::testing::AssertionSuccess();
     }
@@ -181,14 +207,18 @@ class WindowResizedWhileRunning : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  PtyTerminal terminal_ = startOn(Window{"Large100x60", 100, 60}, true);
+  PtyTerminal terminal_ = startZelkamo();
   std::vector<ScreenCell> firstFrame_;
 };
 
 TEST_F(WindowResizedWhileRunning, ShowsANoticeWhileTooSmallAndRepaintsEveryCellWhenGrownAgain) {
+  terminal_.resize(100, 60);
+  // Centred: 10 of the 20 columns and 5 of the 10 rows to spare stand before the grid.
+  EXPECT_TRUE(terminal_.waitUntil([this](const PtyTerminal& shown) { return gridCells(shown, 6, 11) == firstFrame_; }))
+      << terminal_.screenText();
   terminal_.resize(60, 20);
   ASSERT_TRUE(showsTheNotice());
-  EXPECT_EQ(terminal_.screenText().find("Zelkamo"), std::string::npos) << "the menu is still partly shown";
+  EXPECT_EQ(terminal_.screenText().find("Einheitenrechner"), std::string::npos) << "the menu is still partly shown";
   terminal_.resize(80, 50);
   EXPECT_TRUE(showsTheFirstFrameAgain());
   // And it goes on working there.

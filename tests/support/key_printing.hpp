@@ -14,6 +14,9 @@ inline void PrintTo(const Key& key, std::ostream* out) {
     case Key::Kind::extended: *out << "extended " << static_cast<int>(key.code); return;
     case Key::Kind::breakKey: *out << "break"; return;
     case Key::Kind::discarded: *out << "discarded"; return;
+    case Key::Kind::pointer:
+      *out << "pointer " << static_cast<int>(key.code) << " at " << key.column << "," << key.row;
+      return;
   }
 }
 

@@ -197,7 +197,6 @@ TEST(KeyboardDecoderSequences, KeysThePcDoesNotHaveAreOneDiscardedKeyEach) {
       {"modifyOtherKeys", "\x1b[27;5;9~", discarded},
       {"X10 mouse report", "\x1b[M !!", discarded},
       {"X10 mouse report far right", "\x1b[M \xff!", discarded},
-      {"SGR mouse report", "\x1b[<0;12;5M", discarded},
       {"focus in", "\x1b[I", discarded},
       {"focus out", "\x1b[O", discarded},
       {"device attributes", "\x1b[?1;2c", discarded},
@@ -220,6 +219,24 @@ TEST(KeyboardDecoderSequences, TheLongestSequenceTakenAndOneByteLonger) {
       {"33 bytes", paddedCtrlLeft(33), extended(115)},
       {"34 bytes", paddedCtrlLeft(34), discarded},
       {"34 bytes, then a digit", paddedCtrlLeft(34) + "7", {Key::discarded(), Key::ordinary('7')}},
+  });
+}
+
+TEST(KeyboardDecoderSequences, SgrMouseReportsKeepALeftPressAndTheWheel) {
+  const auto pointer = [](PointerAction action, std::uint16_t column, std::uint16_t row) {
+    return std::vector<Key>{Key::pointer(action, column, row)};
+  };
+  expectDecoded({
+      {"left press", "\x1b[<0;12;5M", pointer(PointerAction::leftPress, 12, 5)},
+      {"left press with Ctrl", "\x1b[<16;80;50M", pointer(PointerAction::leftPress, 80, 50)},
+      {"wheel up", "\x1b[<64;1;1M", pointer(PointerAction::wheelUp, 1, 1)},
+      {"wheel down", "\x1b[<65;300;200M", pointer(PointerAction::wheelDown, 300, 200)},
+      {"beyond 65535 columns", "\x1b[<0;70000;3M", pointer(PointerAction::leftPress, 65535, 3)},
+      {"left release", "\x1b[<0;12;5m", discarded},
+      {"right press", "\x1b[<2;12;5M", discarded},
+      {"left drag", "\x1b[<32;12;5M", discarded},
+      {"no row", "\x1b[<0;12M", discarded},
+      {"a huge number", "\x1b[<0;1234567;5M", discarded},
   });
 }
 

@@ -159,7 +159,7 @@ TEST(Display, ShowsANoticeWhileTheWindowIsTooSmallAndRepaintsAfterwards) {
   expectShown(terminal, "Warte");
   terminal.resize(60, 20);
   expectShown(terminal, "Fenster zu klein");
-  expectShown(terminal, "mindestens 80 x 50");
+  expectShown(terminal, "mindestens 80 x 20");
   terminal.resize(80, 50);
   ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) {
     return shown.rowText(1).substr(0, 5) == "Warte" && shown.cursorVisible();
@@ -170,15 +170,20 @@ TEST(Display, ShowsANoticeWhileTheWindowIsTooSmallAndRepaintsAfterwards) {
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
-TEST(Display, KeepsTheGridAtTheTopLeftOfALargerWindow) {
+TEST(Display, CentresTheGridInALargerWindowWithBlankCellsAround) {
   PtyTerminal::Options options;
-  options.columns = 100;
-  options.rows = 60;
+  options.columns = 101;
+  options.rows = 61;
   PtyTerminal terminal = startDemo({"bottom"}, options);
-  ASSERT_TRUE(terminal.waitUntil(showsBottomRow)) << terminal.screenText();
-  EXPECT_EQ(terminal.rowText(1).substr(0, 4), "oben");
-  EXPECT_EQ(terminal.cell(50, 81).text, "") << terminal.cell(50, 81);
-  EXPECT_EQ(terminal.rowText(51), std::string(100, ' '));
+  // 21 columns and 11 rows to spare: 10 and 5 of them before the grid, the odd one after it.
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) {
+    return shown.rowText(6).substr(10, 4) == "oben" && filledWith(shown.cell(55, 90), lightGrey);
+  })) << terminal.screenText();
+  EXPECT_EQ(terminal.rowText(54).substr(10, 9), "vorletzte");
+  for (int column = 11; column <= 90; ++column) EXPECT_TRUE(filledWith(terminal.cell(55, column), lightGrey)) << column;
+  for (const int row : {1, 5, 56, 61}) EXPECT_EQ(terminal.rowText(row), std::string(101, ' ')) << row;
+  EXPECT_EQ(terminal.rowText(30).substr(0, 10), std::string(10, ' '));
+  EXPECT_EQ(terminal.rowText(30).substr(90), std::string(11, ' '));
 }
 
 }  // namespace

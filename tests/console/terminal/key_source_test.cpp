@@ -52,7 +52,8 @@ class Pipe {
 
 /// Counts how often it acts on signals, emptying the wake pipe each time as
 /// the terminal's console does (`onCall` then runs with the call's number), and
-/// how often it is asked to show the screen; ends key waits once `endWaits` is set.
+/// how often it is asked to show the screen. It takes "#" for itself and
+/// types "12" and Enter in place of "@", as a click on a choice does.
 class CountingService final : public ConsoleService {
  public:
   explicit CountingService(const Pipe& wake, std::function<void(int)> onCall = {})
@@ -66,13 +67,15 @@ class CountingService final : public ConsoleService {
     }
     if (onCall_) onCall_(calls);
   }
-  bool endsKeyWait() const override { return endWaits; }
+  bool takeKey(const Key& key, std::vector<Key>& typed) override {
+    if (key == Key::ordinary('@')) typed = {Key::ordinary('1'), Key::ordinary('2'), Key::ordinary('\r')};
+    return key == Key::ordinary('#') || key == Key::ordinary('@');
+  }
   void showScreen(bool keysWaiting) override { ++(keysWaiting ? shownWhileKeysWait : shown); }
-  bool showsWholeScreen() const override { return true; }
+  bool showsScreen() const override { return true; }
   int calls = 0;
   int shown = 0;  ///< when no key was waiting
   int shownWhileKeysWait = 0;
-  bool endWaits = false;
 
  private:
   const Pipe& wake_;
@@ -163,19 +166,21 @@ TEST(InputKeySource, AWakeUpEndsTheWaitAndActsOnSignalsAgain) {
   EXPECT_THROW(keys.takeKey(true), StopWaiting);
 }
 
-TEST(InputKeySource, EndsAWaitWithoutAKeyWhenTheConsoleSaysSo) {
+TEST(InputKeySource, HandsOutTheKeysTheConsoleTypesInPlaceOfTheOnesItTakes) {
   Pipe input;
   Pipe wake;
-  // The second wait is woken (a window grows, say) and the console ends it.
-  CountingService service(wake, [&service, &wake](int call) {
-    if (call == 2) wake.type("!");
-    if (call == 3) service.endWaits = true;
-  });
+  CountingService service(wake);
   TerminalKeySource keys(input.readEnd(), &service);
-  input.type("a");
-  EXPECT_EQ(keys.takeKey(true), Key::ordinary('a'));
-  EXPECT_EQ(keys.takeKey(true), std::nullopt);
-  EXPECT_EQ(service.calls, 3);
+  input.type("a#@b");
+  std::vector<Key> taken;
+  for (int count = 0; count < 5; ++count) taken.push_back(*keys.takeKey(true));
+  EXPECT_EQ(taken, (std::vector<Key>{Key::ordinary('a'), Key::ordinary('1'), Key::ordinary('2'), Key::ordinary('\r'),
+                                     Key::ordinary('b')}));
+  // Thrown away with the waiting keys, as at the report's key prompt.
+  input.type("@");
+  EXPECT_EQ(keys.takeKey(true), Key::ordinary('1'));
+  keys.discardWaitingKeys();
+  EXPECT_EQ(keys.takeKey(false), std::nullopt);
 }
 
 TEST(ByteKeySource, PausesReadingAfterNothingButNulBytes) {

@@ -135,10 +135,11 @@ TEST(RuntimeErrorReport, FollowsTheRestoreWhenTheInputIsRedirected) {
 }
 
 /// The demo started by a shell that first points its standard output elsewhere.
-PtyTerminal startDemoWithOutput(const std::string& redirection, const std::vector<std::string>& arguments) {
+PtyTerminal startDemoWithOutput(const std::string& redirection, const std::vector<std::string>& arguments,
+                                PtyTerminal::Options options = PtyTerminal::Options{}) {
   std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirection, ZELKAMO_CONSOLE_DEMO};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  return PtyTerminal(std::move(argv), PtyTerminal::Options{});
+  return PtyTerminal(std::move(argv), std::move(options));
 }
 
 class ReportToAnOutputThatTakesNothing : public ::testing::TestWithParam<const char*> {};
@@ -176,7 +177,7 @@ TEST(ReportToAPipeThatNobodyReads, EndsWithoutAKeyPromptAndLeavesTheReportOnTheT
 struct UnshownReport {
   const char* name;
   const char* redirection;  ///< of the demo's standard output, for the shell that starts it
-  bool windowShrinks;       ///< below 80 by 50 before the report
+  bool windowTooSmall;      ///< too small for any view, from the start: the notice shows instead
 };
 
 class ReportNotShownWhole : public ::testing::TestWithParam<UnshownReport> {};
@@ -184,14 +185,20 @@ class ReportNotShownWhole : public ::testing::TestWithParam<UnshownReport> {};
 // A report on a window too small to show it, or with an output that takes
 // nothing, reaches nobody where it is written: nobody could answer a key
 // prompt, and the report is written again on the terminal once it is back.
+// (Keys behind the notice are discarded, so there the error comes unasked.)
 TEST_P(ReportNotShownWhole, StandsOnTheTerminalOnceItIsBack) {
-  PtyTerminal terminal = startDemoWithOutput(GetParam().redirection, {"keyerror", "11"});
-  expectShown(terminal, "Wert: 0");
-  if (GetParam().windowShrinks) {
-    terminal.resize(60, 20);
-    expectShown(terminal, "Fenster zu klein");
+  PtyTerminal::Options options;
+  if (GetParam().windowTooSmall) {
+    options.columns = 60;
+    options.rows = 20;
+    options.honourResizeRequests = false;
   }
-  terminal.send("x");
+  PtyTerminal terminal =
+      startDemoWithOutput(GetParam().redirection, {GetParam().windowTooSmall ? "error" : "keyerror", "11"}, options);
+  if (!GetParam().windowTooSmall) {
+    expectShown(terminal, "Wert: 0");
+    terminal.send("x");
+  }
   EXPECT_EQ(terminal.waitForExit(3s), 1) << terminal.screenText();
   EXPECT_TRUE(restoredTerminal(terminal));
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
@@ -276,6 +283,7 @@ TEST(WindowSizeRequest, GrowsASmallWindowAndAsksForItsSizeBack) {
 
 TEST(WindowSizeRequest, WaitsWithANoticeUntilTheWindowIsLargeEnough) {
   PtyTerminal::Options options;
+  options.columns = 60;
   options.rows = 24;
   options.honourResizeRequests = false;
   PtyTerminal terminal = startDemo({"wait"}, options);

@@ -1,18 +1,6 @@
-#include "console/terminal/terminal_session.hpp"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "console/terminal/terminal_console.hpp"
 
 namespace zelkamo {
-
-ConsoleChannels::ConsoleChannels()
-    : terminal_(::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC)),
-      keysFromTerminal_(terminal_ >= 0 && ::isatty(STDIN_FILENO) == 1),
-      outputToTerminal_(terminal_ >= 0 && ::isatty(STDOUT_FILENO) == 1) {}
-
-ConsoleChannels::~ConsoleChannels() {
-  if (terminal_ >= 0) ::close(terminal_);
-}
 
 void TerminalConsole::actOnSignals() {
   // Drained first: a signal that comes after this wakes the next wait again.

@@ -1,0 +1,180 @@
+#include "console/terminal/curses_painter.hpp"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+#include <iterator>
+#include <string>
+
+#include "console/terminal/terminal_check.hpp"
+#include "runtime/charset/box_characters.hpp"
+#include "runtime/charset/cp850.hpp"
+#include "runtime/charset/cp850_literal.hpp"
+
+namespace zelkamo {
+namespace {
+
+static_assert(cursesColour::black == COLOR_BLACK && cursesColour::red == COLOR_RED &&
+              cursesColour::green == COLOR_GREEN && cursesColour::yellow == COLOR_YELLOW &&
+              cursesColour::blue == COLOR_BLUE && cursesColour::magenta == COLOR_MAGENTA &&
+              cursesColour::cyan == COLOR_CYAN && cursesColour::white == COLOR_WHITE);
+
+constexpr int pcColourCount = 8;
+
+/// The marks of rows hidden above and below the view's band.
+constexpr auto upTriangle = static_cast<std::uint8_t>(U'▲'_cp850);
+constexpr auto downTriangle = static_cast<std::uint8_t>(U'▼'_cp850);
+
+/// Whether the locale can encode the glyph and shows it in exactly one cell.
+bool localeShows(char32_t glyph) {
+  const auto wide = static_cast<wchar_t>(glyph);
+  std::mbstate_t state{};
+  std::array<char, MB_LEN_MAX> encoded{};
+  return std::wcrtomb(encoded.data(), wide, &state) != static_cast<std::size_t>(-1) && ::wcwidth(wide) == 1;
+}
+
+/// Whether the terminal's line-drawing set has the curses ACS letter: whether
+/// its pairs of letter and terminal character (acsc) name it. Where they do
+/// not, curses writes an ASCII stand-in ('#' for the solid block).
+bool lineDrawingHas(const std::string& pairs, char letter) {
+  for (std::size_t index = 0; index + 1 < pairs.size(); index += 2) {
+    if (pairs[index] == letter) return true;
+  }
+  return false;
+}
+
+// Second likenesses for letters that many sets lack: xterm-like terminals have
+// no solid block ('0') and no board of squares ('h'), but all have the shaded block ('a').
+constexpr std::array<std::pair<char, char>, 2> secondLikenesses = {{{'0', 'a'}, {'h', 'a'}}};
+
+/// The choice in a form this terminal shows: a line-drawing letter missing from
+/// its set gives way to a second likeness that the set has.
+GlyphChoice shownForm(const GlyphChoice& choice, const std::string& pairs) {
+  if (choice.kind != GlyphChoice::Kind::lineDrawing) return choice;
+  const auto letter = static_cast<char>(choice.character);
+  if (lineDrawingHas(pairs, letter)) return choice;
+  for (const auto& [missing, second] : secondLikenesses) {
+    if (missing == letter && lineDrawingHas(pairs, second)) {
+      return {GlyphChoice::Kind::lineDrawing, static_cast<char32_t>(second)};
+    }
+  }
+  return choice;
+}
+
+/// How many colours cells may use: none unless the terminal has the eight
+/// base colours and pairs to combine them.
+int usableColours() {
+  if (!has_colors() || COLORS < pcColourCount || COLOR_PAIRS < 2) return 0;
+  return COLORS;
+}
+
+attr_t attributesOf(const CellStyle& style) {
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.blink) attributes |= A_BLINK;
+  if (style.reverse) attributes |= A_REVERSE;
+  return attributes;
+}
+
+}  // namespace
+
+CursesPainter::CursesPainter()
+    : colours_(usableColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0, COLOR_WHITE, COLOR_BLACK) {
+  // Pair 0 becomes light grey on black, sent as such: with it an eight-colour
+  // terminal's 64 pairs hold all of its 64 combinations.
+  if (colours_ > 0) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  const std::string lineDrawingPairs = capabilityBytes("acsc");
+  for (std::size_t byte = 0; byte < glyphs_.size(); ++byte) {
+    const char32_t glyph = glyphOf(static_cast<std::uint8_t>(byte));
+    glyphs_[byte] = shownForm(chooseGlyph(glyph, localeShows(glyph)), lineDrawingPairs);
+  }
+}
+
+void CursesPainter::putCell(CellPosition where, Cell cell) {
+  const int row = where.row - 1;
+  const int column = where.column - 1;
+  // A font's block glyph may not fill its cell (xterm leaves thin lines between
+  // rows), so a full block goes out as a blank in its colour where that can be.
+  const auto fill = cell.character == static_cast<std::uint8_t>(cp850::fullBlock)
+                        ? solidBlockFill(cell.attribute, colours_)
+                        : std::nullopt;
+  const CellStyle style = fill.value_or(cellStyleOf(cell.attribute, colours_));
+  const attr_t attributes = attributesOf(style);
+  short pair = 0;
+  if (style.coloured) {
+    const auto found = pairs_.pairFor(style.foreground, style.background);
+    if (found.isNew) init_pair(found.number, style.foreground, style.background);
+    pair = found.number;
+  }
+  const GlyphChoice& glyph = glyphs_[fill ? static_cast<std::uint8_t>(' ') : cell.character];
+  // The window's bottom-right cell reports ERR, as the cursor cannot move past it;
+  // the cell is written all the same and nothing scrolls.
+  if (glyph.kind == GlyphChoice::Kind::lineDrawing) {
+    mvaddch(row, column, NCURSES_ACS(static_cast<unsigned char>(glyph.character)) | attributes | COLOR_PAIR(pair));
+    return;
+  }
+  const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph.character), L'\0'};
+  cchar_t shown{};
+  setcchar(&shown, text.data(), attributes, pair, nullptr);
+  mvadd_wch(row, column, &shown);
+}
+
+void CursesPainter::paintModel(const TextScreen& model, const GridView& view) {
+  if (!model.cursorVisible()) curs_set(0);
+  erase();
+  for (int index = 0; index < view.shownRows(); ++index) {
+    const int row = view.gridRowAt(index);
+    for (int column = 1; column <= model.columns(); ++column) {
+      if (const auto where = view.windowCellOf({row, column})) putCell(*where, model.cell(row, column));
+    }
+  }
+  if (!view.whole()) paintScrollMarks(model, view);
+  const CellPosition cursor{model.cursorRow(), std::min(model.cursorColumnOrPastEnd(), model.columns())};
+  if (const auto where = view.windowCellOf(cursor)) move(where->row - 1, where->column - 1);
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (model.cursorVisible()) curs_set(1);
+}
+
+void CursesPainter::paintScrollMarks(const TextScreen& model, const GridView& view) {
+  const int column = model.columns();
+  const int bandRows = view.shownRows() - 1;
+  // The frame's colours the other way round: light on the frame's own colour.
+  const auto markOn = [&](int index, std::uint8_t character) {
+    const int row = view.gridRowAt(index);
+    const std::uint8_t frame = model.cell(row, column).attribute;
+    const auto attribute = static_cast<std::uint8_t>(((frame & 0x07U) << 4U) | ((frame >> 4U) & 0x07U));
+    if (const auto where = view.windowCellOf({row, column})) putCell(*where, Cell{character, attribute});
+  };
+  if (view.hiddenAbove() > 0) markOn(0, upTriangle);
+  if (view.hiddenBelow() > 0) markOn(bandRows - 1, downTriangle);
+  // The thumb stands in the rows between the two marks, as long and as far down as the band is in the grid.
+  const int track = bandRows - 2;
+  const int hidden = view.hiddenAbove() + view.hiddenBelow();
+  if (track < 1 || hidden == 0) return;
+  const int thumb = std::clamp(track * bandRows / (bandRows + hidden), 1, track);
+  const int start = 1 + (track - thumb) * view.hiddenAbove() / hidden;
+  for (int index = start; index < start + thumb; ++index) markOn(index, static_cast<std::uint8_t>(cp850::fullBlock));
+}
+
+void CursesPainter::paintTooSmallNotice(TerminalSize window) {
+  curs_set(0);
+  erase();
+  const auto wide = [](const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); };
+  // Most important first: a window of one row still says what is wrong.
+  const std::wstring lines[] = {L"Fenster zu klein",
+                                L"mindestens " + wide(sizeText(smallestView)) + L", für das ganze Menü 80 x 50",
+                                L"jetzt " + wide(sizeText(window)),
+                                L"Esc beendet Zelkamo",
+                                L"Fenster größer ziehen oder die Schrift verkleinern",
+                                L"zelkamo --help zeigt die Befehlszeile"};
+  for (int row = 0; row < LINES && row < static_cast<int>(std::size(lines)); ++row) {
+    mvaddnwstr(row, 0, lines[row].c_str(), COLS);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+}  // namespace zelkamo

@@ -1,0 +1,40 @@
+#pragma once
+// The painter: copies the cells that the view shows into curses' window, each
+// cell's glyph and colours, the marks where rows are hidden and the cursor; or,
+// in a window too small for any view, the notice.
+
+#include <array>
+
+#include "console/screen/text_screen.hpp"
+#include "console/terminal/colour_mapping.hpp"
+#include "console/terminal/curses_terminal.hpp"
+#include "console/terminal/glyph_choice.hpp"
+#include "console/terminal/grid_view.hpp"
+
+namespace zelkamo {
+
+/// Draws on curses' standard window; made once curses has been set up.
+class CursesPainter {
+ public:
+  /// Chooses each byte's glyph form for the locale and the colours for the terminal.
+  CursesPainter();
+
+  /// Shows the model's cells where `view` places them, the marks of hidden
+  /// rows, and the cursor where the model has it.
+  void paintModel(const TextScreen& model, const GridView& view);
+  /// Shows, instead of a torn grid, that the window must be at least
+  /// smallestView and is `window` now, how to make room, and that Esc ends the program.
+  void paintTooSmallNotice(TerminalSize window);
+
+ private:
+  /// Writes a grid cell at a window cell, both numbered from 1.
+  void putCell(CellPosition where, Cell cell);
+  /// ▲, ▼ and a thumb in the grid's last column, on the band's rows, where rows are hidden.
+  void paintScrollMarks(const TextScreen& model, const GridView& view);
+
+  std::array<GlyphChoice, 256> glyphs_{};
+  int colours_ = 0;  ///< colours used for cells; 0 where the terminal has too few
+  ColourPairs pairs_;
+};
+
+}  // namespace zelkamo

@@ -1,0 +1,379 @@
+// The real program in the window a user has: a window lower than 50 rows shows
+// the grid's row 50 on its last row and a band of the rows above, marked where
+// rows are hidden and scrolled by keys and the wheel; a larger window shows the
+// grid centred; a click on a menu row chooses it; windows far too large for
+// any screen cost no more memory than a large one; and every way out leaves
+// the mouse modes off.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/reliability/process_memory.hpp"
+#include "tests/reliability/zelkamo_session.hpp"
+#include "tests/support/case_name.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int gridColumns = 80;
+constexpr int gridRows = 50;
+
+struct Window {
+  const char* name;
+  int columns;
+  int rows;
+};
+
+void PrintTo(const Window& window, std::ostream* out) { *out << window.columns << "x" << window.rows; }
+
+/// What the 80 by 50 window showed at a place: every cell (an erased one as
+/// the blank it looks like) and the cursor.
+struct Grid {
+  std::vector<ScreenCell> cells;
+  int cursorRow = 1;
+  int cursorColumn = 1;
+
+  const ScreenCell& at(int row, int column) const {
+    return cells[static_cast<std::size_t>((row - 1) * gridColumns + column - 1)];
+  }
+};
+
+ScreenCell shownAsWritten(ScreenCell cell) {
+  if (cell.text.empty()) cell.text = " ";
+  return cell;
+}
+
+Grid captureGrid(const PtyTerminal& terminal) {
+  Grid grid;
+  for (int row = 1; row <= gridRows; ++row) {
+    for (int column = 1; column <= gridColumns; ++column)
+      grid.cells.push_back(shownAsWritten(terminal.cell(row, column)));
+  }
+  grid.cursorRow = terminal.cursorRow();
+  grid.cursorColumn = terminal.cursorColumn();
+  return grid;
+}
+
+/// Where the rules put the grid in a window, with the band from grid row `firstRow`.
+struct Layout {
+  Window window;
+  int firstRow = 1;
+
+  bool whole() const { return window.rows >= gridRows; }
+  int bandRows() const { return std::min(window.rows, gridRows) - 1; }
+  int top() const { return whole() ? (window.rows - gridRows) / 2 + 1 : 1; }
+  int left() const { return (window.columns - gridColumns) / 2 + 1; }
+  /// The window row of a grid row, or nullopt when it is hidden.
+  std::optional<int> windowRow(int gridRow) const {
+    if (gridRow == gridRows) return top() + bandRows();
+    if (gridRow < firstRow || gridRow >= firstRow + bandRows()) return std::nullopt;
+    return top() + gridRow - firstRow;
+  }
+  bool hiddenAbove() const { return firstRow > 1; }
+  bool hiddenBelow() const { return firstRow + bandRows() < gridRows; }
+};
+
+/// Whether the window shows the grid as `layout` places it: every cell of
+/// every shown row in place, the cells around it blank, ▲ and ▼ in the last
+/// column next to hidden rows and a thumb between them in the frame's colours
+/// (that column is the frame's elsewhere), and the cursor on its cell.
+::testing::AssertionResult showsView(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
+  if (terminal.columns() != layout.window.columns || terminal.rows() != layout.window.rows) {
+    return ::testing::AssertionFailure() << "the emulator is " << terminal.columns() << "x" << terminal.rows();
+  }
+  std::vector<bool> gridRowOf(static_cast<std::size_t>(layout.window.rows + 1), false);
+  for (int gridRow = 1; gridRow <= gridRows; ++gridRow) {
+    const auto row = layout.windowRow(gridRow);
+    if (!row) continue;
+    gridRowOf[static_cast<std::size_t>(*row)] = true;
+    const bool marked = !layout.whole() && gridRow != gridRows;
+    for (int column = 1; column <= gridColumns; ++column) {
+      const ScreenCell shown = shownAsWritten(terminal.cell(*row, layout.left() + column - 1));
+      if (column == gridColumns && marked) {
+        const bool isMark = shown.text == "▲" || shown.text == "▼" || filledWith(shown, shownColour::lightGrey);
+        if (isMark || shown == grid.at(gridRow, column)) continue;
+      }
+      if (shown != grid.at(gridRow, column)) {
+        return ::testing::AssertionFailure() << "grid row " << gridRow << ", column " << column << " shows " << shown
+                                             << ", was " << grid.at(gridRow, column) << "\n"
+                                             << terminal.screenText();
+      }
+    }
+  }
+  for (int row = 1; row <= layout.window.rows; ++row) {
+    for (int column = 1; column <= layout.window.columns; ++column) {
+      const bool inGrid = gridRowOf[static_cast<std::size_t>(row)] && column >= layout.left() &&
+                          column < layout.left() + gridColumns;
+      if (!inGrid && shownAsWritten(terminal.cell(row, column)).text != " ") {
+        return ::testing::AssertionFailure()
+               << "row " << row << ", column " << column << " outside the grid shows " << terminal.cell(row, column);
+      }
+    }
+  }
+  if (!layout.whole()) {
+    const int markColumn = layout.left() + gridColumns - 1;
+    const int firstBandRow = layout.top();
+    const int lastBandRow = layout.top() + layout.bandRows() - 1;
+    if ((terminal.cell(firstBandRow, markColumn).text == "▲") != layout.hiddenAbove()) {
+      return ::testing::AssertionFailure() << "▲ wrong at the band's top:\n" << terminal.screenText();
+    }
+    if ((terminal.cell(lastBandRow, markColumn).text == "▼") != layout.hiddenBelow()) {
+      return ::testing::AssertionFailure() << "▼ wrong at the band's bottom:\n" << terminal.screenText();
+    }
+    int thumb = 0;
+    for (int row = firstBandRow + 1; row < lastBandRow; ++row)
+      thumb += filledWith(terminal.cell(row, markColumn), shownColour::lightGrey) ? 1 : 0;
+    if (thumb == 0) return ::testing::AssertionFailure() << "no scroll thumb:\n" << terminal.screenText();
+  }
+  const auto cursorRow = layout.windowRow(grid.cursorRow);
+  if (!cursorRow || terminal.cursorRow() != *cursorRow ||
+      terminal.cursorColumn() != layout.left() + grid.cursorColumn - 1) {
+    return ::testing::AssertionFailure() << "the cursor is at " << terminal.cursorRow() << ","
+                                         << terminal.cursorColumn();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult waitForView(PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
+  if (terminal.waitUntil([&](const PtyTerminal& shown) { return showsView(shown, grid, layout); })) {
+    return ::testing::AssertionSuccess();
+  }
+  return showsView(terminal, grid, layout);
+}
+
+const Window fullSize{"Full80x50", 80, 50};
+
+class ViewOfTheGrid : public ::testing::TestWithParam<std::tuple<Window, WaitingPlace>> {};
+
+// Resized at every place the program waits, in both directions, the window
+// shows the grid by the rules and the program goes on as before.
+TEST_P(ViewOfTheGrid, ShowsTheGridByTheRulesAndTheSameAgainAt80x50) {
+  const auto& [window, place] = GetParam();
+  PtyTerminal terminal = startZelkamo();
+  ASSERT_TRUE(reach(terminal, place));
+  terminal.settle();
+  const Grid grid = captureGrid(terminal);
+  terminal.resize(window.columns, window.rows);
+  EXPECT_TRUE(waitForView(terminal, grid, Layout{window}));
+  EXPECT_EQ(terminal.mouseReporting(), place == WaitingPlace::menu) << "mouse reporting in the menu only";
+  EXPECT_EQ(terminal.alternateScrolling(), window.rows < gridRows) << "the wheel as arrows where the view scrolls";
+  terminal.resize(gridColumns, gridRows);
+  EXPECT_TRUE(waitForView(terminal, grid, Layout{fullSize}));
+  EXPECT_FALSE(terminal.alternateScrolling());
+  EXPECT_TRUE(showsWaitingPlace(terminal, place));
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndPlaces, ViewOfTheGrid,
+    ::testing::Combine(::testing::Values(Window{"Classic80x24", 80, 24}, Window{"Low80x30", 80, 30},
+                                         Window{"OneRowShort80x49", 80, 49}, fullSize, Window{"Large100x60", 100, 60},
+                                         Window{"Maximised239x63", 239, 63}, Window{"Smallest80x20", 80, 20},
+                                         Window{"WideAndLow120x24", 120, 24}),
+                       ::testing::ValuesIn(allWaitingPlaces())),
+    [](const ::testing::TestParamInfo<std::tuple<Window, WaitingPlace>>& param) {
+      return std::string(std::get<0>(param.param).name) + nameOf(std::get<1>(param.param));
+    });
+
+/// The menu at 80x24, reached at 80x50 and captured there.
+class MenuAt80x24 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(reach(terminal_, WaitingPlace::menu));
+    terminal_.settle();
+    menu_ = captureGrid(terminal_);
+    terminal_.resize(classic.columns, classic.rows);
+    ASSERT_TRUE(waitForView(terminal_, menu_, Layout{classic}));
+  }
+
+  ::testing::AssertionResult showsBand(int firstRow) {
+    return waitForView(terminal_, menu_, Layout{classic, firstRow});
+  }
+
+  /// The heading that the conversion screen of a menu entry shows: "Umrechnung", its units and the arrow.
+  std::string headingOf(int menuNumber) const {
+    const int row = (menuNumber + 1) / 2 + 1;
+    const int numberColumn = menuNumber % 2 == 1 ? 18 : 49;
+    std::string entry;
+    for (int column = numberColumn; column < numberColumn + 30; ++column) entry += menu_.at(row, column).text;
+    const auto trimmed = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
+    const std::string arrow = "─► ";
+    const std::size_t arrowAt = entry.find(arrow);
+    const std::size_t unitsAt = entry.find("│") + std::string("│").size();
+    return "Umrechnung " + trimmed(entry.substr(unitsAt, arrowAt - unitsAt)) + " ─► " +
+           trimmed(entry.substr(arrowAt + arrow.size()));
+  }
+
+  ::testing::AssertionResult showsConversionOf(int menuNumber) {
+    const std::string heading = headingOf(menuNumber);
+    if (terminal_.waitUntil([&heading](const PtyTerminal& shown) {
+          return shown.rowText(6).find(heading) != std::string::npos &&
+                 shown.rowText(15).find("[") != std::string::npos;
+        })) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no conversion screen with \"" << heading << "\":\n"
+                                         << terminal_.screenText();
+  }
+
+  ::testing::AssertionResult backAtTheMenu() {
+    sendEscape(terminal_);
+    return showsBand(1);
+  }
+
+  static constexpr Window classic{"Classic80x24", 80, 24};
+  PtyTerminal terminal_ = startZelkamo();
+  Grid menu_;
+};
+
+TEST_F(MenuAt80x24, ThePageKeysAndTheCursorKeysMoveTheBand) {
+  // 23 rows in the band: a page moves it by 22, the last band starts at row 27.
+  const struct {
+    const char* key;
+    int firstRow;
+  } steps[] = {{"\x1b[6~", 23}, {"\x1b[6~", 27}, {"\x1b[6~", 27}, {"\x1b[5~", 5}, {"\x1b[5~", 1}, {"\x1b[B", 2},
+               {"\x1b[B", 3},   {"\x1b[A", 2},   {"\x1b[F", 27},  {"\x1b[H", 1},  {"\x1b[A", 1}};
+  for (const auto& step : steps) {
+    terminal_.send(step.key);
+    ASSERT_TRUE(showsBand(step.firstRow)) << "after " << step.key + 1;
+  }
+  // The band does not hide the choice field: a number typed goes into it and is taken.
+  terminal_.send("\x1b[6~");
+  ASSERT_TRUE(showsBand(23));
+  terminal_.send("96\r");
+  EXPECT_TRUE(showsConversionOf(96));
+}
+
+TEST_F(MenuAt80x24, TheWheelMovesTheBandByThreeRows) {
+  const struct {
+    const char* report;
+    int firstRow;
+  } steps[] = {{"\x1b[<65;40;10M", 4},
+               {"\x1b[<65;1;1M", 7},
+               {"\x1b[<64;80;24M", 4},
+               {"\x1b[<64;40;10M", 1},
+               {"\x1b[<64;40;10M", 1}};
+  for (const auto& step : steps) {
+    terminal_.send(step.report);
+    ASSERT_TRUE(showsBand(step.firstRow));
+  }
+  for (int firstRow = 4; firstRow <= 27; firstRow = std::min(firstRow + 3, 27)) {
+    terminal_.send("\x1b[<65;40;10M");
+    ASSERT_TRUE(showsBand(firstRow));
+    if (firstRow == 27) break;
+  }
+}
+
+// Every conversion, brought into view with the page keys, is chosen by a
+// click on its entry; a click elsewhere does nothing.
+TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
+  terminal_.send("\x1b[<0;10;5M\x1b[<0;48;5M\x1b[<0;68;24M");
+  EXPECT_TRUE(showsBand(1));
+  EXPECT_EQ(terminal_.waitForExit(200ms), std::nullopt);
+  for (int number = 1; number <= 96; ++number) {
+    const int gridRow = (number + 1) / 2 + 1;
+    const int firstRow = gridRow <= 23 ? 1 : gridRow <= 45 ? 23 : 27;
+    if (firstRow != 1) terminal_.send(firstRow == 23 ? "\x1b[6~" : "\x1b[F");
+    ASSERT_TRUE(showsBand(firstRow)) << number;
+    // On the first unit: past the number and its bar.
+    const int column = (number % 2 == 1 ? 18 : 49) + 8;
+    terminal_.send("\x1b[<0;" + std::to_string(column) + ";" + std::to_string(gridRow - firstRow + 1) + "M");
+    ASSERT_TRUE(showsConversionOf(number)) << number;
+    EXPECT_FALSE(terminal_.mouseReporting()) << "on the conversion screen";
+    ASSERT_TRUE(backAtTheMenu()) << number;
+  }
+}
+
+// At the key wait after a result, the keys that move the band (a wheel turned
+// on the conversion screen sends the cursor keys) move it and are no key for a
+// new calculation.
+TEST(ConversionScreenAt80x24, IsWholeAtFirstAndTheCursorKeysScrollItWithoutANewCalculation) {
+  PtyTerminal terminal = startZelkamo();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  terminal.settle();
+  const Grid result = captureGrid(terminal);
+  const Window classic{"Classic80x24", 80, 24};
+  terminal.resize(classic.columns, classic.rows);
+  ASSERT_TRUE(waitForView(terminal, result, Layout{classic}));
+  EXPECT_NE(terminal.rowText(19).find(resultLineText), std::string::npos) << terminal.screenText();
+  terminal.send("\x1b[B\x1b[B\x1b[B");
+  ASSERT_TRUE(waitForView(terminal, result, Layout{classic, 4}));
+  terminal.send("\x1b[H");
+  ASSERT_TRUE(waitForView(terminal, result, Layout{classic, 1}));
+  terminal.send("x");
+  EXPECT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) {
+    return shown.rowText(19).find(resultLineText) == std::string::npos &&
+           shown.rowText(15).find("[") != std::string::npos;
+  })) << "any other key: a new value\n"
+      << terminal.screenText();
+}
+
+class NoticeWhileRunning : public ::testing::TestWithParam<WaitingPlace> {};
+
+// The notice mid-run: keys behind it are discarded; grown again, the window
+// shows the grid as the keys before the notice left it; Esc ends the program
+// with status 1 and one line on standard error, at every place alike.
+TEST_P(NoticeWhileRunning, DiscardsKeysAndEscEndsWithStatusOne) {
+  PtyTerminal terminal = startZelkamo();
+  ASSERT_TRUE(reach(terminal, GetParam()));
+  terminal.settle();
+  const Grid before = captureGrid(terminal);
+  terminal.resize(60, 20);
+  ASSERT_TRUE(terminal.waitForText("Fenster zu klein")) << terminal.screenText();
+  EXPECT_FALSE(terminal.mouseReporting());
+  terminal.send("12\r7\x08");
+  terminal.settle();
+  terminal.resize(gridColumns, gridRows);
+  EXPECT_TRUE(waitForView(terminal, before, Layout{fullSize}));
+  terminal.resize(79, 50);
+  ASSERT_TRUE(terminal.waitForText("Esc beendet Zelkamo")) << terminal.screenText();
+  sendEscape(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 1);
+  EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_NE(terminal.output().find("nötig sind mindestens 80 x 20."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, NoticeWhileRunning, ::testing::ValuesIn(allWaitingPlaces()),
+                         [](const ::testing::TestParamInfo<WaitingPlace>& param) { return nameOf(param.param); });
+
+// Sizes that no screen holds: curses is given no more than a bounded size, so
+// the program lives on with its memory bounded, and shows the same screen
+// again at 80x50.
+TEST(WindowFarTooLarge, KeepsTheProgramAliveWithBoundedMemory) {
+  PtyTerminal terminal = startZelkamo();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  terminal.settle();
+  const Grid menu = captureGrid(terminal);
+  const std::optional<ProcessMemory> atStart = readProcessMemory(terminal.pid());
+  ASSERT_TRUE(atStart);
+  // Curses' three windows of at most 400 by 200 cells, with room to spare.
+  constexpr long boundKiB = 32 * 1024;
+  const Window sizes[] = {{"", 32768, 50}, {"", 80, 32768}, {"", 65535, 65535}, {"", 32767, 32767}};
+  for (const Window& size : sizes) {
+    terminal.resizeWithoutEmulator(size.columns, size.rows);
+    terminal.settle(100ms, 3s);
+    ASSERT_EQ(terminal.waitForExit(0ms), std::nullopt) << size.columns << "x" << size.rows;
+    const std::optional<ProcessMemory> now = readProcessMemory(terminal.pid());
+    ASSERT_TRUE(now);
+    EXPECT_LE(now->peakResidentKiB, atStart->peakResidentKiB + boundKiB) << *now;
+  }
+  terminal.resize(gridColumns, gridRows);
+  EXPECT_TRUE(waitForView(terminal, menu, Layout{fullSize}));
+  terminal.send("2\r");
+  EXPECT_TRUE(
+      terminal.waitUntil([](const PtyTerminal& shown) { return showsWaitingPlace(shown, WaitingPlace::valueField); }));
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+}  // namespace
+}  // namespace zelkamo::testing
