@@ -14,9 +14,10 @@ void GridView::fit(TerminalSize window, TerminalSize grid) {
 }
 
 std::optional<CellPosition> GridView::windowCellOf(CellPosition grid) const {
-  int index = grid.row - firstRow_;
-  if (grid.row == grid_.rows) index = bandRows_;
-  if (index < 0 || index > bandRows_ || grid.column < 1 || grid.column > grid_.columns) return std::nullopt;
+  // The band's rows come first; the grid's last row always follows them.
+  const int index = grid.row == grid_.rows ? bandRows_ : grid.row - firstRow_;
+  if (index < 0 || (index >= bandRows_ && grid.row != grid_.rows)) return std::nullopt;
+  if (grid.column < 1 || grid.column > grid_.columns) return std::nullopt;
   const CellPosition shown{origin_.row + index, origin_.column + grid.column - 1};
   if (shown.row > window_.rows || shown.column > window_.columns) return std::nullopt;
   return shown;
