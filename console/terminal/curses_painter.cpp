@@ -6,6 +6,7 @@
 #include <climits>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "console/terminal/terminal_check.hpp"
@@ -122,7 +123,11 @@ void CursesPainter::putCell(CellPosition where, Cell cell) {
 }
 
 void CursesPainter::paintModel(const TextScreen& model, const GridView& view) {
-  if (!model.cursorVisible()) curs_set(0);
+  // A cursor on a row scrolled out of the view is hidden, not left where the painting stopped.
+  const CellPosition cursor{model.cursorRow(), std::min(model.cursorColumnOrPastEnd(), model.columns())};
+  const std::optional<CellPosition> shownCursor = view.windowCellOf(cursor);
+  const bool cursorShown = model.cursorVisible() && shownCursor.has_value();
+  if (!cursorShown) curs_set(0);
   erase();
   for (int index = 0; index < view.shownRows(); ++index) {
     const int row = view.gridRowAt(index);
@@ -131,11 +136,10 @@ void CursesPainter::paintModel(const TextScreen& model, const GridView& view) {
     }
   }
   if (!view.whole()) paintScrollMarks(model, view);
-  const CellPosition cursor{model.cursorRow(), std::min(model.cursorColumnOrPastEnd(), model.columns())};
-  if (const auto where = view.windowCellOf(cursor)) move(where->row - 1, where->column - 1);
+  if (shownCursor) move(shownCursor->row - 1, shownCursor->column - 1);
   wnoutrefresh(stdscr);
   doupdate();
-  if (model.cursorVisible()) curs_set(1);
+  if (cursorShown) curs_set(1);
 }
 
 void CursesPainter::paintScrollMarks(const TextScreen& model, const GridView& view) {

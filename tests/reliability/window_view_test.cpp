@@ -134,8 +134,12 @@ struct Layout {
     if (thumb == 0) return ::testing::AssertionFailure() << "no scroll thumb:\n" << terminal.screenText();
   }
   const auto cursorRow = layout.windowRow(grid.cursorRow);
-  if (!cursorRow || terminal.cursorRow() != *cursorRow ||
-      terminal.cursorColumn() != layout.left() + grid.cursorColumn - 1) {
+  if (!cursorRow) {
+    if (!terminal.cursorVisible()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the cursor shows, its row scrolled out of view:\n"
+                                         << terminal.screenText();
+  }
+  if (terminal.cursorRow() != *cursorRow || terminal.cursorColumn() != layout.left() + grid.cursorColumn - 1) {
     return ::testing::AssertionFailure() << "the cursor is at " << terminal.cursorRow() << ","
                                          << terminal.cursorColumn();
   }
@@ -315,6 +319,24 @@ TEST(ConversionScreenAt80x24, IsWholeAtFirstAndTheCursorKeysScrollItWithoutANewC
            shown.rowText(15).find("[") != std::string::npos;
   })) << "any other key: a new value\n"
       << terminal.screenText();
+}
+
+// Scrolled away from the value field, the cursor is hidden rather than left on
+// another row; scrolled back, it stands in the field again.
+TEST(ConversionScreenAt80x24, HidesTheCursorWhileTheValueFieldIsScrolledOutOfView) {
+  PtyTerminal terminal = startZelkamo();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::valueField));
+  terminal.settle();
+  const Grid field = captureGrid(terminal);
+  const Window classic{"Classic80x24", 80, 24};
+  terminal.resize(classic.columns, classic.rows);
+  ASSERT_TRUE(waitForView(terminal, field, Layout{classic}));
+  terminal.send("\x1b[6~");
+  ASSERT_TRUE(waitForView(terminal, field, Layout{classic, 23}));
+  EXPECT_FALSE(terminal.cursorVisible());
+  terminal.send("\x1b[H");
+  ASSERT_TRUE(waitForView(terminal, field, Layout{classic, 1}));
+  EXPECT_TRUE(terminal.cursorVisible());
 }
 
 class NoticeWhileRunning : public ::testing::TestWithParam<WaitingPlace> {};
