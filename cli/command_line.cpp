@@ -22,6 +22,9 @@
 namespace zelkamo {
 namespace {
 
+/// U+FEFF in UTF-8, which some editors write at the start of a file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 void writeLine(std::ostream& out, std::string_view cp850Line) {
   writeUtf8(out, cp850Line);
   out.put('\n');
@@ -83,7 +86,7 @@ class RequestRunner {
 
   int operator()(const ConvertValues& request) const {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
-    ResultLineWriter writer(conversion);
+    ResultLineWriter writer(conversion, request.form);
     int status = exitStatus::success;
     for (const std::string_view value : request.values) {
       status = worseStatus(status, convertOne(conversion, writer, value, std::nullopt));
@@ -94,14 +97,15 @@ class RequestRunner {
   int operator()(const ConvertInputLines& request) const {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
     if (in_.rdbuf() == nullptr) return exitStatus::success;
-    ResultLineWriter writer(conversion);
+    ResultLineWriter writer(conversion, request.form);
     LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
     int status = exitStatus::success;
     std::size_t lineNumber = 0;
     try {
       std::string_view line;
       while (reader.next(line)) {
-        ++lineNumber;
+        // An editor's byte-order mark in front of the first line is no part of it.
+        if (++lineNumber == 1 && line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
         if (isValueText(line)) {
           status = worseStatus(status, convertOne(conversion, writer, line, lineNumber));
         } else {

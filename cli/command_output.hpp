@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "cli/command_request.hpp"
 #include "conversion/result_line.hpp"
 
 namespace zelkamo {
@@ -15,14 +16,15 @@ namespace zelkamo {
 /// converted once, when it is made; each line goes out in one write.
 class ResultLineWriter {
  public:
-  explicit ResultLineWriter(const MenuConversion& conversion);
+  explicit ResultLineWriter(const MenuConversion& conversion, ResultForm form = ResultForm::wholeLine);
 
   /// The line's texts joined, without the screen's final blank: the typed
   /// value's number text, the source unit, " = ", the result, a blank and the
-  /// target unit; then a line end.
+  /// target unit; with ResultForm::numberOnly the result alone. Then a line end.
   void write(std::ostream& out, const ResultLine& line);
 
  private:
+  ResultForm form_;
   std::string sourceUnit_;  ///< in UTF-8
   std::string targetUnit_;  ///< in UTF-8
   std::string line_;        ///< the line being written, its room kept from line to line

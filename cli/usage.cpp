@@ -3,8 +3,8 @@
 #include <array>
 
 #include "cli/command_request.hpp"
-#include "cli/quoted_text.hpp"
 #include "runtime/charset/cp850_literal.hpp"
+#include "runtime/charset/quoted_text.hpp"
 
 #ifndef ZELKAMO_VERSION
 #error "The build passes the project's version as ZELKAMO_VERSION."
@@ -80,6 +80,10 @@ UsageError surplusArguments(std::string_view option) {
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount) {
   return UsageError("ungültige Umrechnungsnummer " + quotedUserText(argument) + " (erlaubt sind 1 bis " +
                     std::to_string(menuEntryCount) + "; Liste: zelkamo --list)");
+}
+
+UsageError missingConversion() {
+  return UsageError("Umrechnung fehlt (zelkamo N WERT... oder zelkamo VON NACH WERT...)");
 }
 
 UsageError missingValues(std::string_view form) {

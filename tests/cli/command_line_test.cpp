@@ -94,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"UnitWithLeadingBlank", {"95", "1"}, "", " 1 rad(Radian) = 57.2958  \u00B0 (Grad)\n", "", 0},
         CommandCase{"FuelForward", {"5", "23.521"}, "", " 23.521 miles/USgal = 10 l/100km\n", "", 0},
         CommandCase{"FuelBackward", {"6", "10"}, "", " 10 l/100km = 23.521 miles/USgal\n", "", 0},
-        CommandCase{"SecondPointEndsTheNumber", {"2", "1.2.3"}, "", " 1.2 \u00B0C = 34.16 \u00B0F(Fahrenh)\n", "", 0},
+        CommandCase{"BlanksInsideTheNumberAsTheScreenReadsThem",
+                    {"2", "1 000", "- 4 0", "1 E 2"},
+                    "",
+                    " 1000 \u00B0C = 1832 \u00B0F(Fahrenh)\n-40 \u00B0C = -40 \u00B0F(Fahrenh)\n" + celsius100,
+                    "",
+                    0},
+        CommandCase{"BlanksAroundTheValue", {"2", " 37", "37  "}, "", celsius37 + celsius37, "", 0},
         CommandCase{"PointBehindTheDigits", {"2", "5."}, "", " 5 \u00B0C = 41 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"LeadingAndTrailingZeros", {"2", "007.50"}, "", " 7.5 \u00B0C = 45.5 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"NegativeValue", {"2", "-40"}, "", "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n", "", 0},
@@ -102,7 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ExponentD", {"2", "1D2"}, "", celsius100, "", 0},
         CommandCase{"SignedExponentAndPlus", {"2", "+1E-1"}, "", " .1 \u00B0C = 32.18 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"CommaIsAPoint", {"2", "1,5"}, "", " 1.5 \u00B0C = 34.7 \u00B0F(Fahrenh)\n", "", 0},
-        CommandCase{"LongestValueIsReadWhole", {"2", digits255}, "", " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n", "", 0}),
+        CommandCase{"LongestValueIsReadWhole", {"2", digits255}, "", " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n", "", 0},
+        CommandCase{
+            "OptionsEndBeforeANegativeValue", {"2", "--", "-40"}, "", "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n", "", 0},
+        CommandCase{"OptionsEndBeforeTheMenuNumber", {"--", "2", "37"}, "", celsius37, "", 0},
+        CommandCase{
+            "OnlyTheFirstOptionsEndIsTaken", {"2", "--", "--"}, "", "", "ung\u00FCltiger Wert \u00BB--\u00AB", 2}),
+    testing::caseName);
+
+// "-t" and "--terse": the result's number text alone, with every message and
+// status as without it.
+INSTANTIATE_TEST_SUITE_P(
+    TerseResults, CommandLineCase,
+    ::testing::Values(
+        CommandCase{"ShortOption", {"-t", "2", "37", "-40"}, "", "98.6\n-40\n", "", 0},
+        CommandCase{"LongOptionAfterTheValues", {"2", "37", "--terse"}, "", "98.6\n", "", 0},
+        CommandCase{"EightSignificantDigits", {"-t", "10", "100"}, "", "62.137173\n", "", 0},
+        CommandCase{"ByUnitNames", {"--terse", "km/h", "miles/h", "100"}, "", "62.137173\n", "", 0},
+        CommandCase{"StandardInput", {"-t", "2", "-"}, "37\nx\n100\n", "98.6\n212\n", "\u00BBx\u00AB in Zeile 2", 2},
+        CommandCase{"X87DivisionByZeroHasItsMessage",
+                    {"-t", "5", "10", "0"},
+                    "",
+                    "23.521\n",
+                    "Division durch Null bei Wert \u00BB0\u00AB",
+                    1},
+        CommandCase{"BehindTheOptionsEndAValue", {"2", "--", "-t"}, "", "", "ung\u00FCltiger Wert \u00BB-t\u00AB", 2},
+        CommandCase{"WithoutAConversion", {"-t"}, "", "", "Umrechnung fehlt (zelkamo N WERT...", 2},
+        CommandCase{"OptionsEndWithoutAConversion", {"--"}, "", "", "Umrechnung fehlt", 2},
+        CommandCase{
+            "NoOptionBehindTheOptionsEnd", {"--", "--list"}, "", "", "Umrechnungsnummer \u00BB--list\u00AB", 2}),
     testing::caseName);
 
 // A value that cannot be converted has its message instead of its line; the
@@ -132,7 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     WrongCalls, CommandLineCase,
     ::testing::Values(
-        CommandCase{"InnerBlank", {"2", "1 2"}, "", "", "zelkamo: ung\u00FCltiger Wert \u00BB1 2\u00AB", 2},
+        CommandCase{
+            "SecondPointIsNotCutShort", {"2", "1.2.3"}, "", "", "zelkamo: ung\u00FCltiger Wert \u00BB1.2.3\u00AB", 2},
+        CommandCase{
+            "ThousandsPointAndDecimalComma", {"2", "1.000,5"}, "", "", "ung\u00FCltiger Wert \u00BB1.000,5\u00AB", 2},
+        CommandCase{"UnitBehindTheNumber", {"2", "3 kg"}, "", "", "ung\u00FCltiger Wert \u00BB3 kg\u00AB", 2},
+        CommandCase{"TypeSignBehindTheNumber", {"2", "12#"}, "", "", "ung\u00FCltiger Wert \u00BB12#\u00AB", 2},
+        CommandCase{"TabIsNoBlank", {"2", "\t7"}, "", "", "ung\u00FCltiger Wert \u00BB\\x097\u00AB", 2},
+        CommandCase{"InvisibleFormatCharacterIsShownByItsNumber",
+                    {"2", "1\u202E2"},
+                    "",
+                    "",
+                    "ung\u00FCltiger Wert \u00BB1\\u{202E}2\u00AB",
+                    2},
         CommandCase{"Letters", {"2", "abc"}, "", "", "ung\u00FCltiger Wert \u00BBabc\u00AB", 2},
         CommandCase{"LetterBehindDigits", {"2", "1x"}, "", "", "ung\u00FCltiger Wert \u00BB1x\u00AB", 2},
         CommandCase{"ExponentWithoutDigits", {"2", "1E"}, "", "", "ung\u00FCltiger Wert \u00BB1E\u00AB", 2},
@@ -172,6 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     0},
         CommandCase{"NoInputNoLines", {"2", "-"}, "", "", "", 0},
+        CommandCase{"ByteOrderMarkAndBlanksAroundAValue",
+                    {"2", "-"},
+                    "\xEF\xBB\xBF"
+                    "37\n 100 \r\n1 000\n",
+                    celsius37 + celsius100 + " 1000 \u00B0C = 1832 \u00B0F(Fahrenh)\n",
+                    "",
+                    0},
+        CommandCase{"ByteOrderMarkOnlyAtTheStart",
+                    {"2", "-"},
+                    "37\n\xEF\xBB\xBF"
+                    "100\n",
+                    celsius37,
+                    "ung\u00FCltiger Wert \u00BB\\u{FEFF}100\u00AB in Zeile 2",
+                    2},
+        CommandCase{"LineWithASecondPointIsReported",
+                    {"2", "-"},
+                    "1.2.3\n37\n",
+                    celsius37,
+                    "ung\u00FCltiger Wert \u00BB1.2.3\u00AB in Zeile 1",
+                    2},
         CommandCase{"LongestLineWithCarriageReturn",
                     {"2", "-"},
                     digits255 + "\r\n",

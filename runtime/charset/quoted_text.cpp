@@ -1,4 +1,4 @@
-#include "cli/quoted_text.hpp"
+#include "runtime/charset/quoted_text.hpp"
 
 #include "runtime/charset/cp850.hpp"
 #include "runtime/charset/cp850_literal.hpp"
@@ -48,6 +48,44 @@ bool isControl(std::string_view character) noexcept {
   return lead == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F;
 }
 
+/// The code point of a valid UTF-8 character.
+char32_t codePointOf(std::string_view character) noexcept {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return lead;
+  char32_t code = lead & (0x7FU >> character.size());
+  for (const char follower : character.substr(1)) code = (code << 6U) | (static_cast<unsigned char>(follower) & 0x3FU);
+  return code;
+}
+
+/// Unicode's invisible format characters (general category Cf) and the line
+/// and paragraph separators: they show nothing, or turn the text around them
+/// (U+202E sets what follows right to left), so a message shows their numbers.
+bool isInvisibleFormat(char32_t code) noexcept {
+  struct Range {
+    char32_t first;
+    char32_t last;
+  };
+  constexpr Range ranges[] = {
+      {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+      {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+      {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+      {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+      {0xE0020, 0xE007F},
+  };
+  for (const Range& range : ranges) {
+    if (code >= range.first && code <= range.last) return true;
+  }
+  return false;
+}
+
+/// "\u{NNNN}": the code point in upper-case hexadecimal, at least four digits.
+void appendCodePoint(std::string& out, char32_t code) {
+  constexpr std::string_view hexDigits = "0123456789ABCDEF";
+  std::string digits;
+  for (; code != 0 || digits.size() < 4; code >>= 4U) digits.insert(digits.begin(), hexDigits[code & 0x0FU]);
+  out += "\\u{" + digits + "}";
+}
+
 /// Each byte as "\xNN", upper-case hexadecimal.
 void appendEscaped(std::string& out, std::string_view bytes) {
   constexpr std::string_view hexDigits = "0123456789ABCDEF";
@@ -70,6 +108,8 @@ std::string quotedUserText(std::string_view text) {
     const std::string_view character = rest.substr(0, length);
     if (valid == 0 || isControl(character)) {
       appendEscaped(quoted, character);
+    } else if (isInvisibleFormat(codePointOf(character))) {
+      appendCodePoint(quoted, codePointOf(character));
     } else {
       quoted += character;
     }
