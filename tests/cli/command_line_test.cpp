@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -329,32 +330,60 @@ INSTANTIATE_TEST_SUITE_P(
             2},
         CommandCase{
             "UnknownWithSimilarNames",
-            {"mile", "km", "1"},
+            {"sq", "km2", "1"},
             "",
             "",
-            "zelkamo: unbekannte Einheit \u00BBmile\u00AB (\u00E4hnlich: miles/USgal, miles/h, miles, sq miles, "
-            "sq_miles; alle: zelkamo --units)",
+            "zelkamo: unbekannte Einheit \u00BBsq\u00AB (\u00E4hnlich: sq inches, sq_inches, sqin, sq feet, sq_feet, "
+            "sqft, sq yd, sq_yd, sqyd, sq miles, sq_miles, sqmi; alle: zelkamo --units)",
             2},
         CommandCase{"UnknownTarget",
-                    {"km/h", "mph", "1"},
+                    {"km/h", "furlong", "1"},
                     "",
                     "",
-                    "zelkamo: unbekannte Einheit \u00BBmph\u00AB (alle: zelkamo --units)",
+                    "zelkamo: unbekannte Einheit \u00BBfurlong\u00AB (alle: zelkamo --units)",
                     2},
-        CommandCase{"NamesAreCaseSensitive",
-                    {"KM/H", "m/s", "1"},
+        CommandCase{"AliasesPeopleType", {"mph", "kmh", "60"}, "", " 60 miles/h = 96.560556 km/h\n", "", 0},
+        CommandCase{"GermanAliases", {"Zoll", "mm", "1"}, "", " 1 inch(Zoll) = 25.4 mm\n", "", 0},
+        CommandCase{"AliasesOfTemperatures", {"celsius", "fahrenheit", "37"}, "", celsius37, "", 0},
+        CommandCase{"LowerCaseForAnUpperCaseName",
+                    {"psi", "bar", "1"},
+                    "",
+                    " 1 PSI(lb/in\u00B2) = 0.06894757 bar (atm)\n",
+                    "",
+                    0},
+        CommandCase{"UpperCaseForALowerCaseName", {"KM/H", "M/S", "36"}, "", " 36 km/h = 10.000001 m/s\n", "", 0},
+        CommandCase{"ExactCaseFirst", {"kJ", "kWh", "3600"}, "", " 3600 KJ (KNm) = 1 kWh\n", "", 0},
+        CommandCase{
+            "LowerCaseTypedAgainstUpperCaseNamesOfTwoUnits",
+            {"kj", "kWh", "1"},
+            "",
+            "",
+            "zelkamo: unbekannte Einheit \u00BBkj\u00AB (\u00E4hnlich: kW (kJ/s), KJ (KNm), KJ, kJ, KJ (kNm); alle",
+            2},
+        CommandCase{"CaseAloneDoesNotChooseBetweenTwoUnits",
+                    {"HP", "kW", "1"},
                     "",
                     "",
-                    "unbekannte Einheit \u00BBKM/H\u00AB (\u00E4hnlich: km/h; alle",
+                    "unbekannte Einheit \u00BBHP\u00AB (\u00E4hnlich: hPa (mbar), hPa, hp (mechan)",
                     2},
-        CommandCase{"NoConversionBetween",
-                    {"lb", "N", "1"},
-                    "",
-                    "",
-                    "zelkamo: keine Umrechnung von \u00BBlb\u00AB nach \u00BBN\u00AB (\u00BBlb\u00AB geht nach: kg)",
-                    2},
+        CommandCase{
+            "AliasOfTwoUnitsListsTheCandidates",
+            {"gal", "l", "1"},
+            "",
+            "",
+            "zelkamo: von \u00BBgal\u00AB nach \u00BBl\u00AB ist mehrdeutig (35: US gallons \u2500\u25BA l (Liter); "
+            "37: UK gallons \u2500\u25BA l (Liter))",
+            2},
+        CommandCase{"AliasOfTwoUnitsAsTarget", {"l", "gal", "3.7853285"}, "", "", "ist mehrdeutig (36: l (Liter)", 2},
+        CommandCase{
+            "NoConversionBetween",
+            {"lb", "N", "1"},
+            "",
+            "",
+            "zelkamo: keine Umrechnung von \u00BBlb\u00AB nach \u00BBN\u00AB (\u00BBlb\u00AB geht nach: kg, kilogram)",
+            2},
         CommandCase{"TargetMissing", {"km/h"}, "", "", "nach \u00BBkm/h\u00AB fehlt die Zieleinheit", 2},
-        CommandCase{"UnknownBeforeTargetMissing", {"kmh"}, "", "", "unbekannte Einheit \u00BBkmh\u00AB", 2},
+        CommandCase{"UnknownBeforeTargetMissing", {"kilometre"}, "", "", "unbekannte Einheit \u00BBkilometre\u00AB", 2},
         CommandCase{"ValuesMissing",
                     {"km/h", "m/s"},
                     "",
@@ -475,12 +504,32 @@ TEST(CommandLineUnitNames, UnitsListsEachNameOnceAndEachIsASourceName) {
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name twice";
 }
 
+TEST(CommandLineUnitNames, ANameInAnotherCaseMeansItsOwnUnitsOrNone) {
+  const auto withCase = [](std::string name, int (*change)(int)) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [change](char c) { return (c & 0x80) != 0 ? c : static_cast<char>(change(c)); });
+    return name;
+  };
+  std::size_t taken = 0;
+  for (const std::string& name : linesOf(runWith({"--units"}).out)) {
+    const std::string own = runWith({"--units", name}).out;
+    for (const std::string& other : {withCase(name, ::tolower), withCase(name, ::toupper)}) {
+      const Outcome run = runWith({"--units", other});
+      if (run.exitCode == 0) ++taken;
+      EXPECT_TRUE(run.out == own || (run.exitCode == 2 && run.out.empty())) << name << " as " << other;
+    }
+  }
+  EXPECT_GT(taken, 0u) << "names in another case are taken";
+}
+
 TEST(CommandLineUnitNames, UnitsOfANameAreTheTargetsItConvertsTo) {
-  EXPECT_EQ(runWith({"--units", "ft.lb"}).out, "Nm\nJ (Nm, Ws)\nJ\n");
-  EXPECT_EQ(runWith({"--units", "\u00B0C"}).out, "\u00B0F(Fahrenh)\n\u00B0F\nF\nK (Kelvin)\nK\n");
-  const Outcome unknown = runWith({"--units", "mph"});
+  EXPECT_EQ(runWith({"--units", "ft.lb"}).out, "Nm\nJ (Nm, Ws)\nJ\njoule\nWs\n");
+  EXPECT_EQ(runWith({"--units", "\u00B0C"}).out,
+            "\u00B0F(Fahrenh)\n\u00B0F\nF\nfahrenheit\ndegF\nK (Kelvin)\nK\nkelvin\n");
+  EXPECT_EQ(runWith({"--units", "FT.LB"}).out, "Nm\nJ (Nm, Ws)\nJ\njoule\nWs\n");
+  const Outcome unknown = runWith({"--units", "furlong"});
   EXPECT_EQ(unknown.exitCode, 2);
-  EXPECT_NE(unknown.err.find("unbekannte Einheit \u00BBmph\u00AB"), std::string::npos);
+  EXPECT_NE(unknown.err.find("unbekannte Einheit \u00BBfurlong\u00AB"), std::string::npos);
 }
 
 TEST(CommandLineTexts, VersionIsTheProjectVersion) {
@@ -509,15 +558,21 @@ TEST(CommandLineTexts, ListShowsEveryConversionInMenuOrderWithTheOtherNames) {
   const std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), 96u);
   EXPECT_EQ(lines[0],
-            " 1  Temperatur      \u00B0F(Fahrenh)\u2500\u25BA \u00B0C           auch: \u00B0F, F \u2500\u25BA C");
-  EXPECT_EQ(lines[1],
-            " 2  Temperatur      \u00B0C         \u2500\u25BA \u00B0F(Fahrenh)  auch: C \u2500\u25BA \u00B0F, F");
-  EXPECT_EQ(lines[6], " 7  Geschwindigkt   km/h       \u2500\u25BA m/s");
-  EXPECT_EQ(lines[28], "29  Fl\u00E4che          ha         \u2500\u25BA m\u00B2           auch: ha \u2500\u25BA m2");
+            " 1  Temperatur      \u00B0F(Fahrenh)\u2500\u25BA \u00B0C           auch: \u00B0F, F, fahrenheit, degF "
+            "\u2500\u25BA C, "
+            "celsius, degC");
+  EXPECT_EQ(lines[4], " 5  Spritverbrauch  miles/USgal\u2500\u25BA l/100km      auch: mpg \u2500\u25BA l/100km");
+  EXPECT_EQ(lines[6], " 7  Geschwindigkt   km/h       \u2500\u25BA m/s          auch: kmh, kph \u2500\u25BA m/s");
+  EXPECT_EQ(
+      lines[28],
+      "29  Fl\u00E4che          ha         \u2500\u25BA m\u00B2           auch: hectare, Hektar \u2500\u25BA m2, qm");
+  EXPECT_EQ(lines[55], "56  Drehmoment      Nm         \u2500\u25BA kpm");
   EXPECT_EQ(lines[94],
-            "95  Winkel          rad(Radian)\u2500\u25BA  \u00B0 (Grad)    auch: rad \u2500\u25BA \u00B0, deg");
+            "95  Winkel          rad(Radian)\u2500\u25BA  \u00B0 (Grad)    auch: rad, radian \u2500\u25BA \u00B0, deg, "
+            "degree");
   EXPECT_EQ(lines[95],
-            "96  Winkel           \u00B0 (Grad)  \u2500\u25BA rad(Radian)  auch: \u00B0, deg \u2500\u25BA rad");
+            "96  Winkel           \u00B0 (Grad)  \u2500\u25BA rad(Radian)  auch: \u00B0, deg, degree \u2500\u25BA rad, "
+            "radian");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     EXPECT_EQ(lines[i].substr(0, 2), std::string(2 - number.size(), ' ') + number) << lines[i];
