@@ -33,8 +33,10 @@ std::string otherNamesText(std::string_view unit) {
 
 }  // namespace
 
-ResultLineWriter::ResultLineWriter(const MenuConversion& conversion, ResultForm form)
-    : form_(form), sourceUnit_(utf8Of(conversion.sourceUnit)), targetUnit_(utf8Of(conversion.targetUnit)) {
+ResultLineWriter::ResultLineWriter(const MenuConversion& conversion, ResultForm form, const UserCharset& charset)
+    : form_(form),
+      sourceUnit_(charset.fromUtf8(utf8Of(conversion.sourceUnit))),
+      targetUnit_(charset.fromUtf8(utf8Of(conversion.targetUnit))) {
   line_.reserve(lineCapacity);
 }
 

@@ -2,43 +2,10 @@
 
 #include "runtime/charset/cp850.hpp"
 #include "runtime/charset/cp850_literal.hpp"
+#include "runtime/charset/utf8.hpp"
 
 namespace zelkamo {
 namespace {
-
-bool isContinuation(unsigned char c) noexcept { return (c & 0xC0U) == 0x80U; }
-
-/// The length of the valid UTF-8 character at the start of `text`, or 0 for an
-/// invalid sequence (a stray continuation byte, an overlong form, a surrogate,
-/// a code point above U+10FFFF, a cut sequence).
-std::size_t validCharacterLength(std::string_view text) noexcept {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  // The range of the second byte narrows at the edges of each length.
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  const auto second = static_cast<unsigned char>(text[1]);
-  if (second < low || second > high) return 0;
-  for (std::size_t at = 2; at < length; ++at) {
-    if (!isContinuation(static_cast<unsigned char>(text[at]))) return 0;
-  }
-  return length;
-}
 
 /// A control character: C0 and DEL as one byte, C1 (U+0080 to U+009F) as the
 /// two bytes C2 80 to C2 9F.
@@ -46,15 +13,6 @@ bool isControl(std::string_view character) noexcept {
   const auto lead = static_cast<unsigned char>(character[0]);
   if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
   return lead == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F;
-}
-
-/// The code point of a valid UTF-8 character.
-char32_t codePointOf(std::string_view character) noexcept {
-  const auto lead = static_cast<unsigned char>(character[0]);
-  if (character.size() == 1) return lead;
-  char32_t code = lead & (0x7FU >> character.size());
-  for (const char follower : character.substr(1)) code = (code << 6U) | (static_cast<unsigned char>(follower) & 0x3FU);
-  return code;
 }
 
 /// Unicode's invisible format characters (general category Cf) and the line
@@ -102,14 +60,14 @@ std::string quotedUserText(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     const std::string_view rest = text.substr(at);
-    const std::size_t valid = validCharacterLength(rest);
+    const std::size_t valid = utf8::validCharacterLength(rest);
     const std::size_t length = valid == 0 ? 1 : valid;
     if (at + length > shownUserBytes) break;
     const std::string_view character = rest.substr(0, length);
     if (valid == 0 || isControl(character)) {
       appendEscaped(quoted, character);
-    } else if (isInvisibleFormat(codePointOf(character))) {
-      appendCodePoint(quoted, codePointOf(character));
+    } else if (isInvisibleFormat(utf8::codePointOf(character))) {
+      appendCodePoint(quoted, utf8::codePointOf(character));
     } else {
       quoted += character;
     }
