@@ -127,11 +127,13 @@ UserCharset::UserCharset(std::string_view codeset) {
 }
 
 UserCharset UserCharset::ofEnvironment() {
-  // A locale object of its own: the program's C locale stays as it is.
-  const locale_t locale = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-  if (locale != static_cast<locale_t>(nullptr)) {
-    UserCharset charset(::nl_langinfo_l(CODESET, locale));
-    ::freelocale(locale);
+  // The program's own locale stays C: the environment's is set only to read
+  // its codeset. (newlocale would keep the program's locale alone too, but it
+  // loses memory where LOCPATH is set.)
+  const std::string before = ::setlocale(LC_CTYPE, nullptr);
+  if (::setlocale(LC_CTYPE, "") != nullptr) {
+    UserCharset charset(::nl_langinfo(CODESET));
+    ::setlocale(LC_CTYPE, before.c_str());
     return charset;
   }
   const std::string_view named = codesetOfName(environmentLocaleName());

@@ -21,7 +21,8 @@ class UserCharset {
   /// not know.
   explicit UserCharset(std::string_view codeset);
 
-  /// The character set of the locale that LC_ALL, LC_CTYPE or LANG names;
+  /// The character set of the locale that LC_ALL, LC_CTYPE or LANG names (the
+  /// program's locale is the same afterwards);
   /// where that locale is not installed, the one its name ends with
   /// ("de_DE.UTF-8"), else ASCII as in the C locale.
   static UserCharset ofEnvironment();

@@ -81,7 +81,8 @@ TEST(UnitNames, ShortFormsAndSpellingsThenAliasesInTheirOrder) {
 }
 
 TEST(UnitAliases, EachMeansAUnitOfTheCatalogueOnceAndNeedsNoQuotes) {
-  const std::vector<std::string_view> units = unitsOf(loadCatalogue());
+  const ConversionCatalogue catalogue = loadCatalogue();
+  const std::vector<std::string_view> units = unitsOf(catalogue);
   const std::span<const UnitAlias> aliases = unitAliases();
   for (std::size_t i = 0; i < aliases.size(); ++i) {
     EXPECT_NE(std::find(units.begin(), units.end(), aliases[i].unitText), units.end()) << aliases[i].name;
