@@ -19,6 +19,7 @@
 #include "runtime/charset/cp850.hpp"
 #include "runtime/charset/user_charset.hpp"
 #include "runtime/errors/runtime_error.hpp"
+#include "runtime/io/descriptor_streams.hpp"
 
 namespace zelkamo {
 namespace {

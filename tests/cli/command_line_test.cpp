@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
-#include "cli/streaming.hpp"
 #include "conversion/result_line.hpp"
 #include "runtime/charset/cp850.hpp"
 #include "runtime/charset/user_charset.hpp"
+#include "runtime/io/descriptor_streams.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace zelkamo {
