@@ -149,7 +149,7 @@ class RequestRunner {
   int convertOne(const MenuConversion& conversion, ResultLineWriter& writer, std::string_view valueText,
                  std::optional<std::size_t> lineNumber) const {
     try {
-      const ResultLine result = resultLine(conversion, valueOf(valueText));
+      const ResultLine result = resultLine(conversion, numberOfValueText(valueText));
       // A value without a result (a fuel consumption of 0) is reported with the fault its conversion raised.
       if (!result.hasResult()) throw *result.fault;
       writer.write(out_, result);

@@ -53,8 +53,9 @@ CommandRequest optionRequest(std::string_view option, std::span<const std::strin
   return request;
 }
 
-/// A whole number of decimal digits only, from 1 to menuEntryCount.
-int menuNumberOf(std::string_view argument, int menuEntryCount) {
+/// The menu number an argument gives: a whole number of decimal digits only,
+/// from 1 to menuEntryCount; invalidMenuNumber otherwise.
+int readMenuNumber(std::string_view argument, int menuEntryCount) {
   const bool digitsOnly = !argument.empty() && std::all_of(argument.begin(), argument.end(), isDigit);
   if (!digitsOnly) throw invalidMenuNumber(argument, menuEntryCount);
   int number = 0;
@@ -133,7 +134,7 @@ bool isValueText(std::string_view text) noexcept {
   return digitRead && at == text.size();
 }
 
-double valueOf(std::string_view valueText) {
+double numberOfValueText(std::string_view valueText) {
   // A value text fits the field; any longer text is copied where it has room.
   std::array<char, maximumValueLength> field;
   if (valueText.size() > field.size()) {
@@ -153,7 +154,7 @@ CommandRequest readCommandRequest(std::span<const std::string_view> arguments, c
   if (!words.firstAfterOptionsEnd && looksLikeOption(first)) return optionRequest(first, rest);
   const ResultForm form = words.terse ? ResultForm::numberOnly : ResultForm::wholeLine;
   if (looksLikeMenuNumber(first)) {
-    return conversionRequest(menuNumberOf(first, 2 * catalogue.recordCount()), rest, "N", form);
+    return conversionRequest(readMenuNumber(first, 2 * catalogue.recordCount()), rest, "N", form);
   }
   if (rest.empty()) {
     targetUnitNames(catalogue, first);  // an unknown name is the first thing to say

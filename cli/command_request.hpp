@@ -31,7 +31,7 @@ bool isValueText(std::string_view text) noexcept;
 /// The number that a value text stands for, read as the value field's text is
 /// read: commas become points, then parseNumber, which passes over the blanks.
 /// A magnitude beyond the double range is an `overflow` fault (error 6).
-double valueOf(std::string_view valueText);
+double numberOfValueText(std::string_view valueText);
 
 /// "--help" or "-h": the usage text.
 struct ShowHelp {};
