@@ -20,9 +20,9 @@ class ResultLineWriter {
   explicit ResultLineWriter(const MenuConversion& conversion, ResultForm form = ResultForm::wholeLine,
                             const UserCharset& charset = UserCharset());
 
-  /// The line's texts joined, without the screen's final blank: the typed
-  /// value's number text, the source unit, " = ", the result, a blank and the
-  /// target unit; with ResultForm::numberOnly the result alone. Then a line end.
+  /// The line's texts (ResultLine::textsWithUnits) joined, without the blank
+  /// that the screen writes behind them; with ResultForm::numberOnly the result
+  /// alone. Then a line end.
   void write(std::ostream& out, const ResultLine& line);
 
  private:
