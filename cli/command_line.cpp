@@ -120,7 +120,7 @@ class RequestRunner {
     LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
     int status = exitStatus::success;
     std::size_t lineNumber = 0;
-    std::string utf8Line;  ///< a line read in another character set, in UTF-8
+    std::string utf8Line;  // a line read in another character set, in UTF-8
     try {
       std::string_view line;
       while (reader.next(line)) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
@@ -41,7 +40,7 @@ bool isC1Byte(char c) noexcept {
   return byte >= 0x80 && byte <= 0x9F;
 }
 
-bool namesUtf8(std::string_view codeset) noexcept {
+bool namesUtf8(std::string_view codeset) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   std::string plain;
   for (const char c : codeset) {
@@ -70,11 +69,11 @@ class Conversion {
     std::size_t inLeft = input.size();
     char* out = output.data();
     std::size_t outLeft = output.size();
-    ::iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    ::iconv(handle_, nullptr, nullptr, nullptr, nullptr);  // from the initial shift state
     if (::iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) {
       return std::nullopt;
     }
-    // A conversion that counts characters it could not convert exactly as "irreversible" still wrote them.
+    // Back to the initial shift state, with the bytes that a stateful encoding needs for it.
     if (::iconv(handle_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
     return std::string(output.data(), static_cast<std::size_t>(out - output.data()));
   }
