@@ -69,7 +69,7 @@ DecodedMenuNumber decodeMenuNumber(int menuNumber) {
   return DecodedMenuNumber{menuNumber / 2, Direction::Backward};
 }
 
-int menuNumberOf(int recordIndex, Direction direction) {
+int menuNumberOfRecord(int recordIndex, Direction direction) {
   return direction == Direction::Forward ? 2 * recordIndex - 1 : 2 * recordIndex;
 }
 

@@ -69,6 +69,6 @@ struct DecodedMenuNumber {
 DecodedMenuNumber decodeMenuNumber(int menuNumber);
 
 /// The menu number of a record's entry: 2i − 1 Forward, 2i Backward.
-int menuNumberOf(int recordIndex, Direction direction);
+int menuNumberOfRecord(int recordIndex, Direction direction);
 
 }  // namespace zelkamo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "catalogue/unit_aliases.hpp"
 #include "runtime/charset/cp850_literal.hpp"
 
 namespace zelkamo {
@@ -63,7 +64,7 @@ constexpr std::array unitNameTable = {
 
 }  // namespace
 
-std::vector<std::string_view> otherUnitNames(std::string_view unitText) {
+std::vector<std::string_view> unitSpellings(std::string_view unitText) {
   const auto entry = std::find_if(unitNameTable.begin(), unitNameTable.end(),
                                   [unitText](const UnitNameEntry& e) { return e.unitText == unitText; });
   std::vector<std::string_view> names;
@@ -73,6 +74,14 @@ std::vector<std::string_view> otherUnitNames(std::string_view unitText) {
     const std::size_t blank = std::min(rest.find(' '), rest.size());
     names.push_back(rest.substr(0, blank));
     rest.remove_prefix(std::min(blank + 1, rest.size()));
+  }
+  return names;
+}
+
+std::vector<std::string_view> otherUnitNames(std::string_view unitText) {
+  std::vector<std::string_view> names = unitSpellings(unitText);
+  for (const UnitAlias& alias : unitAliases()) {
+    if (alias.unitText == unitText) names.push_back(alias.name);
   }
   return names;
 }

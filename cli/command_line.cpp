@@ -17,20 +17,38 @@
 #include "cli/usage.hpp"
 #include "conversion/result_line.hpp"
 #include "runtime/charset/cp850.hpp"
+#include "runtime/charset/user_charset.hpp"
 #include "runtime/errors/runtime_error.hpp"
+#include "runtime/io/descriptor_streams.hpp"
 
 namespace zelkamo {
 namespace {
 
-void writeLine(std::ostream& out, std::string_view cp850Line) {
-  writeUtf8(out, cp850Line);
+/// U+FEFF in UTF-8, which some editors write at the start of a file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+/// Writes a line of code page 850 text in the user's character set.
+void writeLine(std::ostream& out, std::string_view cp850Line, const UserCharset& charset) {
+  if (charset.isUtf8()) {
+    writeUtf8(out, cp850Line);
+  } else {
+    out << charset.fromUtf8(utf8Of(cp850Line));
+  }
   out.put('\n');
 }
 
-/// Writes one message line on standard error and sends it at once.
-void writeMessage(std::ostream& err, std::string_view message) {
-  err << "zelkamo: " << message << '\n';
+/// Writes one message line (UTF-8) on standard error in the user's character set and sends it at once.
+void writeMessage(std::ostream& err, std::string_view message, const UserCharset& charset) {
+  err << "zelkamo: " << charset.fromUtf8(message) << '\n';
   err.flush();
+}
+
+/// The arguments in UTF-8, read in the user's character set.
+std::vector<std::string> utf8Arguments(std::span<const std::string_view> arguments, const UserCharset& charset) {
+  std::vector<std::string> converted;
+  converted.reserve(arguments.size());
+  for (const std::string_view argument : arguments) converted.push_back(charset.toUtf8(argument));
+  return converted;
 }
 
 /// Lets the output's write errors through as exceptions for the time of a run:
@@ -54,22 +72,23 @@ class OutputErrorsThrown {
 /// `err`. Each call gives the run's exit status.
 class RequestRunner {
  public:
-  RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out, std::ostream& err)
-      : catalogue_(catalogue), in_(in), out_(out), err_(err) {}
+  RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out, std::ostream& err,
+                const UserCharset& charset)
+      : catalogue_(catalogue), in_(in), out_(out), err_(err), charset_(charset) {}
 
   int operator()(ShowHelp) const {
-    for (const std::string_view line : helpLines()) writeLine(out_, line);
+    for (const std::string_view line : helpLines()) writeLine(out_, line, charset_);
     return exitStatus::success;
   }
 
   int operator()(ShowVersion) const {
-    writeLine(out_, versionText());
+    writeLine(out_, versionText(), charset_);
     return exitStatus::success;
   }
 
   int operator()(ListConversions) const {
     for (int menuNumber = 1; menuNumber <= 2 * catalogue_.recordCount(); ++menuNumber) {
-      writeLine(out_, conversionListLine(catalogue_, menuNumber));
+      writeLine(out_, conversionListLine(catalogue_, menuNumber), charset_);
     }
     return exitStatus::success;
   }
@@ -77,13 +96,16 @@ class RequestRunner {
   int operator()(const ListUnits& request) const {
     const std::vector<std::string> names = request.sourceName ? targetUnitNames(catalogue_, *request.sourceName)
                                                               : allUnitNames(catalogue_);
-    for (const std::string& name : names) out_ << name << '\n';
+    // Only the names that can be typed in the user's character set.
+    for (const std::string& name : names) {
+      if (charset_.writesExactly(name)) out_ << charset_.fromUtf8(name) << '\n';
+    }
     return exitStatus::success;
   }
 
   int operator()(const ConvertValues& request) const {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
-    ResultLineWriter writer(conversion);
+    ResultLineWriter writer(conversion, request.form, charset_);
     int status = exitStatus::success;
     for (const std::string_view value : request.values) {
       status = worseStatus(status, convertOne(conversion, writer, value, std::nullopt));
@@ -94,14 +116,20 @@ class RequestRunner {
   int operator()(const ConvertInputLines& request) const {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
     if (in_.rdbuf() == nullptr) return exitStatus::success;
-    ResultLineWriter writer(conversion);
+    ResultLineWriter writer(conversion, request.form, charset_);
     LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
     int status = exitStatus::success;
     std::size_t lineNumber = 0;
+    std::string utf8Line;  // a line read in another character set, in UTF-8
     try {
       std::string_view line;
       while (reader.next(line)) {
-        ++lineNumber;
+        // An editor's byte-order mark in front of the first line is no part of it.
+        if (++lineNumber == 1 && line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
+        if (!charset_.isUtf8()) {
+          utf8Line = charset_.toUtf8(line);
+          line = utf8Line;
+        }
         if (isValueText(line)) {
           status = worseStatus(status, convertOne(conversion, writer, line, lineNumber));
         } else {
@@ -121,7 +149,7 @@ class RequestRunner {
   int convertOne(const MenuConversion& conversion, ResultLineWriter& writer, std::string_view valueText,
                  std::optional<std::size_t> lineNumber) const {
     try {
-      const ResultLine result = resultLine(conversion, valueOf(valueText));
+      const ResultLine result = resultLine(conversion, numberOfValueText(valueText));
       // A value without a result (a fuel consumption of 0) is reported with the fault its conversion raised.
       if (!result.hasResult()) throw *result.fault;
       writer.write(out_, result);
@@ -135,13 +163,14 @@ class RequestRunner {
   /// A message behind what standard output has so far.
   void report(std::string_view message) const {
     out_.flush();
-    writeMessage(err_, message);
+    writeMessage(err_, message, charset_);
   }
 
   const ConversionCatalogue& catalogue_;
   std::istream& in_;
   std::ostream& out_;
   std::ostream& err_;
+  const UserCharset& charset_;
 };
 
 }  // namespace
@@ -151,25 +180,28 @@ int worseStatus(int status, int other) noexcept {
   return std::max(status, other);
 }
 
-int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                   const UserCharset& charset) {
   const OutputErrorsThrown thrown(out);
   try {
     const ConversionCatalogue catalogue = loadCatalogue();
-    const CommandRequest request = readCommandRequest(arguments, catalogue);
-    const int status = std::visit(RequestRunner(catalogue, in, out, err), request);
+    const std::vector<std::string> converted = charset.isUtf8() ? std::vector<std::string>()
+                                                                : utf8Arguments(arguments, charset);
+    const std::vector<std::string_view> utf8(converted.begin(), converted.end());
+    const CommandRequest request = readCommandRequest(charset.isUtf8() ? arguments : utf8, catalogue);
+    const int status = std::visit(RequestRunner(catalogue, in, out, err, charset), request);
     out.flush();
     return status;
   } catch (const UsageError& error) {
-    writeMessage(err, error.what());
+    writeMessage(err, error.what(), charset);
     return exitStatus::usageError;
   } catch (const OutputWriteError& error) {
-    writeMessage(err, writeFailure(error.code().value()));
+    writeMessage(err, writeFailure(error.code().value()), charset);
   } catch (const std::ios_base::failure&) {
-    writeMessage(err, writeFailure(std::nullopt));
+    writeMessage(err, writeFailure(std::nullopt), charset);
   } catch (const RuntimeError& error) {
     // Outside a single value: the catalogue itself could not be had.
-    writeMessage(err, utf8Of(runtimeErrorMessage(error.runtimeErrorNumber())));
+    writeMessage(err, utf8Of(runtimeErrorMessage(error.runtimeErrorNumber())), charset);
   }
   return exitStatus::runtimeError;
 }
@@ -184,7 +216,7 @@ int runCommandLine(int argc, char* argv[]) {
   std::istream in(&inputBuffer);
   std::ostream out(&outputBuffer);
   std::ostream err(&errorBuffer);
-  return runCommandLine(arguments, in, out, err);
+  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment());
 }
 
 }  // namespace zelkamo

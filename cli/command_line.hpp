@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/charset/user_charset.hpp"
+
 namespace zelkamo {
 
 /// The exit codes of a command-line run.
@@ -21,7 +23,9 @@ inline constexpr int usageError = 2;    ///< a wrong argument or input line
 int worseStatus(int status, int other) noexcept;
 
 /// Carries out the arguments after the program's name (not empty) and returns
-/// the exit code. Results go to `out` as UTF-8 lines; messages go to `err`, one
+/// the exit code. Arguments and input lines are read, results and messages
+/// written, in `charset` (texts it lacks as stand-ins; see UserCharset).
+/// Results go to `out` one a line; messages go to `err`, one
 /// line each, "zelkamo: " in front, after `out` has been flushed so that both
 /// keep their order on a terminal. Arguments are all checked before the first
 /// line is written: a wrong one writes its message alone. A value that cannot
@@ -30,10 +34,11 @@ int worseStatus(int status, int other) noexcept;
 /// `in` are converted as they come: `out` is flushed whenever `in` has nothing
 /// buffered. A read error of `in` or a write error of `out` ends the run with
 /// its message and status 1.
-int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err);
+int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
+                   const UserCharset& charset = UserCharset());
 
 /// The same on the process's standard input, output and error, for main's
-/// argc and argv.
+/// argc and argv, in the character set of the user's locale.
 int runCommandLine(int argc, char* argv[]);
 
 }  // namespace zelkamo

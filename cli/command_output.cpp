@@ -33,14 +33,20 @@ std::string otherNamesText(std::string_view unit) {
 
 }  // namespace
 
-ResultLineWriter::ResultLineWriter(const MenuConversion& conversion)
-    : sourceUnit_(utf8Of(conversion.sourceUnit)), targetUnit_(utf8Of(conversion.targetUnit)) {
+ResultLineWriter::ResultLineWriter(const MenuConversion& conversion, ResultForm form, const UserCharset& charset)
+    : form_(form),
+      sourceUnit_(charset.fromUtf8(utf8Of(conversion.sourceUnit))),
+      targetUnit_(charset.fromUtf8(utf8Of(conversion.targetUnit))) {
   line_.reserve(lineCapacity);
 }
 
 void ResultLineWriter::write(std::ostream& out, const ResultLine& line) {
   line_.clear();
-  for (const std::string_view piece : line.textsWithUnits(sourceUnit_, targetUnit_)) line_ += piece;
+  if (form_ == ResultForm::numberOnly) {
+    line_ += line.resultText;
+  } else {
+    for (const std::string_view piece : line.textsWithUnits(sourceUnit_, targetUnit_)) line_ += piece;
+  }
   line_ += '\n';
   out.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }

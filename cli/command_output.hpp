@@ -7,25 +7,29 @@
 #include <string_view>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "cli/command_request.hpp"
 #include "conversion/result_line.hpp"
+#include "runtime/charset/user_charset.hpp"
 
 namespace zelkamo {
 
-/// Writes the result lines of one conversion in UTF-8. The units are
-/// converted once, when it is made; each line goes out in one write.
+/// Writes the result lines of one conversion in the user's character set. The
+/// units are converted once, when it is made; each line goes out in one write.
 class ResultLineWriter {
  public:
-  explicit ResultLineWriter(const MenuConversion& conversion);
+  explicit ResultLineWriter(const MenuConversion& conversion, ResultForm form = ResultForm::wholeLine,
+                            const UserCharset& charset = UserCharset());
 
-  /// The line's texts joined, without the screen's final blank: the typed
-  /// value's number text, the source unit, " = ", the result, a blank and the
-  /// target unit; then a line end.
+  /// The line's texts (ResultLine::textsWithUnits) joined, without the blank
+  /// that the screen writes behind them; with ResultForm::numberOnly the result
+  /// alone. Then a line end.
   void write(std::ostream& out, const ResultLine& line);
 
  private:
-  std::string sourceUnit_;  ///< in UTF-8
-  std::string targetUnit_;  ///< in UTF-8
-  std::string line_;        ///< the line being written, its room kept from line to line
+  ResultForm form_;
+  std::string sourceUnit_;  ///< in the user's character set
+  std::string targetUnit_;
+  std::string line_;  ///< the line being written, its room kept from line to line
 };
 
 /// The line of one menu number: the number right-aligned in two places, two

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/unit_lookup.hpp"
 #include "cli/usage.hpp"
@@ -12,6 +14,7 @@ namespace zelkamo {
 namespace {
 
 constexpr std::string_view standardInputMarker = "-";
+constexpr std::string_view optionsEnd = "--";
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 bool isSign(char c) noexcept { return c == '+' || c == '-'; }
@@ -50,8 +53,9 @@ CommandRequest optionRequest(std::string_view option, std::span<const std::strin
   return request;
 }
 
-/// A whole number of decimal digits only, from 1 to menuEntryCount.
-int menuNumberOf(std::string_view argument, int menuEntryCount) {
+/// The menu number an argument gives: a whole number of decimal digits only,
+/// from 1 to menuEntryCount; invalidMenuNumber otherwise.
+int readMenuNumber(std::string_view argument, int menuEntryCount) {
   const bool digitsOnly = !argument.empty() && std::all_of(argument.begin(), argument.end(), isDigit);
   if (!digitsOnly) throw invalidMenuNumber(argument, menuEntryCount);
   int number = 0;
@@ -63,45 +67,74 @@ int menuNumberOf(std::string_view argument, int menuEntryCount) {
   return number;
 }
 
-/// The request of a conversion by menu number, from the values behind it.
-CommandRequest conversionRequest(int menuNumber, std::span<const std::string_view> values, std::string_view form) {
-  if (values.empty()) throw missingValues(form);
+/// The request of a conversion by menu number, from the values behind it;
+/// `call` is the call's form for a message, "N" or "VON NACH".
+CommandRequest conversionRequest(int menuNumber, std::span<const std::string_view> values, std::string_view call,
+                                 ResultForm form) {
+  if (values.empty()) throw missingValues(call);
   if (std::find(values.begin(), values.end(), standardInputMarker) != values.end()) {
     if (values.size() > 1) throw inputAmongValues();
-    return ConvertInputLines{menuNumber};
+    return ConvertInputLines{menuNumber, form};
   }
   for (const std::string_view value : values) {
     if (!isValueText(value)) throw invalidValue(value);
   }
-  return ConvertValues{menuNumber, {values.begin(), values.end()}};
+  return ConvertValues{menuNumber, {values.begin(), values.end()}, form};
+}
+
+/// The arguments without the options that may stand anywhere: "-t" and
+/// "--terse" before an "--", and the first "--", behind which nothing is an option.
+struct CommandWords {
+  std::vector<std::string_view> operands;
+  bool terse = false;
+  bool firstAfterOptionsEnd = false;  ///< the first operand stood behind "--"
+};
+
+CommandWords commandWords(std::span<const std::string_view> arguments) {
+  CommandWords words;
+  bool optionsEnded = false;
+  for (const std::string_view argument : arguments) {
+    if (!optionsEnded && argument == optionsEnd) {
+      optionsEnded = true;
+      words.firstAfterOptionsEnd = words.operands.empty();
+    } else if (!optionsEnded && (argument == "-t" || argument == "--terse")) {
+      words.terse = true;
+    } else {
+      words.operands.push_back(argument);
+    }
+  }
+  return words;
 }
 
 }  // namespace
 
 bool isValueText(std::string_view text) noexcept {
   if (text.size() > maximumValueLength) return false;
+  // The number reader passes over blanks wherever they stand, as it does in the screen's field ("1 000" is 1000).
   std::size_t at = 0;
-  if (at < text.size() && isSign(text[at])) ++at;
-  int points = 0;
-  bool digitRead = false;  // a digit before a second point, where reading stops
-  for (; at < text.size() && (isDigit(text[at]) || isPoint(text[at])); ++at) {
-    if (isPoint(text[at])) {
-      ++points;
-    } else if (points < 2) {
-      digitRead = true;
-    }
+  const auto current = [&text, &at]() noexcept {
+    while (at < text.size() && text[at] == ' ') ++at;
+    return at < text.size() ? text[at] : '\0';
+  };
+  if (isSign(current())) ++at;
+  bool pointRead = false;
+  bool digitRead = false;
+  for (char c = current(); isDigit(c) || isPoint(c); ++at, c = current()) {
+    // The reader would stop at a second point and drop the rest: a value is read whole or refused.
+    if (isPoint(c) && std::exchange(pointRead, true)) return false;
+    digitRead = digitRead || isDigit(c);
   }
-  if (at < text.size() && isExponentLetter(text[at])) {
+  if (isExponentLetter(current())) {
     ++at;
-    if (at < text.size() && isSign(text[at])) ++at;
-    const std::size_t exponentDigits = at;
-    while (at < text.size() && isDigit(text[at])) ++at;
-    if (at == exponentDigits) return false;
+    if (isSign(current())) ++at;
+    if (!isDigit(current())) return false;
+    while (isDigit(current())) ++at;
   }
+  current();
   return digitRead && at == text.size();
 }
 
-double valueOf(std::string_view valueText) {
+double numberOfValueText(std::string_view valueText) {
   // A value text fits the field; any longer text is copied where it has room.
   std::array<char, maximumValueLength> field;
   if (valueText.size() > field.size()) {
@@ -114,17 +147,20 @@ double valueOf(std::string_view valueText) {
 }
 
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue) {
-  const std::string_view first = arguments.front();
-  const std::span<const std::string_view> rest = arguments.subspan(1);
-  if (looksLikeOption(first)) return optionRequest(first, rest);
+  const CommandWords words = commandWords(arguments);
+  if (words.operands.empty()) throw missingConversion();
+  const std::string_view first = words.operands.front();
+  const std::span<const std::string_view> rest = std::span(words.operands).subspan(1);
+  if (!words.firstAfterOptionsEnd && looksLikeOption(first)) return optionRequest(first, rest);
+  const ResultForm form = words.terse ? ResultForm::numberOnly : ResultForm::wholeLine;
   if (looksLikeMenuNumber(first)) {
-    return conversionRequest(menuNumberOf(first, 2 * catalogue.recordCount()), rest, "N");
+    return conversionRequest(readMenuNumber(first, 2 * catalogue.recordCount()), rest, "N", form);
   }
   if (rest.empty()) {
     targetUnitNames(catalogue, first);  // an unknown name is the first thing to say
     throw missingTargetUnit(first);
   }
-  return conversionRequest(menuNumberOfUnits(catalogue, first, rest.front()), rest.subspan(1), "VON NACH");
+  return conversionRequest(menuNumberOfUnits(catalogue, first, rest.front()), rest.subspan(1), "VON NACH", form);
 }
 
 }  // namespace zelkamo

@@ -17,18 +17,21 @@ namespace zelkamo {
 /// characters, so a longer text would be read as a different number.
 inline constexpr std::size_t maximumValueLength = 255;
 
-/// Whether the text is a value: an optional "+" or "-", then digits, points and
-/// commas (the characters the value field takes, a comma standing for a point)
-/// with at least one digit before a second point (where the number ends), then
-/// an optional exponent ("E" or "D" in either case, an optional sign and at
-/// least one digit), and no more than maximumValueLength characters in all.
-/// A text without a digit ("", ".", "-", "e5") is no value.
+/// Whether the text is a value, read whole: an optional "+" or "-", then digits
+/// with at most one point or comma (the characters the value field takes, a
+/// comma standing for a point), then an optional exponent ("E" or "D" in either
+/// case, an optional sign and at least one digit), and no more than
+/// maximumValueLength characters in all. Blanks before, inside and after the
+/// number do not count, as the number reader passes over them ("1 000" is
+/// 1000). Whatever the reader would leave behind makes the text no value
+/// ("1.2.3", "1.000,5", "12#", "3 kg"), and so does a text without a digit
+/// ("", ".", "-", "e5").
 bool isValueText(std::string_view text) noexcept;
 
 /// The number that a value text stands for, read as the value field's text is
-/// read: commas become points, then parseNumber ("1.2.3" is 1.2).
+/// read: commas become points, then parseNumber, which passes over the blanks.
 /// A magnitude beyond the double range is an `overflow` fault (error 6).
-double valueOf(std::string_view valueText);
+double numberOfValueText(std::string_view valueText);
 
 /// "--help" or "-h": the usage text.
 struct ShowHelp {};
@@ -40,26 +43,35 @@ struct ListConversions {};
 struct ListUnits {
   std::optional<std::string_view> sourceName;
 };
+/// What a conversion writes for each value.
+enum class ResultForm {
+  wholeLine,   ///< the result line, as the screen shows it
+  numberOnly,  ///< "-t", "--terse": the result's number text alone
+};
 /// "N WERT..." or "VON NACH WERT...": each value converted by menu number N.
 struct ConvertValues {
   int menuNumber;
   std::vector<std::string_view> values;  ///< every one a value text
+  ResultForm form = ResultForm::wholeLine;
 };
 /// "N -" or "VON NACH -": each line of standard input converted by menu number N.
 struct ConvertInputLines {
   int menuNumber;
+  ResultForm form = ResultForm::wholeLine;
 };
 
 /// One request of the command line.
 using CommandRequest =
     std::variant<ShowHelp, ShowVersion, ListConversions, ListUnits, ConvertValues, ConvertInputLines>;
 
-/// The request of the arguments after the program's name, all of them checked:
-/// a UsageError for an unknown option, an option with more arguments than it
+/// The request of the arguments after the program's name, all of them checked.
+/// "-t" and "--terse" may stand anywhere before an "--"; the first "--" ends
+/// the options wherever it stands ("2 -- -40", "-- 2 37"). A UsageError for
+/// arguments without a conversion ("-t" or "--" alone), an unknown option, an option with more arguments than it
 /// takes, a menu number that is no whole number from 1 to the catalogue's
 /// entries, unit names that pick out no conversion or more than one, a
 /// conversion without values, "-" among other values, or a value argument that
-/// is no value. `arguments` is not empty; the values refer into it.
+/// is no value. `arguments` is not empty; the values refer into what it refers to.
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue);
 
 }  // namespace zelkamo

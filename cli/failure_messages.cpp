@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/quoted_text.hpp"
 #include "runtime/charset/cp850.hpp"
+#include "runtime/charset/quoted_text.hpp"
 
 namespace zelkamo {
 namespace {

@@ -1,73 +1,15 @@
 #pragma once
-// Input and output that keep a pipe moving: stream buffers straight on the
-// process's file descriptors (large blocks, no synchronisation with C stdio, no
-// flush that the program did not ask for), read and write errors raised with
-// their errno, and lines read so that whatever waits to be written goes out
-// before the reader blocks for more input.
+// Lines read so that whatever waits to be written goes out before the reader
+// blocks for more input: a pipe keeps moving (the descriptor stream buffers
+// are in runtime/io/descriptor_streams.hpp).
 
-#include <array>
 #include <cstddef>
 #include <ostream>
 #include <streambuf>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace zelkamo {
-
-/// Bytes of one read or write.
-inline constexpr std::size_t descriptorBlockSize = 64 * 1024;
-
-/// A read that the input's descriptor refused (not its end); code() holds errno.
-class InputReadError : public std::system_error {
- public:
-  explicit InputReadError(int errorNumber);
-};
-
-/// A write that the output's descriptor refused; code() holds errno.
-class OutputWriteError : public std::system_error {
- public:
-  explicit OutputWriteError(int errorNumber);
-};
-
-/// Reads a descriptor in blocks; reports nothing buffered as "nothing
-/// available", so a reader can flush its output before it would block. A read
-/// error throws InputReadError; a descriptor without data yet (non-blocking) is
-/// waited for.
-class DescriptorInputBuffer : public std::streambuf {
- public:
-  explicit DescriptorInputBuffer(int fd);
-
- protected:
-  int_type underflow() override;
-
- private:
-  int fd_;
-  std::array<char, descriptorBlockSize> block_{};
-};
-
-/// Writes a descriptor in blocks; a refused write throws OutputWriteError, which
-/// a stream passes on when badbit is among its exceptions() and otherwise turns
-/// into badbit. What is buffered at destruction is written without a report.
-class DescriptorOutputBuffer : public std::streambuf {
- public:
-  explicit DescriptorOutputBuffer(int fd);
-  ~DescriptorOutputBuffer() override;
-  DescriptorOutputBuffer(const DescriptorOutputBuffer&) = delete;
-  DescriptorOutputBuffer& operator=(const DescriptorOutputBuffer&) = delete;
-
- protected:
-  int_type overflow(int_type byte) override;
-  int sync() override;
-
- private:
-  /// Writes what is buffered and empties the buffer; the errno of a refused
-  /// write, or 0.
-  int writeBuffered();
-
-  int fd_;
-  std::array<char, descriptorBlockSize> block_{};
-};
 
 /// Reads lines from a stream buffer, each without its line feed and without a
 /// carriage return before it. It takes what the buffer holds in blocks, and asks

@@ -1,6 +1,7 @@
 #include "cli/unit_lookup.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "catalogue/unit_names.hpp"
 #include "cli/usage.hpp"
@@ -19,6 +20,11 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
 
 char asciiLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
 /// Whether `name` holds `part`, ASCII letters compared without their case.
 bool containsIgnoringCase(std::string_view name, std::string_view part) {
   const auto found = std::search(name.begin(), name.end(), part.begin(), part.end(),
@@ -32,20 +38,25 @@ void appendOnce(std::vector<std::string>& names, const std::vector<std::string>&
   }
 }
 
+/// The units a name means, each by its code page 850 text.
+using NamedUnits = std::vector<std::string_view>;
+
 /// A menu entry with the names of its two units.
 struct NamedEntry {
   int menuNumber;
+  std::string_view sourceUnit;  ///< code page 850, as in MenuConversion
+  std::string_view targetUnit;
   std::string sourceText;  ///< as the menu shows it, UTF-8, without the blanks around it
   std::string targetText;
   std::vector<std::string> sourceNames;
   std::vector<std::string> targetNames;
 
-  bool takesSource(std::string_view name) const { return isAmong(name, sourceNames); }
-  bool takesTarget(std::string_view name) const { return isAmong(name, targetNames); }
+  bool takesSource(const NamedUnits& units) const { return isAmong(sourceUnit, units); }
+  bool takesTarget(const NamedUnits& units) const { return isAmong(targetUnit, units); }
 
  private:
-  static bool isAmong(std::string_view name, const std::vector<std::string>& names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+  static bool isAmong(std::string_view unit, const NamedUnits& units) {
+    return std::find(units.begin(), units.end(), unit) != units.end();
   }
 };
 
@@ -57,8 +68,8 @@ std::vector<NamedEntry> namedEntries(const ConversionCatalogue& catalogue) {
     std::vector<std::string> targetNames = namesOfUnit(conversion.targetUnit);
     std::string sourceText = sourceNames.front();
     std::string targetText = targetNames.front();
-    entries.push_back(
-        {menuNumber, std::move(sourceText), std::move(targetText), std::move(sourceNames), std::move(targetNames)});
+    entries.push_back({menuNumber, conversion.sourceUnit, conversion.targetUnit, std::move(sourceText),
+                       std::move(targetText), std::move(sourceNames), std::move(targetNames)});
   }
   return entries;
 }
@@ -74,18 +85,38 @@ std::vector<std::string> similarNames(const std::vector<NamedEntry>& entries, st
   return similar;
 }
 
-/// Throws unknownUnit unless some entry takes `name` as its source unit (every
-/// unit is the source of some entry).
-void requireKnown(const std::vector<NamedEntry>& entries, std::string_view name) {
-  const bool known =
-      std::any_of(entries.begin(), entries.end(), [name](const NamedEntry& entry) { return entry.takesSource(name); });
-  if (!known) throw unknownUnit(name, similarNames(entries, name));
+/// The units whose names hold `name`, compared by `equal`; every unit is the
+/// source of some entry.
+template <typename Equal>
+NamedUnits unitsNamed(const std::vector<NamedEntry>& entries, std::string_view name, Equal equal) {
+  NamedUnits units;
+  for (const NamedEntry& entry : entries) {
+    const bool named = std::any_of(entry.sourceNames.begin(), entry.sourceNames.end(),
+                                   [&](const std::string& candidate) { return equal(candidate, name); });
+    if (named && std::find(units.begin(), units.end(), entry.sourceUnit) == units.end()) {
+      units.push_back(entry.sourceUnit);
+    }
+  }
+  return units;
 }
 
-std::vector<std::string> targetsOf(const std::vector<NamedEntry>& entries, std::string_view sourceName) {
+/// The units a name means: those it names exactly, else the one it names
+/// without regard to case. A name that names none, or several only without
+/// regard to case ("hp" as "HP"), throws unknownUnit with the similar names.
+NamedUnits requireUnits(const std::vector<NamedEntry>& entries, std::string_view name) {
+  NamedUnits units = unitsNamed(entries, name, std::equal_to<>());
+  if (units.empty()) {
+    units = unitsNamed(entries, name, equalIgnoringCase);
+    if (units.size() > 1) units.clear();
+  }
+  if (units.empty()) throw unknownUnit(name, similarNames(entries, name));
+  return units;
+}
+
+std::vector<std::string> targetsOf(const std::vector<NamedEntry>& entries, const NamedUnits& sources) {
   std::vector<std::string> targets;
   for (const NamedEntry& entry : entries) {
-    if (entry.takesSource(sourceName)) appendOnce(targets, entry.targetNames);
+    if (entry.takesSource(sources)) appendOnce(targets, entry.targetNames);
   }
   return targets;
 }
@@ -106,22 +137,18 @@ std::vector<std::string> allUnitNames(const ConversionCatalogue& catalogue) {
 
 std::vector<std::string> targetUnitNames(const ConversionCatalogue& catalogue, std::string_view sourceName) {
   const std::vector<NamedEntry> entries = namedEntries(catalogue);
-  const std::string_view name = withoutSurroundingBlanks(sourceName);
-  requireKnown(entries, name);
-  return targetsOf(entries, name);
+  return targetsOf(entries, requireUnits(entries, withoutSurroundingBlanks(sourceName)));
 }
 
 int menuNumberOfUnits(const ConversionCatalogue& catalogue, std::string_view sourceName, std::string_view targetName) {
   const std::vector<NamedEntry> entries = namedEntries(catalogue);
-  const std::string_view source = withoutSurroundingBlanks(sourceName);
-  const std::string_view target = withoutSurroundingBlanks(targetName);
-  requireKnown(entries, source);
-  requireKnown(entries, target);
+  const NamedUnits sources = requireUnits(entries, withoutSurroundingBlanks(sourceName));
+  const NamedUnits targets = requireUnits(entries, withoutSurroundingBlanks(targetName));
   std::vector<const NamedEntry*> matches;
   for (const NamedEntry& entry : entries) {
-    if (entry.takesSource(source) && entry.takesTarget(target)) matches.push_back(&entry);
+    if (entry.takesSource(sources) && entry.takesTarget(targets)) matches.push_back(&entry);
   }
-  if (matches.empty()) throw noConversionBetween(sourceName, targetName, targetsOf(entries, source));
+  if (matches.empty()) throw noConversionBetween(sourceName, targetName, targetsOf(entries, sources));
   if (matches.size() > 1) {
     const std::string arrow = utf8Of(cp850::arrow.substr(0, 2));
     std::vector<std::string> candidates;

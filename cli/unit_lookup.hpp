@@ -19,12 +19,16 @@ std::vector<std::string> namesOfUnit(std::string_view unitText);
 std::vector<std::string> allUnitNames(const ConversionCatalogue& catalogue);
 
 /// The names of the units that the unit named `sourceName` converts to, each
-/// once, in menu order; an unknownUnit UsageError when it names no unit.
+/// once, in menu order; an unknownUnit UsageError when it names no unit (read
+/// as menuNumberOfUnits reads a name).
 std::vector<std::string> targetUnitNames(const ConversionCatalogue& catalogue, std::string_view sourceName);
 
 /// The menu number of the one conversion from the unit named `sourceName` to
-/// the unit named `targetName` (blanks around a name do not count). UsageError
-/// when a name names no unit, no conversion joins the two, or more than one does.
+/// the unit named `targetName` (blanks around a name do not count). A name
+/// means the units it names exactly ("hp": both horsepowers), or where it
+/// names none so, the one unit it names without regard to ASCII case ("psi"
+/// for "PSI"; "kj" names two and so none). UsageError when a name names no
+/// unit, no conversion joins the two, or more than one does.
 int menuNumberOfUnits(const ConversionCatalogue& catalogue, std::string_view sourceName, std::string_view targetName);
 
 }  // namespace zelkamo

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "cli/command_request.hpp"
-#include "cli/quoted_text.hpp"
 #include "runtime/charset/cp850_literal.hpp"
+#include "runtime/charset/quoted_text.hpp"
 
 #ifndef ZELKAMO_VERSION
 #error "The build passes the project's version as ZELKAMO_VERSION."
@@ -13,26 +13,30 @@
 namespace zelkamo {
 namespace {
 
-constexpr std::array<std::string_view, 27> helpLineTexts = {
+constexpr std::array<std::string_view, 31> helpLineTexts = {
     "Aufruf: zelkamo                   Einheitenrechner im Terminal (Menü)"_cp850,
     "        zelkamo N WERT...         jeden WERT mit Umrechnung Nummer N umrechnen",
     "        zelkamo VON NACH WERT...  jeden WERT von Einheit VON in NACH umrechnen",
     "        zelkamo N -               Werte von der Standardeingabe, einer je Zeile",
     "        zelkamo VON NACH -        ebenso, mit der Umrechnung von VON in NACH",
+    "        zelkamo -t ...            nur die Zahl jedes Ergebnisses (auch --terse)",
     "        zelkamo --list            die 96 Umrechnungen mit Nummern und Namen",
     "        zelkamo --units [VON]     die Namen der Einheiten (mit VON: die von VON",
     "                                  aus erreichbaren)",
     "        zelkamo --help, -h        diese Hilfe",
     "        zelkamo --version         die Version",
+    "-- beendet die Optionen, wo es steht: zelkamo 2 -- -40.",
     "",
     "VON und NACH heißen, wie das Menü sie zeigt (°C, km/h), oder wie zelkamo"_cp850,
-    "--list sie hinter \"auch:\" nennt (C, m2, ft.lb); beide zusammen bestimmen die",
-    "Umrechnung und ihre Richtung.",
+    "--list sie hinter \"auch:\" nennt (C, m2, ft.lb, mph, gal); beide zusammen",
+    "bestimmen die Umrechnung und ihre Richtung. Ein Name gilt auch in anderer",
+    "Groß- und Kleinschreibung, wo er so nur eine Einheit meint (psi ist PSI)."_cp850,
     "",
-    "Ein WERT besteht aus Ziffern und Punkten (ein Komma gilt als Punkt), davor",
-    "wahlweise ein Vorzeichen, dahinter wahlweise ein Exponent: E oder D, ein",
-    "Vorzeichen und Ziffern (1E3 ist 1000). Vor einem zweiten Punkt steht",
-    "mindestens eine Ziffer (1.2.3 ist 1.2).",
+    "Ein WERT besteht aus Ziffern mit höchstens einem Punkt (ein Komma gilt als"_cp850,
+    "Punkt), davor wahlweise ein Vorzeichen, dahinter wahlweise ein Exponent:",
+    "E oder D, ein Vorzeichen und Ziffern (1E3 ist 1000). Leerzeichen davor,",
+    "darin und dahinter zählen nicht (1 000 ist 1000); was sonst übrig bliebe,"_cp850,
+    "macht ihn ungültig (1.2.3, 1.000,5, 3 kg)."_cp850,
     "",
     "Ein ungültiger WERT unter den Argumenten verhindert jede Ausgabe. Werte, die"_cp850,
     "sich nicht umrechnen lassen, und ungültige Zeilen der Standardeingabe werden"_cp850,
@@ -80,6 +84,10 @@ UsageError surplusArguments(std::string_view option) {
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount) {
   return UsageError("ungültige Umrechnungsnummer " + quotedUserText(argument) + " (erlaubt sind 1 bis " +
                     std::to_string(menuEntryCount) + "; Liste: zelkamo --list)");
+}
+
+UsageError missingConversion() {
+  return UsageError("Umrechnung fehlt (zelkamo N WERT... oder zelkamo VON NACH WERT...)");
 }
 
 UsageError missingValues(std::string_view form) {

@@ -30,6 +30,8 @@ UsageError unknownOption(std::string_view option);
 UsageError surplusArguments(std::string_view option);
 /// A menu number that is no whole number from 1 to `menuEntryCount`.
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount);
+/// Arguments without a conversion: only "-t" or "--".
+UsageError missingConversion();
 /// A conversion given without any value; `form` is the call's form, "N" or "VON NACH".
 UsageError missingValues(std::string_view form);
 /// A unit name without the second one.

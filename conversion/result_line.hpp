@@ -47,14 +47,14 @@ struct ResultLine {
   /// Whether the value has a result; when not, `fault` says why and resultText says it in words.
   bool hasResult() const noexcept { return !fault; }
 
-  /// The line's texts in the order they are written, each an item of its own:
-  /// the value, the source unit, " = ", the result, a blank and the target unit;
-  /// without a result, the value, the source unit, " = " and the reason (the
-  /// last two items are then empty).
+  /// The line's texts with the catalogue's units, in the order they are written.
   std::array<std::string_view, 6> texts() const noexcept { return textsWithUnits(sourceUnit, targetUnit); }
 
-  /// texts() with `source` and `target` in the places of the two units (the
-  /// same units in another encoding). The other texts are printable ASCII.
+  /// The line's texts in the order they are written, each an item of its own,
+  /// with `source` and `target` in the places of the two units (the same units
+  /// in another encoding); the other texts are printable ASCII. Without a
+  /// result the reason stands in the result's place and the last two items
+  /// are empty.
   std::array<std::string_view, 6> textsWithUnits(std::string_view source, std::string_view target) const noexcept {
     if (fault) return {valueText, source, " = ", resultText, {}, {}};
     return {valueText, source, " = ", resultText, " ", target};

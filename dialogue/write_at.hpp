@@ -16,7 +16,7 @@ inline void useColours(TextScreen& screen, ColourPair colours) {
 }
 
 /// Moves the cursor (an absent row or column keeps its value) and writes the text there.
-inline void writeAt(TextScreen& screen, Argument row, Argument column, std::string_view text) {
+inline void writeAt(TextScreen& screen, ValueOrCurrent row, ValueOrCurrent column, std::string_view text) {
   screen.moveCursor(row, column);
   screen.writeText(text);
 }

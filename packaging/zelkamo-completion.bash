@@ -3,13 +3,20 @@
 # that need no quotes; every unit has one). The names and numbers come from the
 # program itself, from "zelkamo --list" and "zelkamo --units [VON]".
 
-# Appends the menu numbers that begin with $2, each with its line of
-# "$1 --list" behind it, blanks squeezed.
+# Appends the menu numbers that begin with $2 in the order of "$1 --list",
+# which is numeric, each with its conversion from that line: the number
+# left-aligned in two places, so that the descriptions stand in one column
+# ("5   Spritverbrauch  miles/USgal─► l/100km"), without the other names.
 _zelkamo_menu_numbers() {
-  local -a words
-  local IFS=' '
-  while read -ra words; do
-    [[ ${words[0]-} == "$2"* ]] && COMPREPLY+=("${words[*]}")
+  local line number
+  while IFS= read -r line; do
+    number=${line:0:2}
+    number=${number# }
+    [[ $number == "$2"* ]] || continue
+    line=${line:4}
+    line=${line%%  auch: *}
+    line=${line%"${line##*[! ]}"}
+    COMPREPLY+=("$(printf '%-2s  %s' "$number" "$line")")
   done < <("$1" --list 2>/dev/null)
 }
 
@@ -34,6 +41,8 @@ _zelkamo() {
       local IFS=$'\n'
       COMPREPLY=($(compgen -W $'--list\n--units\n--help\n-h\n--version' -- "$current"))
     else
+      # Readline would sort the candidates as texts (1, 10, 11, ..., 2).
+      compopt -o nosort 2>/dev/null
       _zelkamo_menu_numbers "$program" "$current"
       _zelkamo_unit_names "$current" "$program" --units
     fi

@@ -95,6 +95,7 @@ package_version=$(field Version)
 [[ "$(field Architecture)" == "$architecture" ]] || fail "Architecture is not $architecture"
 [[ -n "$(field Maintainer)" ]] || fail "Maintainer is missing"
 [[ -n "$(field Description)" ]] || fail "Description is missing"
+[[ "$(field Suggests)" == bash-completion ]] || fail "Suggests is not bash-completion"
 depends=$(field Depends)
 depended_names=$(sed 's/ *([^)]*)//g; s/ *, */\n/g' <<<"$depends")
 for library in libc6 libstdc++6 libgcc-s1 libncursesw6 libtinfo6; do

@@ -49,6 +49,8 @@ rm -rf "$logs"
 mkdir -p "$logs"
 # GoogleTest prints a parameter without a printer of its own as raw bytes,
 # padding included; that reads uninitialised padding in gtest, not in our code.
+# The dynamic loader's strncmp reads whole words past a path's end when iconv
+# opens a character set module (KOI8-R, EUC-JP): the loader's, not ours.
 cat >"$logs/gtest.supp" <<'SUPP'
 {
    gtest-prints-the-padding-of-a-value-without-printer-cond
@@ -61,6 +63,13 @@ cat >"$logs/gtest.supp" <<'SUPP'
    Memcheck:Value8
    ...
    fun:*PrintBytesInObjectTo*
+}
+{
+   ld-so-compares-a-library-path-eight-bytes-at-a-time-when-iconv-loads-a-module
+   Memcheck:Addr8
+   fun:strncmp
+   fun:is_dst
+   ...
 }
 SUPP
 

@@ -20,10 +20,10 @@ constexpr int fewestRows = 2;
 [[noreturn]] void invalidCall(FailingOperation where) { throw RuntimeError(runtimeErrors::invalidFunctionCall, where); }
 
 /// Whether a present argument lies in the byte range that every console argument must keep.
-bool outsideByteRange(Argument value) { return value && (*value < 0 || *value > largestCount); }
+bool outsideByteRange(ValueOrCurrent value) { return value && (*value < 0 || *value > largestCount); }
 
 /// Whether a present argument lies in `low`..`high`; an absent one always does.
-bool absentOrWithin(Argument value, int low, int high) { return !value || (*value >= low && *value <= high); }
+bool absentOrWithin(ValueOrCurrent value, int low, int high) { return !value || (*value >= low && *value <= high); }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void TextScreen::resizeGrid(int columns, int rows) {
   changed();
 }
 
-void TextScreen::setColours(Argument foreground, Argument background) {
+void TextScreen::setColours(ValueOrCurrent foreground, ValueOrCurrent background) {
   if (!foreground && !background) invalidCall(FailingOperation::setColours);
   if (outsideByteRange(foreground) || outsideByteRange(background) ||
       !absentOrWithin(foreground, 0, largestForeground) || !absentOrWithin(background, 0, largestBackground)) {
@@ -96,7 +96,7 @@ std::uint8_t TextScreen::attribute() const {
   return static_cast<std::uint8_t>(blink + 16 * (background_ % 8) + foreground_ % 16);
 }
 
-void TextScreen::moveCursor(Argument row, Argument column, Argument visible) {
+void TextScreen::moveCursor(ValueOrCurrent row, ValueOrCurrent column, ValueOrCurrent visible) {
   if (outsideByteRange(row) || outsideByteRange(column) || outsideByteRange(visible) ||
       !absentOrWithin(visible, 0, 1) || !absentOrWithin(row, 1, rows_) || !absentOrWithin(column, 1, columns_)) {
     invalidCall(FailingOperation::moveCursor);

@@ -41,8 +41,9 @@ struct ChoiceSpot {
   std::string keys;
 };
 
-/// An optional small-integer argument: an absent one keeps the current value.
-using Argument = std::optional<std::int16_t>;
+/// An optional small-integer argument of a screen operation: a value, or none,
+/// which keeps the current one.
+using ValueOrCurrent = std::optional<std::int16_t>;
 
 class TextScreen {
  public:
@@ -56,9 +57,9 @@ class TextScreen {
   /// Sets the grid size; nothing at all when it has that size already.
   void setScreenSize(std::int16_t width, std::int16_t height);
   /// Sets the current colours for later writes, clears and scrolls.
-  void setColours(Argument foreground, Argument background = std::nullopt);
+  void setColours(ValueOrCurrent foreground, ValueOrCurrent background = std::nullopt);
   /// Moves the cursor; a present `visible` shows (1) or hides (0) it.
-  void moveCursor(Argument row, Argument column = std::nullopt, Argument visible = std::nullopt);
+  void moveCursor(ValueOrCurrent row, ValueOrCurrent column = std::nullopt, ValueOrCurrent visible = std::nullopt);
   /// Blanks every cell in the current colours; cursor to row 1, column 1.
   void clearScreen();
   /// Writes a text at the cursor as one item, with no line end after it.

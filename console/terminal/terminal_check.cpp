@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "runtime/charset/quoted_text.hpp"
+
 namespace zelkamo {
 namespace {
 
@@ -22,7 +24,7 @@ int collectByte(int byte) {
 std::optional<std::string> terminalSetupProblem(int fd) {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') return "TERM ist nicht gesetzt";
-  const std::string type = std::string("Terminaltyp \"") + term + "\"";
+  const std::string type = "Terminaltyp " + quotedUserText(term);
   int status = 0;
   if (setupterm(term, fd, &status) != OK) {
     if (status < 0) return "Keine Terminalbeschreibung (terminfo) gefunden";

@@ -46,7 +46,7 @@ class FuzzDisplay : public Display {
 };
 
 /// An optional argument: absent, a byte, a byte around zero, or any 16-bit value.
-Argument optionalArgument(FuzzInput& input) {
+ValueOrCurrent optionalArgument(FuzzInput& input) {
   switch (input.byte() % 4) {
     case 0: return std::nullopt;
     case 1: return static_cast<std::int16_t>(input.byte());
@@ -66,7 +66,7 @@ std::int16_t countArgument(FuzzInput& input) {
   }
 }
 
-bool absentOrWithin(Argument value, int low, int high) { return !value || (*value >= low && *value <= high); }
+bool absentOrWithin(ValueOrCurrent value, int low, int high) { return !value || (*value >= low && *value <= high); }
 
 /// Whether writeText puts every character of the text into a cell as it stands.
 bool withoutControlCharacters(std::string_view text) {
@@ -196,8 +196,8 @@ class ScreenRun {
   }
 
   bool setColours(bool checkEffects) {
-    const Argument foreground = optionalArgument(input_);
-    const Argument background = optionalArgument(input_);
+    const ValueOrCurrent foreground = optionalArgument(input_);
+    const ValueOrCurrent background = optionalArgument(input_);
     const bool valid = (foreground || background) && absentOrWithin(foreground, 0, largestForeground) &&
                        absentOrWithin(background, 0, largestBackground);
     const bool done = attempt([&] { screen_.setColours(foreground, background); }, FailingOperation::setColours, valid);
@@ -210,9 +210,9 @@ class ScreenRun {
   }
 
   bool moveCursor(bool checkEffects) {
-    const Argument row = optionalArgument(input_);
-    const Argument column = optionalArgument(input_);
-    const Argument visible = optionalArgument(input_);
+    const ValueOrCurrent row = optionalArgument(input_);
+    const ValueOrCurrent column = optionalArgument(input_);
+    const ValueOrCurrent visible = optionalArgument(input_);
     const bool valid = absentOrWithin(row, 1, before_.rows) && absentOrWithin(column, 1, before_.columns) &&
                        absentOrWithin(visible, 0, 1);
     const bool done = attempt([&] { screen_.moveCursor(row, column, visible); }, FailingOperation::moveCursor, valid);

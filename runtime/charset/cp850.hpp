@@ -18,9 +18,6 @@ char32_t glyphOf(std::uint8_t character);
 /// the letters and signs of 128 to 255 for their bytes; nullopt for anything else.
 std::optional<std::uint8_t> cp850Of(char32_t typed);
 
-/// Appends the UTF-8 encoding of a Unicode character.
-void appendUtf8(std::string& out, char32_t character);
-
 /// A code page 850 text as UTF-8, each byte shown as its glyph.
 std::string utf8Of(std::string_view cp850Text);
 

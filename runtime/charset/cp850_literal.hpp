@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "runtime/charset/cp850_table.hpp"
+#include "runtime/charset/utf8.hpp"
 
 namespace zelkamo {
 
@@ -50,29 +51,11 @@ consteval Cp850Text<Size> convert(const Utf8Literal<Size>& text) {
   std::size_t index = 0;
   const std::size_t end = Size - 1;  // without the final NUL
   while (index < end) {
-    const auto lead = static_cast<unsigned char>(text.bytes[index]);
-    std::size_t followers = 0;
-    char32_t character = lead;
-    if (lead >= 0xF0) {
-      followers = 3;
-      character = lead & 0x07U;
-    } else if (lead >= 0xE0) {
-      followers = 2;
-      character = lead & 0x0FU;
-    } else if (lead >= 0xC0) {
-      followers = 1;
-      character = lead & 0x1FU;
-    } else if (lead >= 0x80) {
-      invalidUtf8InTextLiteral();
-    }
-    if (followers > 0 && index + followers >= end) invalidUtf8InTextLiteral();
-    for (std::size_t next = 1; next <= followers; ++next) {
-      const auto follower = static_cast<unsigned char>(text.bytes[index + next]);
-      if ((follower & 0xC0U) != 0x80U) invalidUtf8InTextLiteral();
-      character = (character << 6U) | (follower & 0x3FU);
-    }
-    result.bytes[result.length++] = static_cast<char>(byteOfCharacter(character));
-    index += followers + 1;
+    const std::string_view rest(text.bytes.data() + index, end - index);
+    const std::size_t length = utf8::validCharacterLength(rest);
+    if (length == 0) invalidUtf8InTextLiteral();
+    result.bytes[result.length++] = static_cast<char>(byteOfCharacter(utf8::codePointOf(rest.substr(0, length))));
+    index += length;
   }
   return result;
 }

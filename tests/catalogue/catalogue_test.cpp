@@ -224,8 +224,8 @@ TEST(MenuNumberTest, DecodesToRecordAndDirection) {
 TEST(MenuNumberTest, EveryRecordHasItsTwoMenuNumbers) {
   for (const TabulatedRecord& tabulated : tabulatedRecords) {
     SCOPED_TRACE(tabulated.index);
-    EXPECT_EQ(menuNumberOf(tabulated.index, Direction::Forward), tabulated.forwardMenuNumber);
-    EXPECT_EQ(menuNumberOf(tabulated.index, Direction::Backward), tabulated.backwardMenuNumber);
+    EXPECT_EQ(menuNumberOfRecord(tabulated.index, Direction::Forward), tabulated.forwardMenuNumber);
+    EXPECT_EQ(menuNumberOfRecord(tabulated.index, Direction::Backward), tabulated.backwardMenuNumber);
     EXPECT_EQ(decodeMenuNumber(tabulated.forwardMenuNumber), (DecodedMenuNumber{tabulated.index, Direction::Forward}));
     EXPECT_EQ(decodeMenuNumber(tabulated.backwardMenuNumber),
               (DecodedMenuNumber{tabulated.index, Direction::Backward}));

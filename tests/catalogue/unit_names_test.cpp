@@ -1,15 +1,17 @@
 // The units' other names: each unit that is hard to type on a command line has
-// a name that needs no quotes, and no name can make a conversion's direction
-// unclear.
+// a name that needs no quotes, no name can make a conversion's direction
+// unclear, and an alias means units of one quantity only, in any case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
 #include "catalogue/fixed_width_text.hpp"
+#include "catalogue/unit_aliases.hpp"
 #include "catalogue/unit_names.hpp"
 #include "runtime/charset/cp850_literal.hpp"
 
@@ -40,9 +42,9 @@ TEST(UnitNames, EveryUnitHasANameThatNeedsNoQuotes) {
     const std::vector<std::string_view> names = otherUnitNames(unit);
     const bool plain = needsNoQuotes(unit);
     EXPECT_TRUE(plain || std::any_of(names.begin(), names.end(), needsNoQuotes)) << unit;
-    // A unit that is easy to type keeps its one name.
+    // A unit that is easy to type needs no spelling; its aliases are the names people use.
     if (plain) {
-      EXPECT_TRUE(names.empty()) << unit;
+      EXPECT_TRUE(unitSpellings(unit).empty()) << unit;
     }
   }
 }
@@ -68,12 +70,68 @@ TEST(UnitNames, TheTwoUnitsOfARecordShareNoName) {
   }
 }
 
-TEST(UnitNames, ShortFormsAndSpellingsInTheirOrder) {
-  EXPECT_EQ(otherUnitNames("°F(Fahrenh)"_cp850), (std::vector<std::string_view>{"°F"_cp850, "F"}));
-  EXPECT_EQ(otherUnitNames(" ° (Grad)"_cp850), (std::vector<std::string_view>{"°"_cp850, "deg"}));
-  EXPECT_EQ(otherUnitNames("m³"_cp850), (std::vector<std::string_view>{"m3"}));
-  EXPECT_TRUE(otherUnitNames("km/h").empty());
+TEST(UnitNames, ShortFormsAndSpellingsThenAliasesInTheirOrder) {
+  EXPECT_EQ(otherUnitNames("°F(Fahrenh)"_cp850),
+            (std::vector<std::string_view>{"°F"_cp850, "F", "fahrenheit", "degF"}));
+  EXPECT_EQ(otherUnitNames(" ° (Grad)"_cp850), (std::vector<std::string_view>{"°"_cp850, "deg", "degree"}));
+  EXPECT_EQ(otherUnitNames("m³"_cp850), (std::vector<std::string_view>{"m3", "cbm"}));
+  EXPECT_EQ(otherUnitNames("km/h"), (std::vector<std::string_view>{"kmh", "kph"}));
+  EXPECT_TRUE(otherUnitNames("kpm").empty());
   EXPECT_TRUE(otherUnitNames("no unit").empty());
+}
+
+TEST(UnitAliases, EachMeansAUnitOfTheCatalogueOnceAndNeedsNoQuotes) {
+  const ConversionCatalogue catalogue = loadCatalogue();
+  const std::vector<std::string_view> units = unitsOf(catalogue);
+  const std::span<const UnitAlias> aliases = unitAliases();
+  for (std::size_t i = 0; i < aliases.size(); ++i) {
+    EXPECT_NE(std::find(units.begin(), units.end(), aliases[i].unitText), units.end()) << aliases[i].name;
+    EXPECT_TRUE(needsNoQuotes(aliases[i].name)) << aliases[i].name;
+    const std::vector<std::string_view> spellings = unitSpellings(aliases[i].unitText);
+    EXPECT_EQ(std::find(spellings.begin(), spellings.end(), aliases[i].name), spellings.end()) << aliases[i].name;
+    for (std::size_t j = i + 1; j < aliases.size(); ++j) {
+      EXPECT_FALSE(aliases[i].name == aliases[j].name && aliases[i].unitText == aliases[j].unitText) << aliases[i].name;
+    }
+  }
+}
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
+/// A name of a unit (its text, a spelling or an alias) and the quantity of the unit.
+struct QuantityName {
+  std::string_view name;
+  std::string_view unit;
+  std::string quantity;
+};
+
+TEST(UnitAliases, ANameInAnyCaseMeansUnitsOfOneQuantity) {
+  // Names shared by several units ("hp", "gal", "KJ") leave the choice to the
+  // other unit of a conversion, or list the candidates: that holds only while
+  // they are units of one quantity, and the lookup's second try without regard
+  // to case must not reach into another quantity either.
+  const ConversionCatalogue catalogue = loadCatalogue();
+  std::vector<QuantityName> names;
+  for (int index = 1; index <= catalogue.recordCount(); ++index) {
+    const ConversionRecord& record = catalogue.record(index);
+    for (const std::string* field : {&record.unitFrom, &record.unitTo}) {
+      const std::string_view unit = withoutTrailingBlanks(*field);
+      names.push_back({unit, unit, record.quantity});
+      for (const std::string_view name : otherUnitNames(unit)) names.push_back({name, unit, record.quantity});
+    }
+  }
+  for (const QuantityName& a : names) {
+    for (const QuantityName& b : names) {
+      // ft·lb is a unit of two quantities (torque and energy): a unit agrees with itself.
+      if (equalIgnoringCase(a.name, b.name) && a.unit != b.unit) {
+        EXPECT_EQ(a.quantity, b.quantity) << a.name << " (" << a.unit << ") and " << b.name << " (" << b.unit << ")";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -58,17 +58,46 @@ class InteractiveBash {
 
 TEST(BashCompletionInATerminal, CompletesTheTargetUnitOfTheSourceUnit) {
   InteractiveBash bash;
-  bash.terminal().send("zelkamo km/h mi\t");
+  bash.terminal().send("zelkamo km/h mil\t");
   EXPECT_TRUE(bash.lineIs("zelkamo km/h miles/h ")) << bash.terminal().screenText();
+}
+
+/// The first row, from 1, that holds the text; 0 when none does.
+int rowHolding(const PtyTerminal& terminal, std::string_view text) {
+  for (int row = 1; row <= terminal.rows(); ++row) {
+    if (terminal.rowText(row).find(text) != std::string::npos) return row;
+  }
+  return 0;
 }
 
 TEST(BashCompletionInATerminal, ListsMenuNumbersWithTheirConversionsAndInsertsOneAlone) {
   InteractiveBash bash;
   bash.terminal().send("zelkamo 5\t\t");
-  EXPECT_TRUE(bash.terminal().waitForText("57 Drehmoment ft\u00B7lb \u2500\u25BA Nm")) << bash.terminal().screenText();
+  const std::string five = "5   Spritverbrauch  miles/USgal\u2500\u25BA l/100km";
+  const std::string fifty = "50  Kraft           N          \u2500\u25BA kp";
+  const std::string fiftySeven = "57  Drehmoment      ft\u00B7lb      \u2500\u25BA Nm";
+  EXPECT_TRUE(bash.terminal().waitForText(fiftySeven)) << bash.terminal().screenText();
   EXPECT_TRUE(bash.lineIs("zelkamo 5")) << bash.terminal().screenText();
+  // The descriptions stand in one column, one candidate a row.
+  const int fiveRow = rowHolding(bash.terminal(), five);
+  EXPECT_GT(fiveRow, 0) << bash.terminal().screenText();
+  EXPECT_EQ(rowHolding(bash.terminal(), fifty), fiveRow + 1) << bash.terminal().screenText();
   bash.terminal().send("7\t");
   EXPECT_TRUE(bash.lineIs("zelkamo 57 ")) << bash.terminal().screenText();
+}
+
+TEST(BashCompletionInATerminal, ListsAllMenuNumbersInNumericOrder) {
+  InteractiveBash bash;
+  // All candidates at once, without readline's question and pager.
+  bash.terminal().send("bind 'set completion-query-items 10000'; bind 'set page-completions off'\n");
+  bash.terminal().send("zelkamo \t\t");
+  const std::string two = "2   Temperatur      \u00B0C         \u2500\u25BA \u00B0F(Fahrenh)";
+  const std::string ten = "10  Geschwindigkt   km/h       \u2500\u25BA miles/h";
+  ASSERT_TRUE(bash.terminal().waitUntil([&](const PtyTerminal& t) {
+    return t.output().find(two) != std::string::npos && t.output().find(ten) != std::string::npos;
+  })) << bash.terminal().screenText();
+  // Sorted as texts, 10 to 19 would come before 2.
+  EXPECT_LT(bash.terminal().output().find(two), bash.terminal().output().find(ten));
 }
 
 }  // namespace

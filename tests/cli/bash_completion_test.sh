@@ -65,31 +65,44 @@ $got"
 expect 'zelkamo --l' '--list'
 expect 'zelkamo --' $'--list\n--units\n--help\n--version'
 expect 'zelkamo -' $'--list\n--units\n--help\n-h\n--version'
-# Several menu numbers: each with its conversion, so that bash lists them.
-expect 'zelkamo 5' $'5 Spritverbrauch miles/USgal─► l/100km
-50 Kraft N ─► kp
-51 Kraft lb force ─► N auch: lb_force ─► N
-52 Kraft N ─► lb force auch: N ─► lb_force
-53 Kraft oz force ─► N auch: oz_force ─► N
-54 Kraft N ─► oz force auch: N ─► oz_force
-55 Drehmoment kpm ─► Nm
-56 Drehmoment Nm ─► kpm
-57 Drehmoment ft·lb ─► Nm auch: ft.lb ─► Nm
-58 Drehmoment Nm ─► ft·lb auch: Nm ─► ft.lb
-59 Masse lb (pounds)─► kg auch: lb ─► kg'
+# Several menu numbers: in numeric order, each with its conversion in one
+# column, so that bash lists them.
+expect 'zelkamo 5' $'5   Spritverbrauch  miles/USgal─► l/100km
+50  Kraft           N          ─► kp
+51  Kraft           lb force   ─► N
+52  Kraft           N          ─► lb force
+53  Kraft           oz force   ─► N
+54  Kraft           N          ─► oz force
+55  Drehmoment      kpm        ─► Nm
+56  Drehmoment      Nm         ─► kpm
+57  Drehmoment      ft·lb      ─► Nm
+58  Drehmoment      Nm         ─► ft·lb
+59  Masse           lb (pounds)─► kg'
+expect 'zelkamo 9' $'9   Geschwindigkt   miles/h    ─► km/h
+90  Volumenstrom    l/s        ─► cu feet/min
+91  Volumenstrom    US gal/min ─► l/s
+92  Volumenstrom    l/s        ─► US gal/min
+93  Massenstrom     lb/min     ─► kg/s
+94  Massenstrom     kg/s       ─► lb/min
+95  Winkel          rad(Radian)─►  ° (Grad)
+96  Winkel           ° (Grad)  ─► rad(Radian)'
 # One menu number alone: the number itself goes in.
 expect 'zelkamo 57' '57'
 expect 'zelkamo 96' '96'
 expect 'zelkamo 97' ''
-# Unit names for VON, only those that need no quotes.
-expect 'zelkamo km' $'km/h\nkm\nkm²\nkm2'
-expect 'zelkamo ft' $'ft·lb\nft.lb\nft·lb/s\nft.lb/s'
+# Unit names for VON, only those that need no quotes, the aliases among them.
+expect 'zelkamo km' $'km/h\nkmh\nkm\nkm²\nkm2'
+expect 'zelkamo ft' $'ft\nft2\nft3\nft·lb\nft.lb\nftlb\nft·lb/s\nft.lb/s'
 expect 'zelkamo °' $'°F\n°C\n°'
-expect_among 'zelkamo ' '1 Temperatur °F(Fahrenh)─► °C auch: °F, F ─► C' '96 Winkel ° (Grad) ─► rad(Radian) auch: °, deg ─► rad' 'C' 'm3' 'sq_feet'
+expect_among 'zelkamo ' '1   Temperatur      °F(Fahrenh)─► °C' '96  Winkel           ° (Grad)  ─► rad(Radian)' 'C' 'm3' 'sq_feet' 'mph' 'gal'
+first_two=$(candidates 'zelkamo ' | head -2)
+[[ $first_two == $'1   Temperatur      °F(Fahrenh)─► °C\n2   Temperatur      °C         ─► °F(Fahrenh)' ]] ||
+  fail "»zelkamo «: die Menünummern nicht in Zahlenfolge:
+$first_two"
 expect_none_matching 'zelkamo ' '[ ()]'"'"'$'
 # NACH: the units that VON converts to.
-expect 'zelkamo km/h ' $'m/s\nmiles/h\nkn'
-expect 'zelkamo ft.lb ' $'Nm\nJ'
+expect 'zelkamo km/h ' $'m/s\nmiles/h\nmph\nmi/h\nkn\nknots\nkt\nKnoten'
+expect 'zelkamo ft.lb ' $'Nm\nJ\njoule\nWs'
 expect 'zelkamo C F' $'F'
 expect 'zelkamo --units fe' 'feet'
 expect 'zelkamo nothing ' ''

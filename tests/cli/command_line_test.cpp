@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -12,9 +13,10 @@
 #include <vector>
 
 #include "cli/command_line.hpp"
-#include "cli/streaming.hpp"
 #include "conversion/result_line.hpp"
 #include "runtime/charset/cp850.hpp"
+#include "runtime/charset/user_charset.hpp"
+#include "runtime/io/descriptor_streams.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace zelkamo {
@@ -26,12 +28,14 @@ struct Outcome {
   int exitCode;
 };
 
-Outcome runWith(const std::vector<std::string>& arguments, const std::string& input = "") {
+/// A run in-process; arguments, input and outputs in the character set `codeset`.
+Outcome runWith(const std::vector<std::string>& arguments, const std::string& input = "",
+                const std::string& codeset = "UTF-8") {
   const std::vector<std::string_view> views(arguments.begin(), arguments.end());
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int exitCode = runCommandLine(views, in, out, err);
+  const int exitCode = runCommandLine(views, in, out, err, UserCharset(codeset));
   return {out.str(), err.str(), exitCode};
 }
 
@@ -42,7 +46,8 @@ struct CommandCase {
   std::string out;          ///< the whole of standard output
   std::string errFragment;  ///< in the first message line; empty: standard error stays empty
   int exitCode;
-  std::size_t messageLines = 1;  ///< lines on standard error when errFragment is given
+  std::size_t messageLines = 1;   ///< lines on standard error when errFragment is given
+  std::string codeset = "UTF-8";  ///< the user's character set, of the texts above too
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
@@ -59,7 +64,7 @@ class CommandLineCase : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandLineCase, WritesTheLinesTheMessagesAndTheExitCode) {
   const CommandCase& c = GetParam();
-  const Outcome run = runWith(c.arguments, c.input);
+  const Outcome run = runWith(c.arguments, c.input, c.codeset);
   EXPECT_EQ(run.out, c.out);
   if (c.errFragment.empty()) {
     EXPECT_EQ(run.err, "");
@@ -94,7 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"UnitWithLeadingBlank", {"95", "1"}, "", " 1 rad(Radian) = 57.2958  \u00B0 (Grad)\n", "", 0},
         CommandCase{"FuelForward", {"5", "23.521"}, "", " 23.521 miles/USgal = 10 l/100km\n", "", 0},
         CommandCase{"FuelBackward", {"6", "10"}, "", " 10 l/100km = 23.521 miles/USgal\n", "", 0},
-        CommandCase{"SecondPointEndsTheNumber", {"2", "1.2.3"}, "", " 1.2 \u00B0C = 34.16 \u00B0F(Fahrenh)\n", "", 0},
+        CommandCase{"BlanksInsideTheNumberAsTheScreenReadsThem",
+                    {"2", "1 000", "- 4 0", "1 E 2"},
+                    "",
+                    " 1000 \u00B0C = 1832 \u00B0F(Fahrenh)\n-40 \u00B0C = -40 \u00B0F(Fahrenh)\n" + celsius100,
+                    "",
+                    0},
+        CommandCase{"BlanksAroundTheValue", {"2", " 37", "37  "}, "", celsius37 + celsius37, "", 0},
         CommandCase{"PointBehindTheDigits", {"2", "5."}, "", " 5 \u00B0C = 41 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"LeadingAndTrailingZeros", {"2", "007.50"}, "", " 7.5 \u00B0C = 45.5 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"NegativeValue", {"2", "-40"}, "", "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n", "", 0},
@@ -102,7 +113,35 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ExponentD", {"2", "1D2"}, "", celsius100, "", 0},
         CommandCase{"SignedExponentAndPlus", {"2", "+1E-1"}, "", " .1 \u00B0C = 32.18 \u00B0F(Fahrenh)\n", "", 0},
         CommandCase{"CommaIsAPoint", {"2", "1,5"}, "", " 1.5 \u00B0C = 34.7 \u00B0F(Fahrenh)\n", "", 0},
-        CommandCase{"LongestValueIsReadWhole", {"2", digits255}, "", " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n", "", 0}),
+        CommandCase{"LongestValueIsReadWhole", {"2", digits255}, "", " 1 \u00B0C = 33.8 \u00B0F(Fahrenh)\n", "", 0},
+        CommandCase{
+            "OptionsEndBeforeANegativeValue", {"2", "--", "-40"}, "", "-40 \u00B0C = -40 \u00B0F(Fahrenh)\n", "", 0},
+        CommandCase{"OptionsEndBeforeTheMenuNumber", {"--", "2", "37"}, "", celsius37, "", 0},
+        CommandCase{
+            "OnlyTheFirstOptionsEndIsTaken", {"2", "--", "--"}, "", "", "ung\u00FCltiger Wert \u00BB--\u00AB", 2}),
+    testing::caseName);
+
+// "-t" and "--terse": the result's number text alone, with every message and
+// status as without it.
+INSTANTIATE_TEST_SUITE_P(
+    TerseResults, CommandLineCase,
+    ::testing::Values(
+        CommandCase{"ShortOption", {"-t", "2", "37", "-40"}, "", "98.6\n-40\n", "", 0},
+        CommandCase{"LongOptionAfterTheValues", {"2", "37", "--terse"}, "", "98.6\n", "", 0},
+        CommandCase{"EightSignificantDigits", {"-t", "10", "100"}, "", "62.137173\n", "", 0},
+        CommandCase{"ByUnitNames", {"--terse", "km/h", "miles/h", "100"}, "", "62.137173\n", "", 0},
+        CommandCase{"StandardInput", {"-t", "2", "-"}, "37\nx\n100\n", "98.6\n212\n", "\u00BBx\u00AB in Zeile 2", 2},
+        CommandCase{"X87DivisionByZeroHasItsMessage",
+                    {"-t", "5", "10", "0"},
+                    "",
+                    "23.521\n",
+                    "Division durch Null bei Wert \u00BB0\u00AB",
+                    1},
+        CommandCase{"BehindTheOptionsEndAValue", {"2", "--", "-t"}, "", "", "ung\u00FCltiger Wert \u00BB-t\u00AB", 2},
+        CommandCase{"WithoutAConversion", {"-t"}, "", "", "Umrechnung fehlt (zelkamo N WERT...", 2},
+        CommandCase{"OptionsEndWithoutAConversion", {"--"}, "", "", "Umrechnung fehlt", 2},
+        CommandCase{
+            "NoOptionBehindTheOptionsEnd", {"--", "--list"}, "", "", "Umrechnungsnummer \u00BB--list\u00AB", 2}),
     testing::caseName);
 
 // A value that cannot be converted has its message instead of its line; the
@@ -132,7 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     WrongCalls, CommandLineCase,
     ::testing::Values(
-        CommandCase{"InnerBlank", {"2", "1 2"}, "", "", "zelkamo: ung\u00FCltiger Wert \u00BB1 2\u00AB", 2},
+        CommandCase{
+            "SecondPointIsNotCutShort", {"2", "1.2.3"}, "", "", "zelkamo: ung\u00FCltiger Wert \u00BB1.2.3\u00AB", 2},
+        CommandCase{
+            "ThousandsPointAndDecimalComma", {"2", "1.000,5"}, "", "", "ung\u00FCltiger Wert \u00BB1.000,5\u00AB", 2},
+        CommandCase{"UnitBehindTheNumber", {"2", "3 kg"}, "", "", "ung\u00FCltiger Wert \u00BB3 kg\u00AB", 2},
+        CommandCase{"TypeSignBehindTheNumber", {"2", "12#"}, "", "", "ung\u00FCltiger Wert \u00BB12#\u00AB", 2},
+        CommandCase{"TabIsNoBlank", {"2", "\t7"}, "", "", "ung\u00FCltiger Wert \u00BB\\x097\u00AB", 2},
+        CommandCase{"InvisibleFormatCharacterIsShownByItsNumber",
+                    {"2", "1\u202E2"},
+                    "",
+                    "",
+                    "ung\u00FCltiger Wert \u00BB1\\u{202E}2\u00AB",
+                    2},
         CommandCase{"Letters", {"2", "abc"}, "", "", "ung\u00FCltiger Wert \u00BBabc\u00AB", 2},
         CommandCase{"LetterBehindDigits", {"2", "1x"}, "", "", "ung\u00FCltiger Wert \u00BB1x\u00AB", 2},
         CommandCase{"ExponentWithoutDigits", {"2", "1E"}, "", "", "ung\u00FCltiger Wert \u00BB1E\u00AB", 2},
@@ -172,6 +223,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     0},
         CommandCase{"NoInputNoLines", {"2", "-"}, "", "", "", 0},
+        CommandCase{"ByteOrderMarkAndBlanksAroundAValue",
+                    {"2", "-"},
+                    "\xEF\xBB\xBF"
+                    "37\n 100 \r\n1 000\n",
+                    celsius37 + celsius100 + " 1000 \u00B0C = 1832 \u00B0F(Fahrenh)\n",
+                    "",
+                    0},
+        CommandCase{"ByteOrderMarkOnlyAtTheStart",
+                    {"2", "-"},
+                    "37\n\xEF\xBB\xBF"
+                    "100\n",
+                    celsius37,
+                    "ung\u00FCltiger Wert \u00BB\\u{FEFF}100\u00AB in Zeile 2",
+                    2},
+        CommandCase{"LineWithASecondPointIsReported",
+                    {"2", "-"},
+                    "1.2.3\n37\n",
+                    celsius37,
+                    "ung\u00FCltiger Wert \u00BB1.2.3\u00AB in Zeile 1",
+                    2},
         CommandCase{"LongestLineWithCarriageReturn",
                     {"2", "-"},
                     digits255 + "\r\n",
@@ -263,32 +334,60 @@ INSTANTIATE_TEST_SUITE_P(
             2},
         CommandCase{
             "UnknownWithSimilarNames",
-            {"mile", "km", "1"},
+            {"sq", "km2", "1"},
             "",
             "",
-            "zelkamo: unbekannte Einheit \u00BBmile\u00AB (\u00E4hnlich: miles/USgal, miles/h, miles, sq miles, "
-            "sq_miles; alle: zelkamo --units)",
+            "zelkamo: unbekannte Einheit \u00BBsq\u00AB (\u00E4hnlich: sq inches, sq_inches, sqin, sq feet, sq_feet, "
+            "sqft, sq yd, sq_yd, sqyd, sq miles, sq_miles, sqmi; alle: zelkamo --units)",
             2},
         CommandCase{"UnknownTarget",
-                    {"km/h", "mph", "1"},
+                    {"km/h", "furlong", "1"},
                     "",
                     "",
-                    "zelkamo: unbekannte Einheit \u00BBmph\u00AB (alle: zelkamo --units)",
+                    "zelkamo: unbekannte Einheit \u00BBfurlong\u00AB (alle: zelkamo --units)",
                     2},
-        CommandCase{"NamesAreCaseSensitive",
-                    {"KM/H", "m/s", "1"},
+        CommandCase{"AliasesPeopleType", {"mph", "kmh", "60"}, "", " 60 miles/h = 96.560556 km/h\n", "", 0},
+        CommandCase{"GermanAliases", {"Zoll", "mm", "1"}, "", " 1 inch(Zoll) = 25.4 mm\n", "", 0},
+        CommandCase{"AliasesOfTemperatures", {"celsius", "fahrenheit", "37"}, "", celsius37, "", 0},
+        CommandCase{"LowerCaseForAnUpperCaseName",
+                    {"psi", "bar", "1"},
+                    "",
+                    " 1 PSI(lb/in\u00B2) = 0.06894757 bar (atm)\n",
+                    "",
+                    0},
+        CommandCase{"UpperCaseForALowerCaseName", {"KM/H", "M/S", "36"}, "", " 36 km/h = 10.000001 m/s\n", "", 0},
+        CommandCase{"ExactCaseFirst", {"kJ", "kWh", "3600"}, "", " 3600 KJ (KNm) = 1 kWh\n", "", 0},
+        CommandCase{
+            "LowerCaseTypedAgainstUpperCaseNamesOfTwoUnits",
+            {"kj", "kWh", "1"},
+            "",
+            "",
+            "zelkamo: unbekannte Einheit \u00BBkj\u00AB (\u00E4hnlich: kW (kJ/s), KJ (KNm), KJ, kJ, KJ (kNm); alle",
+            2},
+        CommandCase{"CaseAloneDoesNotChooseBetweenTwoUnits",
+                    {"HP", "kW", "1"},
                     "",
                     "",
-                    "unbekannte Einheit \u00BBKM/H\u00AB (\u00E4hnlich: km/h; alle",
+                    "unbekannte Einheit \u00BBHP\u00AB (\u00E4hnlich: hPa (mbar), hPa, hp (mechan)",
                     2},
-        CommandCase{"NoConversionBetween",
-                    {"lb", "N", "1"},
-                    "",
-                    "",
-                    "zelkamo: keine Umrechnung von \u00BBlb\u00AB nach \u00BBN\u00AB (\u00BBlb\u00AB geht nach: kg)",
-                    2},
+        CommandCase{
+            "AliasOfTwoUnitsListsTheCandidates",
+            {"gal", "l", "1"},
+            "",
+            "",
+            "zelkamo: von \u00BBgal\u00AB nach \u00BBl\u00AB ist mehrdeutig (35: US gallons \u2500\u25BA l (Liter); "
+            "37: UK gallons \u2500\u25BA l (Liter))",
+            2},
+        CommandCase{"AliasOfTwoUnitsAsTarget", {"l", "gal", "3.7853285"}, "", "", "ist mehrdeutig (36: l (Liter)", 2},
+        CommandCase{
+            "NoConversionBetween",
+            {"lb", "N", "1"},
+            "",
+            "",
+            "zelkamo: keine Umrechnung von \u00BBlb\u00AB nach \u00BBN\u00AB (\u00BBlb\u00AB geht nach: kg, kilogram)",
+            2},
         CommandCase{"TargetMissing", {"km/h"}, "", "", "nach \u00BBkm/h\u00AB fehlt die Zieleinheit", 2},
-        CommandCase{"UnknownBeforeTargetMissing", {"kmh"}, "", "", "unbekannte Einheit \u00BBkmh\u00AB", 2},
+        CommandCase{"UnknownBeforeTargetMissing", {"kilometre"}, "", "", "unbekannte Einheit \u00BBkilometre\u00AB", 2},
         CommandCase{"ValuesMissing",
                     {"km/h", "m/s"},
                     "",
@@ -298,6 +397,118 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{
             "ControlBytesInANameAreEscaped", {"\x1B]0;x\x07", "C", "1"}, "", "", "\u00BB\\x1B]0;x\\x07\u00AB", 2}),
     testing::caseName);
+
+const std::string latin1 = "ISO-8859-1";
+const std::string ascii = "ANSI_X3.4-1968";
+const std::string latin1Celsius37 =
+    " 37 \xB0"
+    "C = 98.6 \xB0"
+    "F(Fahrenh)\n";
+
+// Outside UTF-8 the texts are read and written in the user's character set,
+// with stand-ins for what it lacks; no byte 0x80 to 0x9F leaves the program.
+INSTANTIATE_TEST_SUITE_P(
+    CharacterSets, CommandLineCase,
+    ::testing::Values(
+        CommandCase{"Latin1ResultLine", {"2", "37"}, "", latin1Celsius37, "", 0, 1, latin1},
+        CommandCase{"Latin1UnitNameTyped",
+                    {"\xB0"
+                     "C",
+                     "F", "37"},
+                    "",
+                    latin1Celsius37,
+                    "",
+                    0,
+                    1,
+                    latin1},
+        CommandCase{"Latin1Message",
+                    {"2",
+                     "\xFC"
+                     "3"},
+                    "",
+                    "",
+                    "zelkamo: ung\xFCltiger Wert \xBB\xFC"
+                    "3\xAB",
+                    2,
+                    1,
+                    latin1},
+        CommandCase{"Latin1ControlByteOfAValue",
+                    {"2",
+                     "\xC3\x9B"
+                     "2J"},
+                    "",
+                    "",
+                    "ung\xFCltiger Wert \xBB\xC3\\x9B2J\xAB",
+                    2,
+                    1,
+                    latin1},
+        CommandCase{"Latin1InputLine",
+                    {"2", "-"},
+                    "37\n\xB0"
+                    "3\n",
+                    latin1Celsius37,
+                    "ung\xFCltiger Wert \xBB\xB0"
+                    "3\xAB in Zeile 2",
+                    2,
+                    1,
+                    latin1},
+        CommandCase{"AsciiStandIns", {"2", "37"}, "", " 37 GradC = 98.6 GradF(Fahrenh)\n", "", 0, 1, ascii},
+        CommandCase{
+            "AsciiMessage", {"km/h", "furlong", "1"}, "", "", "zelkamo: unbekannte Einheit \"furlong\"", 2, 1, ascii},
+        CommandCase{"AsciiUnitsOnlyThoseThatCanBeTyped",
+                    {"--units", "C"},
+                    "",
+                    "F\nfahrenheit\ndegF\nK (Kelvin)\nK\nkelvin\n",
+                    "",
+                    0,
+                    1,
+                    ascii},
+        CommandCase{
+            "AsciiByteOutsideTheCharacterSet", {"2", "\xB0"}, "", "", "ungueltiger Wert \"\\xB0\"", 2, 1, ascii}),
+    testing::caseName);
+
+/// Whether the text holds a byte that an 8-bit terminal takes for a C1 control.
+bool holdsC1Byte(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 && byte <= 0x9F;
+  });
+}
+
+TEST(CommandLineCharacterSets, NoByteOfAC1ControlLeavesTheProgramInLatin1) {
+  std::vector<std::vector<std::string>> calls = {{"--help"},        {"--list"},        {"--units"}, {"--units", "C"},
+                                                 {"sq", "m2", "1"}, {"hp", "kW", "1"}, {"5", "0"}};
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const std::string text(1, static_cast<char>(byte));
+    calls.push_back({"2", text + "5"});
+    calls.push_back({"\xC3" + text, "C", "1"});
+  }
+  for (const std::vector<std::string>& call : calls) {
+    const Outcome run = runWith(call, "", latin1);
+    EXPECT_FALSE(holdsC1Byte(run.out)) << call.front() << " " << call.back();
+    EXPECT_FALSE(holdsC1Byte(run.err)) << call.front() << " " << call.back() << ": " << run.err;
+  }
+  EXPECT_NE(runWith({"--help"}, "", latin1)
+                .out.find("hei\xDF"
+                          "en"),
+            std::string::npos)
+      << "\u00DF in Latin-1";
+}
+
+TEST(CommandLineCharacterSets, ListInLatin1AndInAscii) {
+  const std::vector<std::string> latin1Lines = linesOf(runWith({"--list"}, "", latin1).out);
+  ASSERT_EQ(latin1Lines.size(), 96u);
+  EXPECT_EQ(latin1Lines[28],
+            "29  Fl\xE4"
+            "che          ha         -> m\xB2           auch: hectare, Hektar -> m2, qm");
+  const std::vector<std::string> asciiLines = linesOf(runWith({"--list"}, "", ascii).out);
+  ASSERT_EQ(asciiLines.size(), 96u);
+  EXPECT_EQ(
+      asciiLines[1],
+      " 2  Temperatur      GradC         -> GradF(Fahrenh)  auch: C, celsius, degC -> GradF, F, fahrenheit, degF");
+  // The stand-ins make a line longer, not the columns before them narrower.
+  EXPECT_EQ(asciiLines[6], " 7  Geschwindigkt   km/h       -> m/s          auch: kmh, kph -> m/s");
+}
 
 /// Whether a unit name picks out the menu entry `menuNumber` as source or target.
 struct NamedConversion {
@@ -409,12 +620,32 @@ TEST(CommandLineUnitNames, UnitsListsEachNameOnceAndEachIsASourceName) {
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name twice";
 }
 
+TEST(CommandLineUnitNames, ANameInAnotherCaseMeansItsOwnUnitsOrNone) {
+  const auto withCase = [](std::string name, int (*change)(int)) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [change](char c) { return (c & 0x80) != 0 ? c : static_cast<char>(change(c)); });
+    return name;
+  };
+  std::size_t taken = 0;
+  for (const std::string& name : linesOf(runWith({"--units"}).out)) {
+    const std::string own = runWith({"--units", name}).out;
+    for (const std::string& other : {withCase(name, ::tolower), withCase(name, ::toupper)}) {
+      const Outcome run = runWith({"--units", other});
+      if (run.exitCode == 0) ++taken;
+      EXPECT_TRUE(run.out == own || (run.exitCode == 2 && run.out.empty())) << name << " as " << other;
+    }
+  }
+  EXPECT_GT(taken, 0u) << "names in another case are taken";
+}
+
 TEST(CommandLineUnitNames, UnitsOfANameAreTheTargetsItConvertsTo) {
-  EXPECT_EQ(runWith({"--units", "ft.lb"}).out, "Nm\nJ (Nm, Ws)\nJ\n");
-  EXPECT_EQ(runWith({"--units", "\u00B0C"}).out, "\u00B0F(Fahrenh)\n\u00B0F\nF\nK (Kelvin)\nK\n");
-  const Outcome unknown = runWith({"--units", "mph"});
+  EXPECT_EQ(runWith({"--units", "ft.lb"}).out, "Nm\nJ (Nm, Ws)\nJ\njoule\nWs\n");
+  EXPECT_EQ(runWith({"--units", "\u00B0C"}).out,
+            "\u00B0F(Fahrenh)\n\u00B0F\nF\nfahrenheit\ndegF\nK (Kelvin)\nK\nkelvin\n");
+  EXPECT_EQ(runWith({"--units", "FT.LB"}).out, "Nm\nJ (Nm, Ws)\nJ\njoule\nWs\n");
+  const Outcome unknown = runWith({"--units", "furlong"});
   EXPECT_EQ(unknown.exitCode, 2);
-  EXPECT_NE(unknown.err.find("unbekannte Einheit \u00BBmph\u00AB"), std::string::npos);
+  EXPECT_NE(unknown.err.find("unbekannte Einheit \u00BBfurlong\u00AB"), std::string::npos);
 }
 
 TEST(CommandLineTexts, VersionIsTheProjectVersion) {
@@ -443,15 +674,21 @@ TEST(CommandLineTexts, ListShowsEveryConversionInMenuOrderWithTheOtherNames) {
   const std::vector<std::string> lines = linesOf(run.out);
   ASSERT_EQ(lines.size(), 96u);
   EXPECT_EQ(lines[0],
-            " 1  Temperatur      \u00B0F(Fahrenh)\u2500\u25BA \u00B0C           auch: \u00B0F, F \u2500\u25BA C");
-  EXPECT_EQ(lines[1],
-            " 2  Temperatur      \u00B0C         \u2500\u25BA \u00B0F(Fahrenh)  auch: C \u2500\u25BA \u00B0F, F");
-  EXPECT_EQ(lines[6], " 7  Geschwindigkt   km/h       \u2500\u25BA m/s");
-  EXPECT_EQ(lines[28], "29  Fl\u00E4che          ha         \u2500\u25BA m\u00B2           auch: ha \u2500\u25BA m2");
+            " 1  Temperatur      \u00B0F(Fahrenh)\u2500\u25BA \u00B0C           auch: \u00B0F, F, fahrenheit, degF "
+            "\u2500\u25BA C, "
+            "celsius, degC");
+  EXPECT_EQ(lines[4], " 5  Spritverbrauch  miles/USgal\u2500\u25BA l/100km      auch: mpg \u2500\u25BA l/100km");
+  EXPECT_EQ(lines[6], " 7  Geschwindigkt   km/h       \u2500\u25BA m/s          auch: kmh, kph \u2500\u25BA m/s");
+  EXPECT_EQ(
+      lines[28],
+      "29  Fl\u00E4che          ha         \u2500\u25BA m\u00B2           auch: hectare, Hektar \u2500\u25BA m2, qm");
+  EXPECT_EQ(lines[55], "56  Drehmoment      Nm         \u2500\u25BA kpm");
   EXPECT_EQ(lines[94],
-            "95  Winkel          rad(Radian)\u2500\u25BA  \u00B0 (Grad)    auch: rad \u2500\u25BA \u00B0, deg");
+            "95  Winkel          rad(Radian)\u2500\u25BA  \u00B0 (Grad)    auch: rad, radian \u2500\u25BA \u00B0, deg, "
+            "degree");
   EXPECT_EQ(lines[95],
-            "96  Winkel           \u00B0 (Grad)  \u2500\u25BA rad(Radian)  auch: \u00B0, deg \u2500\u25BA rad");
+            "96  Winkel           \u00B0 (Grad)  \u2500\u25BA rad(Radian)  auch: \u00B0, deg, degree \u2500\u25BA rad, "
+            "radian");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     EXPECT_EQ(lines[i].substr(0, 2), std::string(2 - number.size(), ' ') + number) << lines[i];

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cerrno>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 extern char** environ;
@@ -48,7 +50,15 @@ PipedProcess::PipedProcess(const std::vector<std::string>& argv) {
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  const int spawned = ::posix_spawnp(&pid_, arguments[0], &actions, &attributes, arguments.data(), environ);
+  // The expected texts are UTF-8: the program runs in a UTF-8 locale whatever the caller's.
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (std::string_view(*variable).rfind("LC_ALL=", 0) != 0) environment.push_back(*variable);
+  }
+  std::string utf8Locale = "LC_ALL=C.UTF-8";
+  environment.push_back(utf8Locale.data());
+  environment.push_back(nullptr);
+  const int spawned = ::posix_spawnp(&pid_, arguments[0], &actions, &attributes, arguments.data(), environment.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(in[0]);

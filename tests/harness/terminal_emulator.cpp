@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "tests/harness/utf8_encoding.hpp"
+#include "runtime/charset/utf8.hpp"
 
 namespace zelkamo::testing {
 
@@ -47,7 +47,7 @@ std::string cellText(const VTermScreenCell& cell) {
   if (cell.chars[0] == wideCharacterContinuation) return text;
   for (uint32_t character : cell.chars) {
     if (character == 0) break;
-    appendUtf8(text, character);
+    utf8::append(text, character);
   }
   return text;
 }

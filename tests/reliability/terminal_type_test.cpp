@@ -24,7 +24,9 @@ struct UnusableTerminal {
   std::string named;  ///< what the line on standard error must name
 };
 
-void PrintTo(const UnusableTerminal& terminal, std::ostream* out) { *out << "TERM=" << terminal.term; }
+void PrintTo(const UnusableTerminal& terminal, std::ostream* out) {
+  *out << "TERM=" << ::testing::PrintToString(terminal.term);
+}
 
 class UnusableTerminalType : public ::testing::TestWithParam<UnusableTerminal> {
  protected:
@@ -59,7 +61,10 @@ TEST_P(UnusableTerminalType, LeavesTheTerminalUntouched) {
 INSTANTIATE_TEST_SUITE_P(
     Types, UnusableTerminalType,
     ::testing::Values(UnusableTerminal{"Unset", "", "TERM"}, UnusableTerminal{"Dumb", "dumb", "dumb"},
-                      UnusableTerminal{"Unknown", "zelkamo-no-such-terminal", "zelkamo-no-such-terminal"}),
+                      UnusableTerminal{"Unknown", "zelkamo-no-such-terminal", "zelkamo-no-such-terminal"},
+                      // Quoted as values are: the escape sequence cannot clear the screen through standard error.
+                      UnusableTerminal{"ControlSequenceInTheName", "xterm\x1B[2J",
+                                       "Terminaltyp \u00BBxterm\\x1B[2J\u00AB ist unbekannt"}),
     caseName);
 
 /// The code point of a cell that holds one UTF-8 character, or 0.

@@ -122,8 +122,8 @@ TEST(TextScreenColours, WritesUseTheCurrentAttribute) {
 TEST(TextScreenColours, InvalidColoursAreError5AndChangeNothing) {
   struct Case {
     const char* name;
-    Argument foreground;
-    Argument background;
+    ValueOrCurrent foreground;
+    ValueOrCurrent background;
   };
   const std::vector<Case> cases = {
       {"no arguments", none, none},    {"foreground 32", 32, none},
@@ -184,9 +184,9 @@ TEST_F(TextScreenCursor, VisibleArgumentShowsAndHidesTheCursor) {
 TEST_F(TextScreenCursor, InvalidPositionsAreError5AndChangeNothing) {
   struct Case {
     const char* name;
-    Argument row;
-    Argument column;
-    Argument visible;
+    ValueOrCurrent row;
+    ValueOrCurrent column;
+    ValueOrCurrent visible;
   };
   const std::vector<Case> cases = {
       {"row 51", 51, none, none},        {"row 0", 0, none, none},     {"row -1", -1, 1, none},

@@ -62,26 +62,6 @@ TEST(Cp850Glyphs, TypedAsciiStandsForItselfAndUnknownCharactersHaveNoByte) {
   EXPECT_EQ(cp850Of(U'\u25BA'), std::nullopt) << "symbol glyphs are shown, never typed";
 }
 
-TEST(Cp850Utf8, EncodesOneTwoThreeAndFourByteCharacters) {
-  struct Case {
-    char32_t character;
-    std::string utf8;
-  };
-  const std::vector<Case> cases = {
-      {U'A', "A"},
-      {U'\u00E4', "\xC3\xA4"},
-      {U'\u07FF', "\xDF\xBF"},
-      {U'\u0800', "\xE0\xA0\x80"},
-      {U'\u2550', "\xE2\x95\x90"},
-      {U'\U0001F600', "\xF0\x9F\x98\x80"},
-  };
-  for (const Case& c : cases) {
-    std::string out = "x";
-    appendUtf8(out, c.character);
-    EXPECT_EQ(out, "x" + c.utf8) << "U+" << std::hex << static_cast<std::uint32_t>(c.character);
-  }
-}
-
 TEST(Cp850Utf8, ATextBecomesTheUtf8OfItsGlyphs) {
   EXPECT_EQ(utf8Of("\xC9\xCD\xBB"), "╔═╗");
   EXPECT_EQ(utf8Of(std::string("m\xFD\x00", 3)), "m² ");

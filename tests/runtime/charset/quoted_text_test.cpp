@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/quoted_text.hpp"
+#include "runtime/charset/quoted_text.hpp"
 
 namespace zelkamo {
 namespace {
@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedCase{"AboveTheLastCodePoint", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
         QuotedCase{"CutSequenceAtTheEnd", "ab\xE2\x82", "ab\\xE2\\x82"},
         QuotedCase{"LeadFollowedByAscii", "\xE2(x", "\\xE2(x"},
+        QuotedCase{"RightToLeftOverride", "ab\u202Ecd", "ab\\u{202E}cd"},
+        QuotedCase{"InvisibleFormatCharacters", "\uFEFF1\u200B2\u2028\u00AD", "\\u{FEFF}1\\u{200B}2\\u{2028}\\u{00AD}"},
+        QuotedCase{"FormatCharacterBeyondTheBasicPlane", "\U000E0041", "\\u{E0041}"},
+        QuotedCase{"VisibleNeighboursOfFormatCharacters", "\u200A\u2010\u2027\u202F", "\u200A\u2010\u2027\u202F"},
         QuotedCase{"FortyBytesInFull", std::string(40, '7'), std::string(40, '7')},
         QuotedCase{"LongTextCut", std::string(41, '7'), std::string(40, '7') + "..."},
         QuotedCase{"CutBeforeACharacterThatWouldPassTheLimit", std::string(39, '7') + "\u00E4",

@@ -1,0 +1,103 @@
+#include "catalogue/unit_aliases.hpp"
+
+#include <array>
+
+#include "runtime/charset/cp850_literal.hpp"
+
+namespace zelkamo {
+namespace {
+
+// Names that differ from another only in case are left out: the lookup finds
+// them without regard to case ("psi" for "PSI", "Celsius" for "celsius").
+constexpr std::array aliasTable = {
+    UnitAlias{"fahrenheit", "°F(Fahrenh)"_cp850},
+    UnitAlias{"degF", "°F(Fahrenh)"_cp850},
+    UnitAlias{"celsius", "°C"_cp850},
+    UnitAlias{"degC", "°C"_cp850},
+    UnitAlias{"kelvin", "K (Kelvin)"},
+    UnitAlias{"mpg", "miles/USgal"},
+    UnitAlias{"kmh", "km/h"},
+    UnitAlias{"kph", "km/h"},
+    UnitAlias{"mph", "miles/h"},
+    UnitAlias{"mi/h", "miles/h"},
+    UnitAlias{"knots", "kn (Knoten)"},
+    UnitAlias{"kt", "kn (Knoten)"},
+    UnitAlias{"Knoten", "kn (Knoten)"},
+    UnitAlias{"in", "inch(Zoll)"},
+    UnitAlias{"inches", "inch(Zoll)"},
+    UnitAlias{"Zoll", "inch(Zoll)"},
+    UnitAlias{"ft", "feet"},
+    UnitAlias{"foot", "feet"},
+    UnitAlias{"meter", "m"},
+    UnitAlias{"metre", "m"},
+    UnitAlias{"yard", "yd"},
+    UnitAlias{"yards", "yd"},
+    UnitAlias{"mi", "miles"},
+    UnitAlias{"mile", "miles"},
+    UnitAlias{"Meilen", "miles"},
+    UnitAlias{"nmi", "Seemeilen"},
+    UnitAlias{"sm", "Seemeilen"},
+    UnitAlias{"sqin", "sq inches"},
+    UnitAlias{"in2", "sq inches"},
+    UnitAlias{"qcm", "cm²"_cp850},
+    UnitAlias{"sqft", "sq feet"},
+    UnitAlias{"ft2", "sq feet"},
+    UnitAlias{"qm", "m²"_cp850},
+    UnitAlias{"sqyd", "sq yd"},
+    UnitAlias{"yd2", "sq yd"},
+    UnitAlias{"hectare", "ha"},
+    UnitAlias{"Hektar", "ha"},
+    UnitAlias{"sqmi", "sq miles"},
+    UnitAlias{"mi2", "sq miles"},
+    UnitAlias{"qkm", "km²"_cp850},
+    UnitAlias{"acre", "acres"},
+    UnitAlias{"gal", "US gallons"},
+    UnitAlias{"usgal", "US gallons"},
+    UnitAlias{"liter", "l (Liter)"},
+    UnitAlias{"litre", "l (Liter)"},
+    UnitAlias{"gal", "UK gallons"},
+    UnitAlias{"ukgal", "UK gallons"},
+    UnitAlias{"cuin", "cu inches"},
+    UnitAlias{"in3", "cu inches"},
+    UnitAlias{"cuft", "cu feet"},
+    UnitAlias{"ft3", "cu feet"},
+    UnitAlias{"cbm", "m³"_cp850},
+    UnitAlias{"pint", "UK pints"},
+    UnitAlias{"mbar", "hPa (mbar)"},
+    UnitAlias{"kgf", "kp"},
+    UnitAlias{"kilopond", "kp"},
+    UnitAlias{"newton", "N"},
+    UnitAlias{"lbf", "lb force"},
+    UnitAlias{"ozf", "oz force"},
+    UnitAlias{"lbft", "ft·lb"_cp850},
+    UnitAlias{"ftlb", "ft·lb"_cp850},
+    UnitAlias{"lbs", "lb (pounds)"},
+    UnitAlias{"pound", "lb (pounds)"},
+    UnitAlias{"pounds", "lb (pounds)"},
+    UnitAlias{"Pfund", "lb (pounds)"},
+    UnitAlias{"kilogram", "kg"},
+    UnitAlias{"ounce", "oz (ounces)"},
+    UnitAlias{"ounces", "oz (ounces)"},
+    UnitAlias{"Unze", "oz (ounces)"},
+    UnitAlias{"gram", "g"},
+    UnitAlias{"ton", "US tons"},
+    UnitAlias{"shortton", "US tons"},
+    UnitAlias{"tonne", "t (metric)"},
+    UnitAlias{"ton", "UK tons"},
+    UnitAlias{"longton", "UK tons"},
+    UnitAlias{"watt", "W (J/s)"},
+    UnitAlias{"joule", "J (Nm, Ws)"},
+    UnitAlias{"Ws", "J (Nm, Ws)"},
+    UnitAlias{"kJ", "KJ (KNm)"},
+    UnitAlias{"kJ", "KJ (kNm)"},
+    UnitAlias{"cfm", "cu feet/min"},
+    UnitAlias{"gpm", "US gal/min"},
+    UnitAlias{"radian", "rad(Radian)"},
+    UnitAlias{"degree", " ° (Grad)"_cp850},
+};
+
+}  // namespace
+
+std::span<const UnitAlias> unitAliases() noexcept { return aliasTable; }
+
+}  // namespace zelkamo
