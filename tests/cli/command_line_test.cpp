@@ -18,6 +18,7 @@
 #include "runtime/charset/user_charset.hpp"
 #include "runtime/io/descriptor_streams.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/support/iconv_probe.hpp"
 
 namespace zelkamo {
 namespace {
@@ -64,6 +65,7 @@ class CommandLineCase : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandLineCase, WritesTheLinesTheMessagesAndTheExitCode) {
   const CommandCase& c = GetParam();
+  ZELKAMO_SKIP_WITHOUT_ICONV(c.codeset);
   const Outcome run = runWith(c.arguments, c.input, c.codeset);
   EXPECT_EQ(run.out, c.out);
   if (c.errFragment.empty()) {
@@ -476,6 +478,7 @@ bool holdsC1Byte(const std::string& text) {
 }
 
 TEST(CommandLineCharacterSets, NoByteOfAC1ControlLeavesTheProgramInLatin1) {
+  ZELKAMO_SKIP_WITHOUT_ICONV(latin1);
   std::vector<std::vector<std::string>> calls = {{"--help"},        {"--list"},        {"--units"}, {"--units", "C"},
                                                  {"sq", "m2", "1"}, {"hp", "kW", "1"}, {"5", "0"}};
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
@@ -496,6 +499,7 @@ TEST(CommandLineCharacterSets, NoByteOfAC1ControlLeavesTheProgramInLatin1) {
 }
 
 TEST(CommandLineCharacterSets, ListInLatin1AndInAscii) {
+  ZELKAMO_SKIP_WITHOUT_ICONV(latin1);
   const std::vector<std::string> latin1Lines = linesOf(runWith({"--list"}, "", latin1).out);
   ASSERT_EQ(latin1Lines.size(), 96u);
   EXPECT_EQ(latin1Lines[28],

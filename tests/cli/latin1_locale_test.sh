@@ -9,6 +9,10 @@ set -u
 zelkamo=$1
 locales=$(mktemp -d)
 trap 'rm -rf "$locales"' EXIT
+if [[ -n ${ZELKAMO_SKIP_LATIN1:-} ]]; then
+  echo "SKIPPED: $ZELKAMO_SKIP_LATIN1" >&2
+  exit 77
+fi
 if ! command -v localedef >/dev/null; then
   echo "SKIPPED: localedef is not installed (Debian: libc-bin), so no Latin-1 locale can be made" >&2
   exit 77

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tests/support/iconv_probe.hpp"
+
 namespace zelkamo {
 namespace {
 
@@ -24,6 +26,7 @@ std::string caseName(const ::testing::TestParamInfo<CharsetCase>& testCase) { re
 class WrittenInCharset : public ::testing::TestWithParam<CharsetCase> {};
 
 TEST_P(WrittenInCharset, WithStandInsForWhatItLacks) {
+  ZELKAMO_SKIP_WITHOUT_ICONV(GetParam().codeset);
   EXPECT_EQ(UserCharset(GetParam().codeset).fromUtf8(GetParam().utf8), GetParam().written);
 }
 
@@ -44,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 TEST(UserCharset, ReadsItsTextsAsUtf8AndKeepsWhatIsNoCharacter) {
+  ZELKAMO_SKIP_WITHOUT_ICONV("ISO-8859-1", "EUC-JP");
   const UserCharset latin1("ISO-8859-1");
   EXPECT_EQ(latin1.toUtf8("\xB0"
                           "C \xFC"),
@@ -61,6 +65,7 @@ TEST(UserCharset, ReadsItsTextsAsUtf8AndKeepsWhatIsNoCharacter) {
 }
 
 TEST(UserCharset, WritesExactlyOnlyWithoutStandIns) {
+  ZELKAMO_SKIP_WITHOUT_ICONV("ISO-8859-1", "KOI8-R");
   EXPECT_TRUE(UserCharset("ISO-8859-1").writesExactly("\u00B0C"));
   EXPECT_FALSE(UserCharset("ANSI_X3.4-1968").writesExactly("\u00B0C"));
   EXPECT_TRUE(UserCharset("ANSI_X3.4-1968").writesExactly("C"));
@@ -79,6 +84,7 @@ class LocaleVariable {
 };
 
 TEST(UserCharset, OfTheEnvironmentByTheLocaleOrItsName) {
+  ZELKAMO_SKIP_WITHOUT_ICONV("ISO-8859-1");
   {
     const LocaleVariable utf8("C.UTF-8");
     EXPECT_TRUE(UserCharset::ofEnvironment().isUtf8());
