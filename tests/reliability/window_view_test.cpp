@@ -82,7 +82,8 @@ struct Layout {
 };
 
 /// Whether the window shows the grid as `layout` places it: every cell of
-/// every shown row in place, the cells around it blank, ▲ and ▼ in the last
+/// every shown row in place, the cells around it blank in the terminal's
+/// default colours (the emulator's -1), ▲ and ▼ in the last
 /// column next to hidden rows and a thumb between them in the frame's colours
 /// (that column is the frame's elsewhere), and the cursor on its cell.
 ::testing::AssertionResult showsView(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
@@ -112,9 +113,10 @@ struct Layout {
     for (int column = 1; column <= layout.window.columns; ++column) {
       const bool inGrid = gridRowOf[static_cast<std::size_t>(row)] && column >= layout.left() &&
                           column < layout.left() + gridColumns;
-      if (!inGrid && shownAsWritten(terminal.cell(row, column)).text != " ") {
-        return ::testing::AssertionFailure()
-               << "row " << row << ", column " << column << " outside the grid shows " << terminal.cell(row, column);
+      const ScreenCell shown = shownAsWritten(terminal.cell(row, column));
+      if (!inGrid && shown != ScreenCell{" "}) {
+        return ::testing::AssertionFailure() << "row " << row << ", column " << column << " outside the grid shows "
+                                             << shown << ", not a blank in the default colours";
       }
     }
   }
