@@ -1,7 +1,8 @@
 #pragma once
 // The painter: copies the cells that the view shows into curses' window, each
-// cell's glyph and colours, the marks where rows are hidden, the blank margins
-// around the grid and the cursor; or, in a window too small for any view, the notice.
+// cell's glyph and colours, the marks where rows are hidden and the cursor,
+// with the cells around the grid blank; or, in a window too small for any
+// view, the notice.
 
 #include <array>
 #include <optional>
