@@ -224,19 +224,6 @@ TEST_P(OtherTerminalType, ConvertsAndEndsWithTheTerminalRestored) {
   EXPECT_FALSE(showsTitle(terminal)) << "the program's screen stays behind:\n" << terminal.screenText();
 }
 
-/// The cells of the 80 by 50 grid from the window cell `top`, `left` on; an
-/// erased cell reads as the written blank that it looks like.
-std::vector<ScreenCell> gridCells(const PtyTerminal& terminal, int top, int left) {
-  std::vector<ScreenCell> cells;
-  for (int row = top; row < top + 50; ++row) {
-    for (int column = left; column < left + 80; ++column) {
-      cells.push_back(terminal.cell(row, column));
-      if (cells.back().text.empty()) cells.back().text = " ";
-    }
-  }
-  return cells;
-}
-
 /// Whether the window shows `grid` from `top`, `left` on and every other cell as `blank`.
 ::testing::AssertionResult showsGridAmidBlanks(const PtyTerminal& terminal, const std::vector<ScreenCell>& grid,
                                                int top, int left, const ScreenCell& blank) {
@@ -248,8 +235,7 @@ std::vector<ScreenCell> gridCells(const PtyTerminal& terminal, int top, int left
   for (int row = 1; row <= terminal.rows(); ++row) {
     for (int column = 1; column <= terminal.columns(); ++column) {
       if (row >= top && row < top + 50 && column >= left && column < left + 80) continue;
-      ScreenCell shown = terminal.cell(row, column);
-      if (shown.text.empty()) shown.text = " ";
+      const ScreenCell shown = shownAsWritten(terminal.cell(row, column));
       if (shown != blank) {
         return ::testing::AssertionFailure()
                << "row " << row << ", column " << column << " shows " << shown << ", not " << blank;

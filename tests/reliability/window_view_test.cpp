@@ -46,17 +46,9 @@ struct Grid {
   }
 };
 
-ScreenCell shownAsWritten(ScreenCell cell) {
-  if (cell.text.empty()) cell.text = " ";
-  return cell;
-}
-
 Grid captureGrid(const PtyTerminal& terminal) {
   Grid grid;
-  for (int row = 1; row <= gridRows; ++row) {
-    for (int column = 1; column <= gridColumns; ++column)
-      grid.cells.push_back(shownAsWritten(terminal.cell(row, column)));
-  }
+  grid.cells = gridCells(terminal);
   grid.cursorRow = terminal.cursorRow();
   grid.cursorColumn = terminal.cursorColumn();
   return grid;
