@@ -90,9 +90,9 @@ attr_t attributesOf(const CellStyle& style) {
 CursesPainter::CursesPainter()
     : colours_(usableColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0, COLOR_WHITE, COLOR_BLACK) {
   // Pair 0 becomes light grey on black, sent as such: with it an eight-colour
-  // terminal's 64 pairs hold all of its 64 combinations. Where the terminal
-  // can go back to its own colours (orig_pair or orig_colors), this also lets
-  // a pair take them (-1).
+  // terminal's 64 pairs hold all of its 64 combinations. It fails where the
+  // terminal cannot go back to its own colours (no orig_pair or orig_colors):
+  // there pair 0 can never become them.
   defaultColours_ = colours_ > 0 && assume_default_colors(COLOR_WHITE, COLOR_BLACK) == OK;
   const std::string lineDrawingPairs = capabilityBytes("acsc");
   for (std::size_t byte = 0; byte < glyphs_.size(); ++byte) {
