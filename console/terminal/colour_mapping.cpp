@@ -81,4 +81,6 @@ ColourPairs::Pair ColourPairs::pairFor(short foreground, short background) {
   return {0, false};
 }
 
+short ColourPairs::reservePair() { return nextNumber_ < pairCount_ ? nextNumber_++ : short{0}; }
+
 }  // namespace zelkamo

@@ -68,6 +68,11 @@ class ColourPairs {
   /// background, or pair 0 when there is none.
   Pair pairFor(short foreground, short background);
 
+  /// A pair number of its own for colours outside the table (the terminal's
+  /// default colours), taken from those still free and never handed out by
+  /// pairFor; 0 when none is free.
+  short reservePair();
+
  private:
   static constexpr int colourCount = 16;
   static std::size_t indexOf(short foreground, short background);

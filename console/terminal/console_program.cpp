@@ -31,11 +31,15 @@ constexpr int largestGridCount = 255;
 /// key prompt, as nobody is left to read it).
 DialogueEnd report(const RuntimeError& error, const ReportTarget& where) {
   try {
-    return {true, reportRuntimeError(error, where)};
+    return {true, reportRuntimeError(error, where), std::nullopt};
   } catch (const EndOfInput&) {
     // The terminal went away during the key prompt: there is nobody left to answer it.
+  } catch (const WindowTooSmall& tooSmall) {
+    // Esc behind the notice during the key prompt: the report on the screen
+    // was hidden, and goes where an unseen one goes once the terminal is back.
+    return {true, unseenReportOutput(error), tooSmall};
   }
-  return {true, {}};
+  return {true, {}, std::nullopt};
 }
 
 /// Runs the dialogue to its end: its return, the end of the input, or a
@@ -99,7 +103,7 @@ int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, St
   try {
     end = runReportingErrors(dialogue, screen, keyboard, reportTarget);
   } catch (const WindowTooSmall& tooSmall) {
-    return endOnWindowTooSmall(*terminal, tooSmall.needed, tooSmall.window);
+    end.windowTooSmall = tooSmall;
   }
   return endProgram(&*terminal, end, streams);
 }

@@ -71,6 +71,13 @@ int usableColours() {
   return COLORS;
 }
 
+/// Whether curses' window has cells outside the grid's `columns` and the rows that `view` shows.
+bool leavesCellsAround(const GridView& view, int columns) {
+  const CellPosition origin = view.origin();
+  return origin.row > 1 || origin.row - 1 + view.shownRows() < LINES || origin.column > 1 ||
+         origin.column - 1 + columns < COLS;
+}
+
 attr_t attributesOf(const CellStyle& style) {
   attr_t attributes = A_NORMAL;
   if (style.bold) attributes |= A_BOLD;
@@ -84,8 +91,10 @@ attr_t attributesOf(const CellStyle& style) {
 CursesPainter::CursesPainter()
     : colours_(usableColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0, COLOR_WHITE, COLOR_BLACK) {
   // Pair 0 becomes light grey on black, sent as such: with it an eight-colour
-  // terminal's 64 pairs hold all of its 64 combinations.
-  if (colours_ > 0) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  // terminal's 64 pairs hold all of its 64 combinations. It fails where the
+  // terminal cannot go back to its own colours (no orig_pair or orig_colors):
+  // there pair 0 can never become them.
+  defaultColours_ = colours_ > 0 && assume_default_colors(COLOR_WHITE, COLOR_BLACK) == OK;
   const std::string lineDrawingPairs = capabilityBytes("acsc");
   for (std::size_t byte = 0; byte < glyphs_.size(); ++byte) {
     const char32_t glyph = glyphOf(static_cast<std::uint8_t>(byte));
@@ -108,6 +117,7 @@ void CursesPainter::putCell(CellPosition where, Cell cell) {
     const auto found = pairs_.pairFor(style.foreground, style.background);
     if (found.isNew) init_pair(found.number, style.foreground, style.background);
     pair = found.number;
+    if (pair == 0 && blanksInDefault_) pair = *lightOnBlack_;
   }
   const GlyphChoice& glyph = glyphs_[fill ? static_cast<std::uint8_t>(' ') : cell.character];
   // The window's bottom-right cell reports ERR, as the cursor cannot move past it;
@@ -128,6 +138,7 @@ void CursesPainter::paintModel(const TextScreen& model, const GridView& view) {
   const std::optional<CellPosition> shownCursor = view.windowCellOf(cursor);
   const bool cursorShown = model.cursorVisible() && shownCursor.has_value();
   if (!cursorShown) curs_set(0);
+  chooseBlankColours(leavesCellsAround(view, model.columns()));
   erase();
   for (int index = 0; index < view.shownRows(); ++index) {
     const int row = view.gridRowAt(index);
@@ -163,8 +174,34 @@ void CursesPainter::paintScrollMarks(const TextScreen& model, const GridView& vi
   for (int index = start; index < start + thumb; ++index) markOn(index, static_cast<std::uint8_t>(cp850::fullBlock));
 }
 
+void CursesPainter::chooseBlankColours(bool cellsAroundGrid) {
+  // Curses maps a pair's default colour (-1) to the colours assumed for pair 0,
+  // so the terminal's own colours show only through pair 0. With cells around
+  // the grid, erase() leaves them blank in pair 0, and the grid's light grey on
+  // black, pair 0 otherwise, takes a pair of its own. Without such cells pair 0
+  // stays light grey on black, and the bytes sent are those of the plain grid.
+  const bool wanted = cellsAroundGrid && defaultColours_ && lightOnBlackPair() != 0;
+  if (wanted == blanksInDefault_) return;
+  blanksInDefault_ = wanted;
+  if (wanted) {
+    assume_default_colors(-1, -1);
+  } else {
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  }
+}
+
+short CursesPainter::lightOnBlackPair() {
+  if (!lightOnBlack_) {
+    short number = pairs_.reservePair();
+    if (number != 0 && init_pair(number, COLOR_WHITE, COLOR_BLACK) != OK) number = 0;
+    lightOnBlack_ = number;
+  }
+  return *lightOnBlack_;
+}
+
 void CursesPainter::paintTooSmallNotice(TerminalSize window) {
   curs_set(0);
+  chooseBlankColours(false);
   erase();
   const auto wide = [](const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); };
   // Most important first: a window of one row still says what is wrong.

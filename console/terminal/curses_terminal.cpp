@@ -162,7 +162,15 @@ void CursesTerminal::restore() {
   restored_ = true;
   if (capabilityBytes("rmcup").empty()) {
     // Without an alternate screen the program's last screen would stay behind:
-    // leave the terminal blank, light grey on black, with the cursor at the top left.
+    // leave the terminal blank, light grey on black, with the cursor at the top
+    // left. Pair 0 is light grey on black again where a window larger than the
+    // grid has made it the terminal's own colours.
+    short foreground = COLOR_WHITE;
+    short background = COLOR_BLACK;
+    if (has_colors() && pair_content(0, &foreground, &background) == OK &&
+        (foreground != COLOR_WHITE || background != COLOR_BLACK)) {
+      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    }
     wattrset(stdscr, A_NORMAL);
     wbkgdset(stdscr, ' ');
     clear();

@@ -37,7 +37,7 @@ std::string reportRuntimeError(const RuntimeError& error, const ReportTarget& wh
   const bool seen = where.screen != nullptr && where.keys != nullptr &&
                     (where.service == nullptr || where.service->showsScreen());
   // A report nobody can see cannot be answered: it waits for the end instead.
-  if (!seen) return utf8Of(runtimeReportLine(error.runtimeErrorNumber(), error.failingOperation())) + "\n";
+  if (!seen) return unseenReportOutput(error);
   where.screen->writePlainText(screenReportText(error.runtimeErrorNumber(), error.failingOperation(), true));
   if (where.service != nullptr) where.service->showScreen(false);
   takeAnswerKey(*where.keys);
@@ -45,19 +45,20 @@ std::string reportRuntimeError(const RuntimeError& error, const ReportTarget& wh
   return {};
 }
 
+std::string unseenReportOutput(const RuntimeError& error) {
+  return utf8Of(runtimeReportLine(error.runtimeErrorNumber(), error.failingOperation())) + "\n";
+}
+
 int endProgram(CursesTerminal* terminal, const DialogueEnd& end, StartStreams streams) {
   if (terminal != nullptr) terminal->restore();
   if (!end.reportOutput.empty() && !(streams.outputOpen && writeAll(STDOUT_FILENO, end.reportOutput))) {
     writeAll(STDERR_FILENO, end.reportOutput);
   }
-  return end.runtimeError ? failureExitCode : 0;
-}
-
-int endOnWindowTooSmall(CursesTerminal& terminal, TerminalSize needed, TerminalSize window) {
-  terminal.restore();
-  writeAll(STDERR_FILENO, "zelkamo: Das Fenster ist mit " + sizeText(window) +
-                              " Zeichen zu klein, nötig sind mindestens " + sizeText(needed) + ".\n");
-  return failureExitCode;
+  if (const auto& tooSmall = end.windowTooSmall) {
+    writeAll(STDERR_FILENO, "zelkamo: Das Fenster ist mit " + sizeText(tooSmall->window) +
+                                " Zeichen zu klein, nötig sind mindestens " + sizeText(tooSmall->needed) + ".\n");
+  }
+  return end.runtimeError || end.windowTooSmall ? failureExitCode : 0;
 }
 
 int reportPlatformFailure(std::string_view cause) {

@@ -5,11 +5,13 @@
 // that cannot be set up at all.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
+#include "console/terminal/curses_display.hpp"
 #include "console/terminal/curses_terminal.hpp"
 #include "console/terminal/key_sources.hpp"
 #include "runtime/charset/cp850_literal.hpp"
@@ -43,14 +45,19 @@ inline constexpr std::chrono::milliseconds reportPause{150};
 /// Reports a run-time error. On a report screen that the window shows whole: a
 /// line end, the report line and a line end at the cursor, then the key prompt
 /// (a line end, the prompt, a pause, waiting keys thrown away, one new key, a
-/// line end); returns nothing. Otherwise returns the report line as UTF-8 with
-/// a newline, for `endProgram` to write once the console is put back.
+/// line end); returns nothing. Otherwise returns unseenReportOutput, for
+/// `endProgram` to write once the console is put back.
 std::string reportRuntimeError(const RuntimeError& error, const ReportTarget& where);
+
+/// The report of a run-time error that nobody saw to its end: the report line
+/// as UTF-8 with a newline.
+std::string unseenReportOutput(const RuntimeError& error);
 
 /// How the dialogue ended.
 struct DialogueEnd {
-  bool runtimeError = false;  ///< by a run-time error, after its report
-  std::string reportOutput;   ///< the report, UTF-8, still to be written once the console is back
+  bool runtimeError = false;                     ///< by a run-time error, after its report
+  std::string reportOutput;                      ///< the report, UTF-8, still to be written once the console is back
+  std::optional<WindowTooSmall> windowTooSmall;  ///< by Esc behind the notice of a window too small
 };
 
 /// Where the standard streams led when the program started.
@@ -60,14 +67,10 @@ struct StartStreams {
 
 /// Puts the terminal (if any) back as found and writes the report output (if
 /// any) where the user sees it: to standard output, unless that was closed at
-/// the start or refuses it, then to standard error. Gives the exit code: 1
-/// after a run-time error, 0 otherwise.
+/// the start or refuses it, then to standard error. After Esc behind the notice
+/// it then says in one line on standard error that the window was too small.
+/// Gives the exit code: 1 after a run-time error or that Esc, 0 otherwise.
 int endProgram(CursesTerminal* terminal, const DialogueEnd& end, StartStreams streams);
-
-/// Ends the program when the window stayed smaller than `needed` (it is
-/// `window`): puts the terminal back, says so in one line on standard error and
-/// gives the exit code 1.
-int endOnWindowTooSmall(CursesTerminal& terminal, TerminalSize needed, TerminalSize window);
 
 /// Reports that the console cannot be set up: the platform-failure message on
 /// standard output (UTF-8), `cause` on standard error; gives the exit code 1,

@@ -46,19 +46,6 @@ PtyTerminal startOn(const Window& window, bool honourResizeRequests) {
   return startZelkamo(options);
 }
 
-/// Every cell of the 80 by 50 grid from the window cell `top`, `left` on,
-/// colours included; an erased cell reads as the written blank that it looks like.
-std::vector<ScreenCell> gridCells(const PtyTerminal& terminal, int top = 1, int left = 1) {
-  std::vector<ScreenCell> cells;
-  for (int row = top; row < top + 50; ++row) {
-    for (int column = left; column < left + 80; ++column) {
-      cells.push_back(terminal.cell(row, column));
-      if (cells.back().text.empty()) cells.back().text = " ";
-    }
-  }
-  return cells;
-}
-
 /// Where the shown grid first differs from `expected`, for failure messages.
 ::testing::AssertionResult sameGrid(const PtyTerminal& terminal, const std::vector<ScreenCell>& expected) {
   const std::vector<ScreenCell> shown = gridCells(terminal);

@@ -1,11 +1,20 @@
 // The real program under terminal types and locales other than the usual
 // UTF-8 xterm: a TERM that cannot be used ends it at once with the platform
 // failure, a locale without the box characters still shows them through the
-// terminal's line-drawing set, and the other terminal types it may meet work.
+// terminal's line-drawing set, and the other terminal types it may meet work,
+// in a window larger than the grid too.
+
+#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -165,19 +174,54 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleWithoutBoxCharacters,
                                            NarrowLocale{"Posix", {"LC_ALL=POSIX"}}),
                          caseName);
 
+/// A terminal description compiled for one test into a directory of its own
+/// (TERMINFO), for a terminal type that no system has.
+class CompiledTerminfo {
+ public:
+  explicit CompiledTerminfo(const std::string& source) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelkamo-terminfo-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    directory_ = pattern;
+    const TemporaryFile sourceFile(source);
+    const std::string command = "tic -x -o '" + directory_.string() + "' '" + sourceFile.path() + "'";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+  }
+  ~CompiledTerminfo() { std::filesystem::remove_all(directory_); }
+  CompiledTerminfo(const CompiledTerminfo&) = delete;
+  CompiledTerminfo& operator=(const CompiledTerminfo&) = delete;
+
+  std::string environmentEntry() const { return "TERMINFO=" + directory_.string(); }
+
+ private:
+  std::filesystem::path directory_;
+};
+
 struct OtherTerminal {
   const char* name;
   std::string term;
+  ScreenCell blankAround{" "};     ///< a cell around the grid in a window larger than the grid
+  const char* terminfo = nullptr;  ///< the description of a type compiled for the test, or nullptr
 };
 
 void PrintTo(const OtherTerminal& terminal, std::ostream* out) { *out << "TERM=" << terminal.term; }
 
-class OtherTerminalType : public ::testing::TestWithParam<OtherTerminal> {};
+class OtherTerminalType : public ::testing::TestWithParam<OtherTerminal> {
+ protected:
+  PtyTerminal start() {
+    PtyTerminal::Options options;
+    options.term = GetParam().term;
+    if (GetParam().terminfo != nullptr) {
+      terminfo_.emplace(GetParam().terminfo);
+      options.environment.push_back(terminfo_->environmentEntry());
+    }
+    return startZelkamo(options);
+  }
+
+  std::optional<CompiledTerminfo> terminfo_;
+};
 
 TEST_P(OtherTerminalType, ConvertsAndEndsWithTheTerminalRestored) {
-  PtyTerminal::Options options;
-  options.term = GetParam().term;
-  PtyTerminal terminal = startZelkamo(options);
+  PtyTerminal terminal = start();
   ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
   EXPECT_TRUE(showsTitle(terminal)) << terminal.screenText();
   EXPECT_EQ(leaveWithEscape(terminal), 0);
@@ -185,12 +229,65 @@ TEST_P(OtherTerminalType, ConvertsAndEndsWithTheTerminalRestored) {
   EXPECT_FALSE(showsTitle(terminal)) << "the program's screen stays behind:\n" << terminal.screenText();
 }
 
+/// Whether the window shows `grid` from `top`, `left` on and every other cell as `blank`.
+::testing::AssertionResult showsGridAmidBlanks(const PtyTerminal& terminal, const std::vector<ScreenCell>& grid,
+                                               int top, int left, const ScreenCell& blank) {
+  if (gridCells(terminal, top, left) != grid) {
+    return ::testing::AssertionFailure() << "the grid is not shown whole from row " << top << ", column " << left
+                                         << ":\n"
+                                         << terminal.screenText();
+  }
+  for (int row = 1; row <= terminal.rows(); ++row) {
+    for (int column = 1; column <= terminal.columns(); ++column) {
+      if (row >= top && row < top + 50 && column >= left && column < left + 80) continue;
+      const ScreenCell shown = shownAsWritten(terminal.cell(row, column));
+      if (shown != blank) {
+        return ::testing::AssertionFailure()
+               << "row " << row << ", column " << column << " shows " << shown << ", not " << blank;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Larger than the grid, the window shows it centred and unchanged, the cells
+// around it blank in the terminal's own colours where it can go back to them
+// (and light grey on black where not); back at 80x50 the grid is as it was.
+TEST_P(OtherTerminalType, CentresTheGridInALargerWindowAmidBlanks) {
+  PtyTerminal terminal = start();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  terminal.settle();
+  const std::vector<ScreenCell> grid = gridCells(terminal, 1, 1);
+  const auto showsAt = [&](int top, int left, const ScreenCell& blank) {
+    return [&grid, top, left, blank](const PtyTerminal& shown) {
+      return static_cast<bool>(showsGridAmidBlanks(shown, grid, top, left, blank));
+    };
+  };
+  terminal.resize(100, 60);
+  // 10 of the 20 columns and 5 of the 10 rows to spare stand before the grid.
+  if (!terminal.waitUntil(showsAt(6, 11, GetParam().blankAround))) {
+    ADD_FAILURE() << showsGridAmidBlanks(terminal, grid, 6, 11, GetParam().blankAround).message();
+  }
+  terminal.resize(80, 50);
+  EXPECT_TRUE(terminal.waitUntil(showsAt(1, 1, GetParam().blankAround))) << terminal.screenText();
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+/// xterm's description without the sequences that bring back the terminal's
+/// own colours (orig_pair, orig_colors): curses cannot show them there.
+constexpr const char* withoutDefaultColours =
+    "zelkamo-no-default-colours|xterm-256color without its default colours,\n"
+    "\top@, oc@, use=xterm-256color,\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Types, OtherTerminalType,
     ::testing::Values(OtherTerminal{"EightColours", "xterm-color"}, OtherTerminal{"NoColours", "xterm-mono"},
                       OtherTerminal{"NoAlternateScreen", "vt220"}, OtherTerminal{"LinuxConsole", "linux"},
                       OtherTerminal{"Screen", "screen-256color"}, OtherTerminal{"Tmux", "tmux-256color"},
-                      OtherTerminal{"Rxvt", "rxvt-unicode-256color"}),
+                      OtherTerminal{"Rxvt", "rxvt-unicode-256color"},
+                      OtherTerminal{"NoDefaultColours", "zelkamo-no-default-colours",
+                                    ScreenCell{" ", shownColour::lightGrey, 0}, withoutDefaultColours}),
     caseName);
 
 }  // namespace

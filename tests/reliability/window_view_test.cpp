@@ -46,17 +46,9 @@ struct Grid {
   }
 };
 
-ScreenCell shownAsWritten(ScreenCell cell) {
-  if (cell.text.empty()) cell.text = " ";
-  return cell;
-}
-
 Grid captureGrid(const PtyTerminal& terminal) {
   Grid grid;
-  for (int row = 1; row <= gridRows; ++row) {
-    for (int column = 1; column <= gridColumns; ++column)
-      grid.cells.push_back(shownAsWritten(terminal.cell(row, column)));
-  }
+  grid.cells = gridCells(terminal);
   grid.cursorRow = terminal.cursorRow();
   grid.cursorColumn = terminal.cursorColumn();
   return grid;
@@ -82,7 +74,8 @@ struct Layout {
 };
 
 /// Whether the window shows the grid as `layout` places it: every cell of
-/// every shown row in place, the cells around it blank, ▲ and ▼ in the last
+/// every shown row in place, the cells around it blank in the terminal's
+/// default colours (the emulator's -1), ▲ and ▼ in the last
 /// column next to hidden rows and a thumb between them in the frame's colours
 /// (that column is the frame's elsewhere), and the cursor on its cell.
 ::testing::AssertionResult showsView(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
@@ -112,9 +105,10 @@ struct Layout {
     for (int column = 1; column <= layout.window.columns; ++column) {
       const bool inGrid = gridRowOf[static_cast<std::size_t>(row)] && column >= layout.left() &&
                           column < layout.left() + gridColumns;
-      if (!inGrid && shownAsWritten(terminal.cell(row, column)).text != " ") {
-        return ::testing::AssertionFailure()
-               << "row " << row << ", column " << column << " outside the grid shows " << terminal.cell(row, column);
+      const ScreenCell shown = shownAsWritten(terminal.cell(row, column));
+      if (!inGrid && shown != ScreenCell{" "}) {
+        return ::testing::AssertionFailure() << "row " << row << ", column " << column << " outside the grid shows "
+                                             << shown << ", not a blank in the default colours";
       }
     }
   }

@@ -132,4 +132,17 @@ std::string cellsText(const PtyTerminal& terminal, int row, int column, int coun
   return text;
 }
 
+ScreenCell shownAsWritten(ScreenCell cell) {
+  if (cell.text.empty()) cell.text = " ";
+  return cell;
+}
+
+std::vector<ScreenCell> gridCells(const PtyTerminal& terminal, int top, int left) {
+  std::vector<ScreenCell> cells;
+  for (int row = top; row < top + 50; ++row) {
+    for (int column = left; column < left + 80; ++column) cells.push_back(shownAsWritten(terminal.cell(row, column)));
+  }
+  return cells;
+}
+
 }  // namespace zelkamo::testing

@@ -59,6 +59,13 @@ std::vector<std::string> gridRows(const PtyTerminal& terminal, int columns, int 
 /// The `count` cells of a row from `column` on, as UTF-8 (empty cells as blanks).
 std::string cellsText(const PtyTerminal& terminal, int row, int column, int count);
 
+/// The cell as it looks: an erased cell as the written blank that it looks like.
+ScreenCell shownAsWritten(ScreenCell cell);
+
+/// Every cell of the 80 by 50 grid from the window cell `top`, `left` on,
+/// colours included, row by row, each as it looks (shownAsWritten).
+std::vector<ScreenCell> gridCells(const PtyTerminal& terminal, int top = 1, int left = 1);
+
 /// The title as row 1 of both screens shows it.
 inline const std::string titleText = " Zelkamo - Einheitenrechner ";
 /// The report's key prompt.

@@ -153,5 +153,21 @@ TEST(ColourPairs, FallsBackToTheDefaultPairWithoutAnyPairs) {
   EXPECT_FALSE(pair.isNew);
 }
 
+// A pair reserved between combinations is never handed out to one, and none
+// is reserved once every number is taken.
+TEST(ColourPairs, ReservesAPairThatNoCombinationGets) {
+  ColourPairs pairs(4, cursesColour::white, cursesColour::black);
+  const short first = pairs.pairFor(cursesColour::red, cursesColour::blue).number;
+  const short reserved = pairs.reservePair();
+  EXPECT_NE(reserved, 0);
+  EXPECT_NE(reserved, first);
+  const short next = pairs.pairFor(cursesColour::green, cursesColour::blue).number;
+  EXPECT_NE(next, reserved);
+  EXPECT_NE(next, first);
+  EXPECT_EQ(pairs.reservePair(), 0) << "pairs 1 to 3 are taken";
+  EXPECT_NE(pairs.pairFor(cursesColour::cyan, cursesColour::blue).number, reserved)
+      << "a combination without a pair of its own shares another, never the reserved one";
+}
+
 }  // namespace
 }  // namespace zelkamo

@@ -174,41 +174,65 @@ TEST(ReportToAPipeThatNobodyReads, EndsWithoutAKeyPromptAndLeavesTheReportOnTheT
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
 }
 
+/// How a report comes to reach nobody on the screen.
+enum class Unshown {
+  windowTooSmall,  ///< too small for any view from the start: the notice shows instead
+  outputRefuses,   ///< standard output takes nothing
+  hiddenAtPrompt,  ///< shown, then the window shrinks below any view and Esc ends the program behind the notice
+};
+
 struct UnshownReport {
   const char* name;
   const char* redirection;  ///< of the demo's standard output, for the shell that starts it
-  bool windowTooSmall;      ///< too small for any view, from the start: the notice shows instead
+  Unshown how;
 };
+
+void PrintTo(const UnshownReport& report, std::ostream* out) { *out << report.name; }
 
 class ReportNotShownWhole : public ::testing::TestWithParam<UnshownReport> {};
 
-// A report on a window too small to show it, or with an output that takes
-// nothing, reaches nobody where it is written: nobody could answer a key
-// prompt, and the report is written again on the terminal once it is back.
+// A report on a window too small to show it, with an output that takes
+// nothing, or hidden behind the notice when the program ends there, reaches
+// nobody where it is written: nobody could answer a key prompt, and the report
+// is written again on the terminal once it is back.
 // (Keys behind the notice are discarded, so there the error comes unasked.)
 TEST_P(ReportNotShownWhole, StandsOnTheTerminalOnceItIsBack) {
+  const Unshown how = GetParam().how;
   PtyTerminal::Options options;
-  if (GetParam().windowTooSmall) {
+  if (how == Unshown::windowTooSmall) {
     options.columns = 60;
     options.rows = 20;
     options.honourResizeRequests = false;
   }
-  PtyTerminal terminal =
-      startDemoWithOutput(GetParam().redirection, {GetParam().windowTooSmall ? "error" : "keyerror", "11"}, options);
-  if (!GetParam().windowTooSmall) {
+  PtyTerminal terminal = startDemoWithOutput(GetParam().redirection,
+                                             {how == Unshown::outputRefuses ? "keyerror" : "error", "11"}, options);
+  if (how == Unshown::outputRefuses) {
     expectShown(terminal, "Wert: 0");
     terminal.send("x");
+  }
+  if (how == Unshown::hiddenAtPrompt) {
+    expectShown(terminal, keyPrompt);
+    terminal.resize(60, 20);
+    expectShown(terminal, "Esc beendet Zelkamo");
+    terminal.send("\x1b");
   }
   EXPECT_EQ(terminal.waitForExit(3s), 1) << terminal.screenText();
   EXPECT_TRUE(restoredTerminal(terminal));
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
+  if (how == Unshown::hiddenAtPrompt) {
+    EXPECT_NE(terminal.output().find("nötig sind mindestens 80 x 20."), std::string::npos)
+        << "Esc behind the notice says why it ended:\n"
+        << terminal.screenText();
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, ReportNotShownWhole,
-                         ::testing::Values(UnshownReport{"OnAWindowTooSmall", "", true},
-                                           UnshownReport{"WithTheOutputFull", ">/dev/full", false},
-                                           UnshownReport{"WithTheOutputFullOnAWindowTooSmall", ">/dev/full", true}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportNotShownWhole,
+    ::testing::Values(UnshownReport{"OnAWindowTooSmall", "", Unshown::windowTooSmall},
+                      UnshownReport{"WithTheOutputFull", ">/dev/full", Unshown::outputRefuses},
+                      UnshownReport{"WithTheOutputFullOnAWindowTooSmall", ">/dev/full", Unshown::windowTooSmall},
+                      UnshownReport{"HiddenByTheNoticeAtTheKeyPrompt", "", Unshown::hiddenAtPrompt}),
+    caseName);
 
 TEST(RedirectedInput, EndsTheProgramAtItsEnd) {
   TemporaryFile input("12");
