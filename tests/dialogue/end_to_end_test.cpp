@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "dialogue/palette.hpp"
-#include "tests/harness/pty_terminal.hpp"
-#include "tests/harness/terminal_given_back.hpp"
+#include "testkit/harness/pty_terminal.hpp"
 #include "tests/support/menu_prompt.hpp"
+#include "tests/support/terminal_given_back.hpp"
 
 namespace zelkamo::testing {
 namespace {

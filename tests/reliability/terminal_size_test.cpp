@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/harness/process_cpu.hpp"
+#include "testkit/harness/process_cpu.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
 
