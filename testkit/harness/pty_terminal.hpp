@@ -1,7 +1,8 @@
 #pragma once
 // A real program in a pseudo-terminal, its output fed into a terminal emulator
-// (libvterm), so that end-to-end tests type keys and read back cells, colours,
-// the cursor and the terminal's modes as a user's terminal would show them.
+// (libvterm), so that end-to-end tests and the benchmark type keys and read
+// back cells, colours, the cursor and the terminal's modes as a user's
+// terminal would show them.
 
 #include <sys/types.h>
 #include <termios.h>

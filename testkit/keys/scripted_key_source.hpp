@@ -1,7 +1,8 @@
 #pragma once
-// A key source for tests: it gives the keys of a script, in order, and says
-// "nothing waiting" where the script has a pause. When the script is used up
-// it throws EndOfInput, as a terminal does at the end of its input.
+// A key source for the tests and the fuzz checks: it gives the keys of a
+// script, in order, and says "nothing waiting" where the script has a pause.
+// When the script is used up it throws EndOfInput, as a terminal does at the
+// end of its input.
 //
 //   ScriptedKeySource keys{KeyScript().type("37").pause().extended(72).type("\r")};
 //   Keyboard keyboard{keys};
