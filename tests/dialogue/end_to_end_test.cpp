@@ -9,7 +9,7 @@
 
 #include "dialogue/palette.hpp"
 #include "testkit/harness/pty_terminal.hpp"
-#include "tests/support/menu_prompt.hpp"
+#include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/support/terminal_given_back.hpp"
 
 namespace zelkamo::testing {
