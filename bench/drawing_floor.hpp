@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "tests/harness/pty_terminal.hpp"
+#include "testkit/harness/pty_terminal.hpp"
 
 namespace zelkamo::bench {
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "bench/menu_session.hpp"
-#include "tests/harness/process_cpu.hpp"
+#include "testkit/harness/process_cpu.hpp"
 
 namespace zelkamo::bench {
 namespace {

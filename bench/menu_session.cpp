@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "testkit/screen_texts/menu_prompt.hpp"
+
 namespace zelkamo::bench {
 
 std::unique_ptr<testing::PtyTerminal> startInTerminal(const std::string& program) {
@@ -14,7 +16,7 @@ std::unique_ptr<testing::PtyTerminal> startInTerminal(const std::string& program
 
 bool menuFrameComplete(const testing::PtyTerminal& terminal) {
   return terminal.cursorRow() == 50 && terminal.cursorColumn() == 68 &&
-         terminal.rowText(50).find("zum Beenden:[  ]") != std::string::npos;
+         terminal.rowText(50).find(testing::menuPromptWithChoice()) != std::string::npos;
 }
 
 bool valuePromptShown(const testing::PtyTerminal& terminal) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/harness/pty_terminal.hpp"
+#include "testkit/harness/pty_terminal.hpp"
 
 namespace zelkamo::bench {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz/invariants/invariants.hpp"
+#include "testkit/invariants/invariants.hpp"
 
 #ifndef ZELKAMO_FUZZ_CHECK
 #error "ZELKAMO_FUZZ_CHECK must name the check of this fuzz target"

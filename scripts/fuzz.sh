@@ -24,7 +24,7 @@ declare -A max_len=(
 )
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELKAMO_FUZZ=ON -DZELKAMO_TESTS=ON "$@" >/dev/null
+  -DZELKAMO_FUZZ=ON -DZELKAMO_TESTS=OFF "$@" >/dev/null
 cmake --build "$build" --target zelkamo_fuzz_targets
 
 runs="$build/fuzz-runs"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/harness/pty_terminal.hpp"
+#include "testkit/harness/pty_terminal.hpp"
 
 namespace zelkamo::testing {
 namespace {

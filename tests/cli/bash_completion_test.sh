@@ -10,13 +10,13 @@ source "$2"
 
 failures=0
 fail() {
-  echo "FEHLER: $*" >&2
+  echo "FAILED: $*" >&2
   failures=$((failures + 1))
 }
 
 registration=$(complete -p zelkamo 2>&1) || fail "complete -p zelkamo: $registration"
 function=$(sed -n 's/^complete -F \([^ ]*\) zelkamo$/\1/p' <<<"$registration")
-[[ -n $function ]] || fail "zelkamo ist nicht mit complete -F registriert: $registration"
+[[ -n $function ]] || fail "zelkamo is not registered with complete -F: $registration"
 
 # The candidates for a line typed up to its end, one a line, as bash computes
 # them: COMP_WORDS split at blanks, an empty last word after a blank, and the
@@ -37,9 +37,9 @@ candidates() {
 expect() {
   local got
   got=$(candidates "$1")
-  [[ $got == "$2" ]] || fail "»$1«: erwartet
+  [[ $got == "$2" ]] || fail "'$1': expected
 $2
-erhalten
+got
 $got"
 }
 
@@ -49,7 +49,7 @@ expect_among() {
   got=$(candidates "$line")
   shift
   for wanted in "$@"; do
-    grep -qxF -- "$wanted" <<<"$got" || fail "»$line«: »$wanted« fehlt unter
+    grep -qxF -- "$wanted" <<<"$got" || fail "'$line': '$wanted' is missing among
 $got"
   done
 }
@@ -58,7 +58,7 @@ $got"
 expect_none_matching() {
   local got
   got=$(candidates "$1")
-  ! grep -q -- "$2" <<<"$got" || fail "»$1«: ein Kandidat passt auf »$2«:
+  ! grep -q -- "$2" <<<"$got" || fail "'$1': a candidate matches '$2':
 $got"
 }
 
@@ -97,7 +97,7 @@ expect 'zelkamo °' $'°F\n°C\n°'
 expect_among 'zelkamo ' '1   Temperatur      °F(Fahrenh)─► °C' '96  Winkel           ° (Grad)  ─► rad(Radian)' 'C' 'm3' 'sq_feet' 'mph' 'gal'
 first_two=$(candidates 'zelkamo ' | head -2)
 [[ $first_two == $'1   Temperatur      °F(Fahrenh)─► °C\n2   Temperatur      °C         ─► °F(Fahrenh)' ]] ||
-  fail "»zelkamo «: die Menünummern nicht in Zahlenfolge:
+  fail "'zelkamo ': the menu numbers are not in numeric order:
 $first_two"
 expect_none_matching 'zelkamo ' '[ ()]'"'"'$'
 # NACH: the units that VON converts to.
@@ -112,7 +112,7 @@ expect 'zelkamo --list ' ''
 expect 'zelkamo C F ' ''
 
 if ((failures > 0)); then
-  echo "$failures Fehler" >&2
+  echo "$failures failed" >&2
   exit 1
 fi
 echo "OK"

@@ -18,8 +18,8 @@
 #include "console/screen/text_screen.hpp"
 #include "dialogue/palette.hpp"
 #include "runtime/charset/cp850_literal.hpp"
+#include "testkit/keys/scripted_key_source.hpp"
 #include "tests/support/case_name.hpp"
-#include "tests/support/scripted_key_source.hpp"
 
 namespace zelkamo::testing {
 

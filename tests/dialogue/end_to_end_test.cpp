@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "dialogue/palette.hpp"
-#include "tests/harness/pty_terminal.hpp"
-#include "tests/harness/terminal_given_back.hpp"
-#include "tests/support/menu_prompt.hpp"
+#include "testkit/harness/pty_terminal.hpp"
+#include "testkit/screen_texts/menu_prompt.hpp"
+#include "tests/support/terminal_given_back.hpp"
 
 namespace zelkamo::testing {
 namespace {
@@ -40,7 +40,7 @@ class DialogueEndToEnd : public ::testing::Test {
   /// Waits until the menu's choice field is drawn and the cursor waits in it.
   bool waitForMenu() {
     return terminal_.waitUntil([](const PtyTerminal& shown) {
-      return shown.rowText(50).find("zum Beenden:[  ]") != std::string::npos && shown.cursorRow() == 50 &&
+      return shown.rowText(50).find(menuPromptWithChoice()) != std::string::npos && shown.cursorRow() == 50 &&
              shown.cursorColumn() == 68;
     });
   }

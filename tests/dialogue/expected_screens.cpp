@@ -1,7 +1,7 @@
 #include "tests/dialogue/expected_screens.hpp"
 
 #include "dialogue/screen_frame.hpp"
-#include "tests/support/menu_prompt.hpp"
+#include "testkit/screen_texts/menu_prompt.hpp"
 
 namespace zelkamo::testing {
 namespace {

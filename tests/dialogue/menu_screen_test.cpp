@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "dialogue/program_state.hpp"
+#include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/dialogue/dialogue_test_support.hpp"
 #include "tests/dialogue/expected_screens.hpp"
-#include "tests/support/menu_prompt.hpp"
 
 namespace zelkamo::testing {
 namespace {

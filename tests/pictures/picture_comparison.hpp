@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness/screen_cell.hpp"
+#include "testkit/harness/screen_cell.hpp"
 #include "tests/pictures/png_picture.hpp"
 
 namespace zelkamo::testing {

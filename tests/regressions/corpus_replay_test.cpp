@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/invariants/invariants.hpp"
+#include "testkit/invariants/invariants.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace zelkamo::fuzzing {

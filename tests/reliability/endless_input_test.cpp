@@ -18,7 +18,7 @@
 #include <thread>
 #include <tuple>
 
-#include "tests/harness/process_cpu.hpp"
+#include "testkit/harness/process_cpu.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
 

@@ -9,8 +9,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/keyboard/key.hpp"
+#include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/key_storm.hpp"
 #include "tests/reliability/process_memory.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
@@ -35,7 +37,7 @@ constexpr long mostKeysDecodedAtOnce = 4096;
 constexpr long heapHighWaterKiB = 4 + mostKeysDecodedAtOnce * static_cast<long>(sizeof(Key)) / 1024;
 
 /// How often `text` stands in `output`.
-std::size_t occurrences(const std::string& output, const std::string& text) {
+std::size_t occurrences(const std::string& output, std::string_view text) {
   std::size_t count = 0;
   for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++count;
   return count;
@@ -67,7 +69,7 @@ class KeyStormOnTheProgram : public ::testing::TestWithParam<Storm> {
   /// Goes back to the menu when the storm has left it for a conversion, and
   /// counts that; the menu's own choice field stays as it is.
   void backToTheMenu(const std::string& after) {
-    if (terminal_.rowText(50).find("zum Beenden:[") != std::string::npos) return;
+    if (terminal_.rowText(50).find(menuPromptEnd) != std::string::npos) return;
     ++conversionsLeft_;
     sendEscape(terminal_);
     ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << "Esc did not lead to the menu " << after << ":\n"
@@ -123,7 +125,7 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
   // screen is painted once the keys run out, so the results it passed on the
   // way are not all shown.)
   EXPECT_GT(conversionsLeft_, looks_ / 2) << "the storm seldom chose a conversion, in " << looks_ << " looks";
-  EXPECT_GT(occurrences(terminal_.output(), "zum Beenden:"), 3U) << "few menus shown";
+  EXPECT_GT(occurrences(terminal_.output(), menuPromptEnd), 3U) << "few menus shown";
 
   EXPECT_EQ(leaveWithEscape(terminal_), 0) << terminal_.screenText();
   EXPECT_TRUE(restoredTerminal(terminal_));

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/temporary_file.hpp"
@@ -46,10 +47,10 @@ TEST_P(InputFromAFile, EndsTheProgramAtItsEndWithoutWaiting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, InputFromAFile,
-                         ::testing::Values(RedirectedInput{"Empty", "", std::nullopt, "zum Beenden:[  ]"},
+                         ::testing::Values(RedirectedInput{"Empty", "", std::nullopt, menuPromptWithChoice()},
                                            RedirectedInput{"OneConversion", "2\r37\r", std::nullopt, "98.6"},
                                            RedirectedInput{"ZeroFuelConsumption", "5\r\r", std::nullopt, noResultText},
-                                           RedirectedInput{"ADirectory", "", "/", "zum Beenden:[  ]"}),
+                                           RedirectedInput{"ADirectory", "", "/", menuPromptWithChoice()}),
                          caseName);
 
 struct ClosedStreams {

@@ -14,7 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/harness/process_cpu.hpp"
+#include "testkit/harness/process_cpu.hpp"
+#include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
 
@@ -110,7 +111,7 @@ TEST_P(WindowThatStaysSmall, ShowsTheNoticeAndEscEndsTheProgramWithStatusOne) {
   const std::string line = tooSmallLine(window);
   const std::string& shown = window.rows > 1 ? flowingText(terminal) : terminal.output();
   EXPECT_NE(shown.find(line), std::string::npos) << terminal.screenText();
-  EXPECT_EQ(terminal.output().find("zum Beenden"), std::string::npos) << "a menu row was drawn";
+  EXPECT_EQ(terminal.output().find(menuPromptEnd), std::string::npos) << "a menu row was drawn";
   EXPECT_EQ(terminal.output().find("Modul ZELKAMO"), std::string::npos) << "a run-time error report";
 }
 
@@ -158,7 +159,7 @@ TEST(WindowResizedByTheUserAfterItGrew, KeepsTheUsersSizeAtTheEnd) {
   PtyTerminal terminal = startOn(Window{"Classic80x24", 80, 24}, true);
   ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
   terminal.resize(90, 40);
-  ASSERT_TRUE(terminal.waitForText("zum Beenden:[")) << terminal.screenText();
+  ASSERT_TRUE(terminal.waitForText(menuPromptWithChoice())) << terminal.screenText();
   sendEscape(terminal);
   EXPECT_EQ(terminal.waitForExit(), 0);
   EXPECT_TRUE(restoredTerminal(terminal));

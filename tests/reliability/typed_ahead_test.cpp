@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Places, KeysTypedAhead,
     ::testing::Values(
         // The full choice field keeps its two digits; Up changes nothing.
-        TypedAhead{"Menu", WaitingPlace::menu, '1', 1, 50, "zum Beenden:[11]"},
+        TypedAhead{"Menu", WaitingPlace::menu, '1', 1, 50, menuPromptWithChoice("11")},
         TypedAhead{"ValueField", WaitingPlace::valueField, '1', 1, 15, "[1111111111111111]"},
         TypedAhead{"ValueFieldSecondRead", WaitingPlace::valueField, '1', 2, 15, "[1111111111111111]"},
         // Enter after a result starts a new pass, Enter there gives the next result:

@@ -3,12 +3,13 @@
 #include <chrono>
 #include <ostream>
 
+#include "testkit/screen_texts/menu_prompt.hpp"
+
 namespace zelkamo::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string menuPromptField = "zum Beenden:[  ]";
 const std::string emptyTemperatureField = "Gib die Temperatur in °C ein : [                ]";
 const std::string fuelConsumptionPrompt = "Gib den Spritverbrauch in miles/USgal ein : [";
 
@@ -68,7 +69,7 @@ bool showsTitle(const PtyTerminal& terminal) {
 }
 
 bool showsMenu(const PtyTerminal& terminal) {
-  return holdsTheGrid(terminal) && rowHolds(terminal, 50, menuPromptField) && cursorAt(terminal, 50, 68) &&
+  return holdsTheGrid(terminal) && rowHolds(terminal, 50, menuPromptWithChoice()) && cursorAt(terminal, 50, 68) &&
          terminal.cursorVisible();
 }
 

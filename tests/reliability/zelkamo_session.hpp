@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness/pty_terminal.hpp"
-#include "tests/harness/terminal_given_back.hpp"
+#include "testkit/harness/pty_terminal.hpp"
+#include "tests/support/terminal_given_back.hpp"
 
 namespace zelkamo::testing {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/keyboard/keyboard.hpp"
+#include "testkit/keys/scripted_key_source.hpp"
 #include "tests/console/keyboard/decoder_test_support.hpp"
-#include "tests/support/scripted_key_source.hpp"
 
 namespace zelkamo {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness/pty_terminal.hpp"
+#include "testkit/harness/pty_terminal.hpp"
 
 namespace zelkamo::testing {
 

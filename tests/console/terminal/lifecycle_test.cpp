@@ -13,9 +13,9 @@
 #include <string>
 
 #include "tests/console/terminal/demo_terminal.hpp"
-#include "tests/harness/terminal_given_back.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/temporary_file.hpp"
+#include "tests/support/terminal_given_back.hpp"
 
 namespace zelkamo::testing {
 namespace {
