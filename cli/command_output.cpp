@@ -42,7 +42,7 @@ ResultLineWriter::ResultLineWriter(const MenuConversion& conversion, ResultForm 
 
 void ResultLineWriter::write(std::ostream& out, const ResultLine& line) {
   line_.clear();
-  if (form_ == ResultForm::numberOnly) {
+  if (form_ == ResultForm::NumberOnly) {
     line_ += line.resultText;
   } else {
     for (const std::string_view piece : line.textsWithUnits(sourceUnit_, targetUnit_)) line_ += piece;

@@ -17,11 +17,11 @@ namespace zelkamo {
 /// units are converted once, when it is made; each line goes out in one write.
 class ResultLineWriter {
  public:
-  explicit ResultLineWriter(const MenuConversion& conversion, ResultForm form = ResultForm::wholeLine,
+  explicit ResultLineWriter(const MenuConversion& conversion, ResultForm form = ResultForm::WholeLine,
                             const UserCharset& charset = UserCharset());
 
   /// The line's texts (ResultLine::textsWithUnits) joined, without the blank
-  /// that the screen writes behind them; with ResultForm::numberOnly the result
+  /// that the screen writes behind them; with ResultForm::NumberOnly the result
   /// alone. Then a line end.
   void write(std::ostream& out, const ResultLine& line);
 

@@ -152,7 +152,7 @@ CommandRequest readCommandRequest(std::span<const std::string_view> arguments, c
   const std::string_view first = words.operands.front();
   const std::span<const std::string_view> rest = std::span(words.operands).subspan(1);
   if (!words.firstAfterOptionsEnd && looksLikeOption(first)) return optionRequest(first, rest);
-  const ResultForm form = words.terse ? ResultForm::numberOnly : ResultForm::wholeLine;
+  const ResultForm form = words.terse ? ResultForm::NumberOnly : ResultForm::WholeLine;
   if (looksLikeMenuNumber(first)) {
     return conversionRequest(readMenuNumber(first, 2 * catalogue.recordCount()), rest, "N", form);
   }

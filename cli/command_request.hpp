@@ -30,7 +30,7 @@ bool isValueText(std::string_view text) noexcept;
 
 /// The number that a value text stands for, read as the value field's text is
 /// read: commas become points, then parseNumber, which passes over the blanks.
-/// A magnitude beyond the double range is an `overflow` fault (error 6).
+/// A magnitude beyond the double range is an `Overflow` fault (error 6).
 double numberOfValueText(std::string_view valueText);
 
 /// "--help" or "-h": the usage text.
@@ -45,19 +45,19 @@ struct ListUnits {
 };
 /// What a conversion writes for each value.
 enum class ResultForm {
-  wholeLine,   ///< the result line, as the screen shows it
-  numberOnly,  ///< "-t", "--terse": the result's number text alone
+  WholeLine,   ///< the result line, as the screen shows it
+  NumberOnly,  ///< "-t", "--terse": the result's number text alone
 };
 /// "N WERT..." or "VON NACH WERT...": each value converted by menu number N.
 struct ConvertValues {
   int menuNumber;
   std::vector<std::string_view> values;  ///< every one a value text
-  ResultForm form = ResultForm::wholeLine;
+  ResultForm form = ResultForm::WholeLine;
 };
 /// "N -" or "VON NACH -": each line of standard input converted by menu number N.
 struct ConvertInputLines {
   int menuNumber;
-  ResultForm form = ResultForm::wholeLine;
+  ResultForm form = ResultForm::WholeLine;
 };
 
 /// One request of the command line.

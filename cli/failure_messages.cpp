@@ -9,13 +9,13 @@
 namespace zelkamo {
 namespace {
 
-enum class Transfer { reading, writing };
+enum class Transfer { Reading, Writing };
 
 /// The German reason of an errno, as the user would put it; the system's name
 /// of the number where the program has no text of its own.
 std::string reasonOf(int errorNumber, Transfer transfer) {
   switch (errorNumber) {
-    case EBADF: return transfer == Transfer::reading ? "nicht zum Lesen geöffnet" : "nicht zum Schreiben geöffnet";
+    case EBADF: return transfer == Transfer::Reading ? "nicht zum Lesen geöffnet" : "nicht zum Schreiben geöffnet";
     case EISDIR: return "ist ein Verzeichnis";
     case ENOSPC: return "kein Platz mehr auf dem Gerät";
     case EDQUOT: return "Kontingent erschöpft";
@@ -43,12 +43,12 @@ std::string conversionFailure(const RuntimeError& error, std::string_view value,
 }
 
 std::string readFailure(int errorNumber) {
-  return "Lesefehler auf der Standardeingabe (" + reasonOf(errorNumber, Transfer::reading) + ")";
+  return "Lesefehler auf der Standardeingabe (" + reasonOf(errorNumber, Transfer::Reading) + ")";
 }
 
 std::string writeFailure(std::optional<int> errorNumber) {
   std::string message = "Schreibfehler auf der Standardausgabe";
-  if (errorNumber) message += " (" + reasonOf(*errorNumber, Transfer::writing) + ")";
+  if (errorNumber) message += " (" + reasonOf(*errorNumber, Transfer::Writing) + ")";
   return message;
 }
 

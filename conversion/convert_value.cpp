@@ -15,13 +15,13 @@ constexpr double one = 1.0;
 Extended convertExtended(const ConversionRule& rule, Extended x) {
   const auto constant = [](double c) { return Extended::fromDouble(c); };
   switch (rule.formula) {
-    case Formula::fahrenheitToCelsius: return (x - constant(fahrenheitOffset)) / constant(fahrenheitScale);
-    case Formula::celsiusToFahrenheit: return x * constant(fahrenheitScale) + constant(fahrenheitOffset);
-    case Formula::kelvinToCelsius: return x - constant(kelvinOffset);
-    case Formula::celsiusToKelvin: return x + constant(kelvinOffset);
-    case Formula::factorDividedByValue: return constant(rule.factor) / x;
-    case Formula::factorTimesValue: return constant(rule.factor) * x;
-    case Formula::reciprocalTimesValue: break;
+    case Formula::FahrenheitToCelsius: return (x - constant(fahrenheitOffset)) / constant(fahrenheitScale);
+    case Formula::CelsiusToFahrenheit: return x * constant(fahrenheitScale) + constant(fahrenheitOffset);
+    case Formula::KelvinToCelsius: return x - constant(kelvinOffset);
+    case Formula::CelsiusToKelvin: return x + constant(kelvinOffset);
+    case Formula::FactorDividedByValue: return constant(rule.factor) / x;
+    case Formula::FactorTimesValue: return constant(rule.factor) * x;
+    case Formula::ReciprocalTimesValue: break;
   }
   // The backward rule forms the reciprocal first and then multiplies.
   return (constant(one) / constant(rule.factor)) * x;
@@ -32,15 +32,15 @@ Extended convertExtended(const ConversionRule& rule, Extended x) {
 ConversionRule conversionRule(const ConversionRecord& record, Direction direction) {
   const bool forward = direction == Direction::Forward;
   if (record.operation == "FAR") {
-    return {forward ? Formula::fahrenheitToCelsius : Formula::celsiusToFahrenheit, record.factor};
+    return {forward ? Formula::FahrenheitToCelsius : Formula::CelsiusToFahrenheit, record.factor};
   }
   if (record.operation == "KEL") {
-    return {forward ? Formula::kelvinToCelsius : Formula::celsiusToKelvin, record.factor};
+    return {forward ? Formula::KelvinToCelsius : Formula::CelsiusToKelvin, record.factor};
   }
   if (record.operation == "DIV") {
-    return {Formula::factorDividedByValue, record.factor};  // its own inverse: both directions
+    return {Formula::FactorDividedByValue, record.factor};  // its own inverse: both directions
   }
-  return {forward ? Formula::factorTimesValue : Formula::reciprocalTimesValue, record.factor};
+  return {forward ? Formula::FactorTimesValue : Formula::ReciprocalTimesValue, record.factor};
 }
 
 double convertValue(const ConversionRule& rule, double x) {

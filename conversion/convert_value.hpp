@@ -7,13 +7,13 @@ namespace zelkamo {
 
 /// The formulas, one for each operation code and direction.
 enum class Formula {
-  fahrenheitToCelsius,   ///< "FAR" forward: (x − 32) ÷ 1.8
-  celsiusToFahrenheit,   ///< "FAR" backward: x × 1.8 + 32
-  kelvinToCelsius,       ///< "KEL" forward: x − 273.15
-  celsiusToKelvin,       ///< "KEL" backward: x + 273.15
-  factorDividedByValue,  ///< "DIV", both directions: factor ÷ x
-  factorTimesValue,      ///< any other code forward: factor × x
-  reciprocalTimesValue,  ///< any other code backward: (1 ÷ factor) × x
+  FahrenheitToCelsius,   ///< "FAR" forward: (x − 32) ÷ 1.8
+  CelsiusToFahrenheit,   ///< "FAR" backward: x × 1.8 + 32
+  KelvinToCelsius,       ///< "KEL" forward: x − 273.15
+  CelsiusToKelvin,       ///< "KEL" backward: x + 273.15
+  FactorDividedByValue,  ///< "DIV", both directions: factor ÷ x
+  FactorTimesValue,      ///< any other code forward: factor × x
+  ReciprocalTimesValue,  ///< any other code backward: (1 ÷ factor) × x
 };
 
 /// The formula of a menu entry with the record's factor: chosen once, used for every value.
@@ -28,7 +28,7 @@ ConversionRule conversionRule(const ConversionRecord& record, Direction directio
 
 /// y from x by the rule. The operations of a formula are carried out in the
 /// extended format in the order written; y is rounded to a double once. "DIV"
-/// of 0 is the `divisionByZero` fault (error 11).
+/// of 0 is the `DivisionByZero` fault (error 11).
 double convertValue(const ConversionRule& rule, double x);
 
 }  // namespace zelkamo

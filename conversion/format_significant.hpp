@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "runtime/number_texts/fixed_text.hpp"
+#include "runtime/number_texts/bounded_text.hpp"
 
 namespace zelkamo {
 
@@ -12,7 +12,7 @@ namespace zelkamo {
 inline constexpr std::size_t longestSignificantText = 336;
 
 /// A text of formatSignificant, held in place.
-using SignificantText = FixedText<longestSignificantText>;
+using SignificantText = BoundedText<longestSignificantText>;
 
 /// The value rounded to `digits` significant digits (1 to 9), in positional
 /// form without exponent or blanks: "-" for a negative value, "." as the

@@ -42,7 +42,7 @@ ResultLine resultLine(const MenuConversion& conversion, double typedValue) {
             result,
             std::nullopt};
   } catch (const ArithmeticFault& fault) {
-    if (fault.kind() != ArithmeticFaultKind::divisionByZero) throw;
+    if (fault.kind() != ArithmeticFaultKind::DivisionByZero) throw;
     return {numberText(typedValue), conversion.sourceUnit, noResultText(fault), conversion.targetUnit, 0.0, fault};
   }
 }

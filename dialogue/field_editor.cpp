@@ -18,7 +18,7 @@ bool isEntryCharacter(const std::string& key) {
 
 /// Whether the key is a sign that the entry takes: "-" in front of an empty entry.
 bool isLeadingMinus(const std::string& key, const std::string& entry, LeadingMinus leadingMinus) {
-  return leadingMinus == LeadingMinus::accepted && entry.empty() && key == "-";
+  return leadingMinus == LeadingMinus::Accepted && entry.empty() && key == "-";
 }
 
 /// Applies a key that does not end the entry; any other key leaves it as it is.

@@ -12,7 +12,7 @@ namespace zelkamo {
 
 /// Whether a field takes "-" as the first character of its entry (a sign);
 /// everywhere else "-" is ignored.
-enum class LeadingMinus { ignored, accepted };
+enum class LeadingMinus { Ignored, Accepted };
 
 /// Draws "[", `maxLength` blanks and "]" at the cursor in the current colours and
 /// lets the user type digits and points into it ("," counts as "."), and "-" into

@@ -111,7 +111,7 @@ std::optional<std::int16_t> takeMenuChoice(TextScreen& screen, Keyboard& keyboar
   for (;;) {
     writeAt(screen, std::nullopt, behindFieldColumn, " ");
     screen.moveCursor(std::nullopt, fieldColumn);
-    const std::string choiceText = editField(screen, keyboard, choiceWidth, LeadingMinus::ignored);
+    const std::string choiceText = editField(screen, keyboard, choiceWidth, LeadingMinus::Ignored);
     if (choiceText == keyText::escape) return std::nullopt;
     const std::int16_t choice = parseRoundedInteger16(choiceText);
     if (choice >= 1 && choice <= 2 * recordCount) return choice;

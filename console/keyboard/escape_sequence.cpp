@@ -23,8 +23,8 @@ SequenceStep readLinuxFunctionKey(std::string_view rest) {
   if (rest.empty()) return SequenceStep::incomplete();
   const std::uint8_t letter = byteAt(rest, 0);
   if (letter >= 'A' && letter <= 'E') {
-    const auto key = static_cast<NamedKey>(static_cast<int>(NamedKey::f1) + (letter - 'A'));
-    return SequenceStep::complete(Key::extended(*scanCodeOf(key, KeyModifier::none)));
+    const auto key = static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (letter - 'A'));
+    return SequenceStep::complete(Key::extended(*scanCodeOf(key, KeyModifier::None)));
   }
   return isPrintable(letter) ? SequenceStep::complete(Key::discarded()) : SequenceStep::rejected();
 }
@@ -70,7 +70,7 @@ SequenceStep readSingleShift(std::string_view body) {
 // Esc and a typed character beyond ASCII: Alt with it, a key the PC does not have.
 SequenceStep readAltUtf8(std::string_view character) {
   const SequenceStep step = readUtf8Sequence(character);
-  return step.state == SequenceStep::State::complete ? SequenceStep::complete(Key::discarded()) : step;
+  return step.state == SequenceStep::State::Complete ? SequenceStep::complete(Key::discarded()) : step;
 }
 
 // What follows the first of two Escs that arrive together. Terminals that send
@@ -83,7 +83,7 @@ SequenceStep readAltEscape(std::string_view afterFirst) {
   const std::uint8_t third = byteAt(afterFirst, 1);
   if (third != '[' && third != 'O') return SequenceStep::rejected();
   const SequenceStep step = readEscapeSequence(afterFirst);
-  return step.state == SequenceStep::State::complete ? SequenceStep::complete(Key::discarded()) : step;
+  return step.state == SequenceStep::State::Complete ? SequenceStep::complete(Key::discarded()) : step;
 }
 
 }  // namespace

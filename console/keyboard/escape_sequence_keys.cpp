@@ -40,10 +40,10 @@ std::optional<std::vector<unsigned>> parameterNumbers(std::string_view parameter
 std::optional<KeyModifier> modifierOf(unsigned parameter) {
   switch (parameter) {
     case 0:
-    case 1: return KeyModifier::none;
-    case 2: return KeyModifier::shift;
-    case 3: return KeyModifier::alt;
-    case 5: return KeyModifier::ctrl;
+    case 1: return KeyModifier::None;
+    case 2: return KeyModifier::Shift;
+    case 3: return KeyModifier::Alt;
+    case 5: return KeyModifier::Ctrl;
     default: return std::nullopt;
   }
 }
@@ -51,7 +51,7 @@ std::optional<KeyModifier> modifierOf(unsigned parameter) {
 // The modifier of a key named by its final letter: none, "1;m", and in the
 // single-shift form also "m" alone (older xterm).
 std::optional<KeyModifier> letterKeyModifier(const std::vector<unsigned>& numbers, bool modifierAlone) {
-  if (numbers.empty()) return KeyModifier::none;
+  if (numbers.empty()) return KeyModifier::None;
   if (numbers.size() == 1 && modifierAlone) return modifierOf(numbers[0]);
   if (numbers.size() == 2 && numbers[0] <= 1) return modifierOf(numbers[1]);
   return std::nullopt;
@@ -59,18 +59,18 @@ std::optional<KeyModifier> letterKeyModifier(const std::vector<unsigned>& number
 
 std::optional<NamedKey> letterKey(char final) {
   switch (final) {
-    case 'A': return NamedKey::up;
-    case 'B': return NamedKey::down;
-    case 'C': return NamedKey::right;
-    case 'D': return NamedKey::left;
-    case 'H': return NamedKey::home;
-    case 'F': return NamedKey::end;
+    case 'A': return NamedKey::Up;
+    case 'B': return NamedKey::Down;
+    case 'C': return NamedKey::Right;
+    case 'D': return NamedKey::Left;
+    case 'H': return NamedKey::Home;
+    case 'F': return NamedKey::End;
     case 'E':
-    case 'G': return NamedKey::keypadCentre;
-    case 'P': return NamedKey::f1;
-    case 'Q': return NamedKey::f2;
-    case 'R': return NamedKey::f3;
-    case 'S': return NamedKey::f4;
+    case 'G': return NamedKey::KeypadCentre;
+    case 'P': return NamedKey::F1;
+    case 'Q': return NamedKey::F2;
+    case 'R': return NamedKey::F3;
+    case 'S': return NamedKey::F4;
     default: return std::nullopt;
   }
 }
@@ -78,10 +78,10 @@ std::optional<NamedKey> letterKey(char final) {
 // rxvt's lower-case arrows: with Esc [ they are Shift+arrow, with Esc O Ctrl+arrow.
 std::optional<NamedKey> lowerCaseArrow(char final) {
   switch (final) {
-    case 'a': return NamedKey::up;
-    case 'b': return NamedKey::down;
-    case 'c': return NamedKey::right;
-    case 'd': return NamedKey::left;
+    case 'a': return NamedKey::Up;
+    case 'b': return NamedKey::Down;
+    case 'c': return NamedKey::Right;
+    case 'd': return NamedKey::Left;
     default: return std::nullopt;
   }
 }
@@ -90,25 +90,25 @@ std::optional<NamedKey> lowerCaseArrow(char final) {
 std::optional<NamedKey> numberedKey(unsigned number) {
   switch (number) {
     case 1:
-    case 7: return NamedKey::home;
-    case 2: return NamedKey::insert;
-    case 3: return NamedKey::del;
+    case 7: return NamedKey::Home;
+    case 2: return NamedKey::Insert;
+    case 3: return NamedKey::Del;
     case 4:
-    case 8: return NamedKey::end;
-    case 5: return NamedKey::pageUp;
-    case 6: return NamedKey::pageDown;
-    case 11: return NamedKey::f1;
-    case 12: return NamedKey::f2;
-    case 13: return NamedKey::f3;
-    case 14: return NamedKey::f4;
-    case 15: return NamedKey::f5;
-    case 17: return NamedKey::f6;
-    case 18: return NamedKey::f7;
-    case 19: return NamedKey::f8;
-    case 20: return NamedKey::f9;
-    case 21: return NamedKey::f10;
-    case 23: return NamedKey::f11;
-    case 24: return NamedKey::f12;
+    case 8: return NamedKey::End;
+    case 5: return NamedKey::PageUp;
+    case 6: return NamedKey::PageDown;
+    case 11: return NamedKey::F1;
+    case 12: return NamedKey::F2;
+    case 13: return NamedKey::F3;
+    case 14: return NamedKey::F4;
+    case 15: return NamedKey::F5;
+    case 17: return NamedKey::F6;
+    case 18: return NamedKey::F7;
+    case 19: return NamedKey::F8;
+    case 20: return NamedKey::F9;
+    case 21: return NamedKey::F10;
+    case 23: return NamedKey::F11;
+    case 24: return NamedKey::F12;
     default: return std::nullopt;
   }
 }
@@ -140,8 +140,8 @@ Key numberedKeyOf(const std::vector<unsigned>& numbers, char final) {
   const auto key = numberedKey(numbers[0]);
   if (final == '~' && numbers.size() <= 2) return keyOf(key, modifierOf(numbers.size() == 2 ? numbers[1] : 1));
   if (numbers.size() != 1) return Key::discarded();
-  if (final == '$') return keyOf(key, KeyModifier::shift);
-  if (final == '^') return keyOf(key, KeyModifier::ctrl);
+  if (final == '$') return keyOf(key, KeyModifier::Shift);
+  if (final == '^') return keyOf(key, KeyModifier::Ctrl);
   return Key::discarded();  // '@', rxvt's Ctrl+Shift
 }
 
@@ -153,11 +153,11 @@ Key unicodeKey(const std::vector<unsigned>& numbers) {
   const unsigned code = numbers[0];
   if (code == pauseKeyNumber) return Key::breakKey();
   const auto modifier = modifierOf(numbers.size() == 2 ? numbers[1] : 1);
-  if (modifier == KeyModifier::none) return typedCharacterKey(static_cast<char32_t>(code));
-  if (modifier == KeyModifier::ctrl && code >= 'a' && code <= 'z') {
+  if (modifier == KeyModifier::None) return typedCharacterKey(static_cast<char32_t>(code));
+  if (modifier == KeyModifier::Ctrl && code >= 'a' && code <= 'z') {
     return Key::ordinary(static_cast<std::uint8_t>(code - 'a' + 1));
   }
-  if (modifier == KeyModifier::alt && code < 0x80) {
+  if (modifier == KeyModifier::Alt && code < 0x80) {
     const auto scanCode = altScanCodeOf(static_cast<char>(code));
     if (scanCode) return Key::extended(*scanCode);
   }
@@ -177,9 +177,9 @@ Key sgrMouseKey(std::string_view parameters, char final) {
   const auto cell = [](unsigned number) { return static_cast<std::uint16_t>(std::min(number, 0xFFFFU)); };
   const auto at = [&](PointerAction action) { return Key::pointer(action, cell((*numbers)[1]), cell((*numbers)[2])); };
   switch ((*numbers)[0] & ~modifierBits) {
-    case leftButton: return at(PointerAction::leftPress);
-    case wheelUp: return at(PointerAction::wheelUp);
-    case wheelDown: return at(PointerAction::wheelDown);
+    case leftButton: return at(PointerAction::LeftPress);
+    case wheelUp: return at(PointerAction::WheelUp);
+    case wheelDown: return at(PointerAction::WheelDown);
     default: return Key::discarded();
   }
 }
@@ -200,7 +200,7 @@ Key controlSequenceKey(std::string_view parameters, char final) {
     case 'u': return unicodeKey(*numbers);
     default: break;
   }
-  if (numbers->empty()) return keyOf(lowerCaseArrow(final), KeyModifier::shift);
+  if (numbers->empty()) return keyOf(lowerCaseArrow(final), KeyModifier::Shift);
   return Key::discarded();
 }
 
@@ -209,7 +209,7 @@ Key singleShiftKey(std::string_view parameters, char final) {
   if (!numbers) return Key::discarded();
   if (const auto key = letterKey(final)) return keyOf(key, letterKeyModifier(*numbers, true));
   if (!numbers->empty()) return Key::discarded();
-  if (const auto arrow = lowerCaseArrow(final)) return keyOf(arrow, KeyModifier::ctrl);
+  if (const auto arrow = lowerCaseArrow(final)) return keyOf(arrow, KeyModifier::Ctrl);
   if (const auto character = keypadCharacter(final)) return Key::ordinary(static_cast<std::uint8_t>(*character));
   return Key::discarded();
 }

@@ -25,12 +25,12 @@ void KeyDecoder::take(std::uint8_t byte, std::vector<Key>& keys) {
   pending_.push_back(static_cast<char>(byte));
   const SequenceStep step = readKeySequence(pending_);
   switch (step.state) {
-    case SequenceStep::State::complete:
+    case SequenceStep::State::Complete:
       keys.push_back(overlong_ ? Key::discarded() : step.key);
       pending_.clear();
       overlong_ = false;
       break;
-    case SequenceStep::State::incomplete:
+    case SequenceStep::State::Incomplete:
       // A runaway sequence is still swallowed to its end, so that its
       // parameter bytes never turn up as typed digits; only its length is capped.
       if (pending_.size() > longestSequence) {
@@ -38,7 +38,7 @@ void KeyDecoder::take(std::uint8_t byte, std::vector<Key>& keys) {
         overlong_ = true;
       }
       break;
-    case SequenceStep::State::rejected:
+    case SequenceStep::State::Rejected:
       // The byte cannot continue the sequence: the sequence ends before it,
       // and the byte begins the next key (an Esc among them, so Esc is never lost).
       pending_.pop_back();

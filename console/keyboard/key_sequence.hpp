@@ -15,16 +15,16 @@ inline constexpr std::uint8_t escapeByte = 0x1B;
 /// Where the bytes of one key stand after the latest byte.
 struct SequenceStep {
   enum class State : std::uint8_t {
-    incomplete,  ///< more bytes may follow; no key yet
-    complete,    ///< the bytes make `key`
-    rejected,    ///< the latest byte cannot continue the bytes before it
+    Incomplete,  ///< more bytes may follow; no key yet
+    Complete,    ///< the bytes make `key`
+    Rejected,    ///< the latest byte cannot continue the bytes before it
   };
-  State state = State::incomplete;
+  State state = State::Incomplete;
   Key key = Key::discarded();
 
-  static constexpr SequenceStep incomplete() { return {State::incomplete, Key::discarded()}; }
-  static constexpr SequenceStep complete(Key key) { return {State::complete, key}; }
-  static constexpr SequenceStep rejected() { return {State::rejected, Key::discarded()}; }
+  static constexpr SequenceStep incomplete() { return {State::Incomplete, Key::discarded()}; }
+  static constexpr SequenceStep complete(Key key) { return {State::Complete, key}; }
+  static constexpr SequenceStep rejected() { return {State::Rejected, Key::discarded()}; }
 };
 
 /// Reads the bytes of one key so far: at least one byte, and no shorter

@@ -9,10 +9,10 @@ namespace {
 constexpr std::uint8_t discardedCharacter = 253;
 
 bool isDeliveredOrdinary(const Key& key) {
-  return key.kind == Key::Kind::ordinary && key.code != 0 && key.code != discardedCharacter;
+  return key.kind == Key::Kind::Ordinary && key.code != 0 && key.code != discardedCharacter;
 }
 
-bool isDeliveredExtended(const Key& key) { return key.kind == Key::Kind::extended && isDeliveredScanCode(key.code); }
+bool isDeliveredExtended(const Key& key) { return key.kind == Key::Kind::Extended && isDeliveredScanCode(key.code); }
 
 std::string characterText(std::uint8_t character) { return std::string(1, static_cast<char>(character)); }
 
@@ -25,7 +25,7 @@ std::optional<std::string> Keyboard::polledText(bool wait) {
   for (;;) {
     const std::optional<Key> key = source_.takeKey(wait);
     if (!key) return std::nullopt;
-    if (key->kind == Key::Kind::breakKey) continue;
+    if (key->kind == Key::Kind::BreakKey) continue;
     if (isDeliveredOrdinary(*key)) return characterText(key->code);
     if (isDeliveredExtended(*key)) return characterText(0) + characterText(key->code);
     return std::string();
@@ -39,7 +39,7 @@ std::string Keyboard::waitKey() {
     const std::optional<Key> key = source_.takeKey(true);
     if (!key) continue;
     if (isDeliveredOrdinary(*key)) return characterText(key->code);
-    if (isDeliveredExtended(*key) || key->kind == Key::Kind::breakKey) return characterText(0);
+    if (isDeliveredExtended(*key) || key->kind == Key::Kind::BreakKey) return characterText(0);
   }
 }
 

@@ -62,16 +62,16 @@ std::uint8_t byteSum(std::uint8_t base, int offset) { return static_cast<std::ui
 std::optional<std::uint8_t> scanCodeOf(NamedKey key, KeyModifier modifier) {
   const auto index = static_cast<int>(key);
   const auto modifierIndex = static_cast<std::size_t>(modifier);
-  if (key <= NamedKey::f10) return byteSum(f1ScanCodes[modifierIndex], index);
-  if (key <= NamedKey::f12) return byteSum(f11ScanCodes[modifierIndex], index - static_cast<int>(NamedKey::f11));
-  if (key == NamedKey::keypadCentre) return std::nullopt;
-  const CursorKeyCodes& codes = cursorKeyCodes[static_cast<std::size_t>(index - static_cast<int>(NamedKey::home))];
+  if (key <= NamedKey::F10) return byteSum(f1ScanCodes[modifierIndex], index);
+  if (key <= NamedKey::F12) return byteSum(f11ScanCodes[modifierIndex], index - static_cast<int>(NamedKey::F11));
+  if (key == NamedKey::KeypadCentre) return std::nullopt;
+  const CursorKeyCodes& codes = cursorKeyCodes[static_cast<std::size_t>(index - static_cast<int>(NamedKey::Home))];
   switch (modifier) {
     // Shift does not change the code of a cursor key, as on the PC.
-    case KeyModifier::none:
-    case KeyModifier::shift: return codes.plain;
-    case KeyModifier::ctrl: return codes.ctrl;
-    case KeyModifier::alt: return std::nullopt;
+    case KeyModifier::None:
+    case KeyModifier::Shift: return codes.plain;
+    case KeyModifier::Ctrl: return codes.ctrl;
+    case KeyModifier::Alt: return std::nullopt;
   }
   return std::nullopt;
 }

@@ -9,14 +9,14 @@ namespace zelkamo {
 
 /// The one modifier a terminal reports with a key; combinations of them have
 /// no scan code of their own and are not kept.
-enum class KeyModifier : std::uint8_t { none, shift, alt, ctrl };
+enum class KeyModifier : std::uint8_t { None, Shift, Alt, Ctrl };
 
 // clang-format off
 /// A key without a character code, as a terminal names it by its sequence.
 enum class NamedKey : std::uint8_t {
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
-  home, up, pageUp, left, right, end, down, pageDown, insert, del,
-  keypadCentre,  ///< the centre key 5 of the numeric pad with NumLock off
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Home, Up, PageUp, Left, Right, End, Down, PageDown, Insert, Del,
+  KeypadCentre,  ///< the centre key 5 of the numeric pad with NumLock off
 };
 // clang-format on
 

@@ -49,7 +49,7 @@ void TextScreen::beforeOperation() {
 void TextScreen::setScreenSize(std::int16_t width, std::int16_t height) {
   const auto wanted = [](std::int16_t count, int current) {
     if (count == -1) return current;
-    if (count < 0 || count > largestCount) invalidCall(FailingOperation::setScreenSize);
+    if (count < 0 || count > largestCount) invalidCall(FailingOperation::SetScreenSize);
     return static_cast<int>(count);
   };
   const int newColumns = wanted(width, columns_);
@@ -58,9 +58,9 @@ void TextScreen::setScreenSize(std::int16_t width, std::int16_t height) {
     beforeOperation();
     return;
   }
-  if (newColumns < fewestColumns || newRows < fewestRows) invalidCall(FailingOperation::setScreenSize);
+  if (newColumns < fewestColumns || newRows < fewestRows) invalidCall(FailingOperation::SetScreenSize);
   if (display_ != nullptr && !display_->provideSize(newColumns, newRows)) {
-    invalidCall(FailingOperation::setScreenSize);
+    invalidCall(FailingOperation::SetScreenSize);
   }
   // The new grid is blank, so a start-up scroll still pending has nothing left to move.
   scrollPendingAtStart_ = false;
@@ -81,10 +81,10 @@ void TextScreen::resizeGrid(int columns, int rows) {
 }
 
 void TextScreen::setColours(ValueOrCurrent foreground, ValueOrCurrent background) {
-  if (!foreground && !background) invalidCall(FailingOperation::setColours);
+  if (!foreground && !background) invalidCall(FailingOperation::SetColours);
   if (outsideByteRange(foreground) || outsideByteRange(background) ||
       !absentOrWithin(foreground, 0, largestForeground) || !absentOrWithin(background, 0, largestBackground)) {
-    invalidCall(FailingOperation::setColours);
+    invalidCall(FailingOperation::SetColours);
   }
   beforeOperation();
   if (foreground) foreground_ = *foreground;
@@ -99,7 +99,7 @@ std::uint8_t TextScreen::attribute() const {
 void TextScreen::moveCursor(ValueOrCurrent row, ValueOrCurrent column, ValueOrCurrent visible) {
   if (outsideByteRange(row) || outsideByteRange(column) || outsideByteRange(visible) ||
       !absentOrWithin(visible, 0, 1) || !absentOrWithin(row, 1, rows_) || !absentOrWithin(column, 1, columns_)) {
-    invalidCall(FailingOperation::moveCursor);
+    invalidCall(FailingOperation::MoveCursor);
   }
   beforeOperation();
   if (visible) cursorVisible_ = *visible == 1;

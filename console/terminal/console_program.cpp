@@ -52,7 +52,7 @@ DialogueEnd runReportingErrors(const Dialogue& dialogue, TextScreen& screen, Key
     return report(error, where);
   } catch (const std::bad_alloc&) {
     // Memory for the program's data could not be had: run-time error 7.
-    return report(RuntimeError(runtimeErrors::outOfMemory, FailingOperation::allocation), where);
+    return report(RuntimeError(runtimeErrors::outOfMemory, FailingOperation::Allocation), where);
   } catch (const EndOfInput&) {
     // The input has ended: the program ends as after Esc.
   }
@@ -74,7 +74,7 @@ int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, St
   try {
     signals.emplace();
     terminal.emplace(channels.terminal(),
-                     channels.keysFromTerminal() ? KeyInput::fromTerminal : KeyInput::fromElsewhere);
+                     channels.keysFromTerminal() ? KeyInput::FromTerminal : KeyInput::FromElsewhere);
   } catch (const TerminalSetupFailure& failure) {
     signals.reset();
     return reportPlatformFailure(failure.what());

@@ -14,11 +14,11 @@ namespace {
 /// The view's step for a key that moves it: the cursor keys up and down, the page keys, Home and End.
 std::optional<ViewStep> viewStepOf(std::uint8_t scanCode) {
   constexpr std::pair<NamedKey, ViewStep> steps[] = {
-      {NamedKey::up, ViewStep::lineUp},     {NamedKey::down, ViewStep::lineDown},
-      {NamedKey::pageUp, ViewStep::pageUp}, {NamedKey::pageDown, ViewStep::pageDown},
-      {NamedKey::home, ViewStep::first},    {NamedKey::end, ViewStep::last}};
+      {NamedKey::Up, ViewStep::LineUp},     {NamedKey::Down, ViewStep::LineDown},
+      {NamedKey::PageUp, ViewStep::PageUp}, {NamedKey::PageDown, ViewStep::PageDown},
+      {NamedKey::Home, ViewStep::First},    {NamedKey::End, ViewStep::Last}};
   for (const auto& [key, step] : steps) {
-    if (scanCodeOf(key, KeyModifier::none) == scanCode) return step;
+    if (scanCodeOf(key, KeyModifier::None) == scanCode) return step;
   }
   return std::nullopt;
 }
@@ -33,7 +33,7 @@ bool CursesDisplay::provideSize(int columns, int rows) {
     // ignores the request leaves it to run out.
     const auto deadline = std::chrono::steady_clock::now() + resizeWait;
     while (!holds(terminal_.windowSize(), wanted) &&
-           waitForInput(-1, signals_.wakeDescriptor(), deadline) != WaitOutcome::timedOut) {
+           waitForInput(-1, signals_.wakeDescriptor(), deadline) != WaitOutcome::TimedOut) {
       // Only the wake-ups go; the signals stay recorded for the key wait to act on.
       signals_.drainWakeups();
     }
@@ -49,7 +49,7 @@ void CursesDisplay::refresh() {
   if (showsModel()) {
     fitView();
     // A new screen is shown from its top; then the band follows the cursor.
-    if (shownClear_ != model_->clearCount()) view_.move(ViewStep::first);
+    if (shownClear_ != model_->clearCount()) view_.move(ViewStep::First);
     shownClear_ = model_->clearCount();
     if (followedChange_ != model_->changeCount()) {
       view_.follow(model_->cursorRow());
@@ -81,17 +81,17 @@ bool CursesDisplay::takeKey(const Key& key, std::vector<Key>& typed) {
     }
     return true;
   }
-  if (key.kind == Key::Kind::pointer) {
+  if (key.kind == Key::Kind::Pointer) {
     takePointer(key, typed);
     return true;
   }
-  const auto step = key.kind == Key::Kind::extended ? viewStepOf(key.code) : std::nullopt;
+  const auto step = key.kind == Key::Kind::Extended ? viewStepOf(key.code) : std::nullopt;
   return step && moveView(*step);
 }
 
 void CursesDisplay::takePointer(const Key& key, std::vector<Key>& typed) {
   switch (key.pointerAction()) {
-    case PointerAction::leftPress: {
+    case PointerAction::LeftPress: {
       fitView();
       const auto cell = view_.gridCellAt({key.row, key.column});
       const std::string* keys = cell ? model_->choiceKeysAt(cell->row, cell->column) : nullptr;
@@ -99,8 +99,8 @@ void CursesDisplay::takePointer(const Key& key, std::vector<Key>& typed) {
       for (const char byte : *keys) typed.push_back(Key::ordinary(static_cast<std::uint8_t>(byte)));
       return;
     }
-    case PointerAction::wheelUp: moveView(ViewStep::wheelUp); return;
-    case PointerAction::wheelDown: moveView(ViewStep::wheelDown); return;
+    case PointerAction::WheelUp: moveView(ViewStep::WheelUp); return;
+    case PointerAction::WheelDown: moveView(ViewStep::WheelDown); return;
   }
 }
 

@@ -53,12 +53,12 @@ constexpr std::array<std::pair<char, char>, 2> secondLikenesses = {{{'0', 'a'}, 
 /// The choice in a form this terminal shows: a line-drawing letter missing from
 /// its set gives way to a second likeness that the set has.
 GlyphChoice shownForm(const GlyphChoice& choice, const std::string& pairs) {
-  if (choice.kind != GlyphChoice::Kind::lineDrawing) return choice;
+  if (choice.kind != GlyphChoice::Kind::LineDrawing) return choice;
   const auto letter = static_cast<char>(choice.character);
   if (lineDrawingHas(pairs, letter)) return choice;
   for (const auto& [missing, second] : secondLikenesses) {
     if (missing == letter && lineDrawingHas(pairs, second)) {
-      return {GlyphChoice::Kind::lineDrawing, static_cast<char32_t>(second)};
+      return {GlyphChoice::Kind::LineDrawing, static_cast<char32_t>(second)};
     }
   }
   return choice;
@@ -122,7 +122,7 @@ void CursesPainter::putCell(CellPosition where, Cell cell) {
   const GlyphChoice& glyph = glyphs_[fill ? static_cast<std::uint8_t>(' ') : cell.character];
   // The window's bottom-right cell reports ERR, as the cursor cannot move past it;
   // the cell is written all the same and nothing scrolls.
-  if (glyph.kind == GlyphChoice::Kind::lineDrawing) {
+  if (glyph.kind == GlyphChoice::Kind::LineDrawing) {
     mvaddch(row, column, NCURSES_ACS(static_cast<unsigned char>(glyph.character)) | attributes | COLOR_PAIR(pair));
     return;
   }

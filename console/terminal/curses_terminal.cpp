@@ -81,7 +81,7 @@ void CursesTerminal::applyKeyModes() {
   if (::tcgetattr(fd_, &modes) == 0) {
     modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-    if (keys_ == KeyInput::fromElsewhere) modes.c_lflag |= foundModes_.c_lflag & ISIG;
+    if (keys_ == KeyInput::FromElsewhere) modes.c_lflag |= foundModes_.c_lflag & ISIG;
     modes.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
     modes.c_cflag |= CS8;
     modes.c_cc[VMIN] = 1;
@@ -94,7 +94,7 @@ void CursesTerminal::applyKeyModes() {
 
 void CursesTerminal::armRescue() {
   armTerminalRescue(fd_, foundModes_);
-  const std::string pointerOff = keys_ == KeyInput::fromTerminal ? std::string(pointerModesOffBytes) : std::string();
+  const std::string pointerOff = keys_ == KeyInput::FromTerminal ? std::string(pointerModesOffBytes) : std::string();
   setTerminalRescueBytes(pointerOff + leaveBytes_);
 }
 
@@ -123,7 +123,7 @@ void CursesTerminal::requestWindowSize(TerminalSize size) {
 }
 
 void CursesTerminal::setPointerModes(PointerModes modes) {
-  if (keys_ != KeyInput::fromTerminal || modes == pointerModes_) return;
+  if (keys_ != KeyInput::FromTerminal || modes == pointerModes_) return;
   std::string bytes;
   if (modes.reporting != pointerModes_.reporting)
     bytes += modes.reporting ? "\x1b[?1000h\x1b[?1006h" : "\x1b[?1006l\x1b[?1000l";

@@ -49,8 +49,8 @@ class TerminalSetupFailure : public std::runtime_error {
 
 /// Where the program's keys come from, which decides what the terminal's signal keys do.
 enum class KeyInput {
-  fromTerminal,   ///< typed at the terminal: Ctrl+C, Ctrl+Z and Ctrl+\ are ordinary keys
-  fromElsewhere,  ///< a file or a pipe: the terminal's signal keys keep their meaning
+  FromTerminal,   ///< typed at the terminal: Ctrl+C, Ctrl+Z and Ctrl+\ are ordinary keys
+  FromElsewhere,  ///< a file or a pipe: the terminal's signal keys keep their meaning
 };
 
 /// Curses on one terminal, from start to the restore. While it is set up, every

@@ -56,15 +56,15 @@ constexpr bool printableAscii(char32_t glyph) { return glyph >= U' ' && glyph <=
 }  // namespace
 
 GlyphChoice chooseGlyph(char32_t glyph, bool localeShowsIt) {
-  if (localeShowsIt || printableAscii(glyph)) return {GlyphChoice::Kind::locale, glyph};
+  if (localeShowsIt || printableAscii(glyph)) return {GlyphChoice::Kind::Locale, glyph};
   if (const auto* likeness = find(lineDrawing, glyph)) {
-    return {GlyphChoice::Kind::lineDrawing, static_cast<char32_t>(likeness->second)};
+    return {GlyphChoice::Kind::LineDrawing, static_cast<char32_t>(likeness->second)};
   }
   if (glyph >= latin1First && glyph - latin1First < latin1StandIns.size()) {
-    return {GlyphChoice::Kind::ascii, static_cast<char32_t>(latin1StandIns[glyph - latin1First])};
+    return {GlyphChoice::Kind::Ascii, static_cast<char32_t>(latin1StandIns[glyph - latin1First])};
   }
   if (const auto* likeness = find(otherStandIns, glyph)) {
-    return {GlyphChoice::Kind::ascii, static_cast<char32_t>(likeness->second)};
+    return {GlyphChoice::Kind::Ascii, static_cast<char32_t>(likeness->second)};
   }
   return {};
 }

@@ -9,11 +9,11 @@ namespace zelkamo {
 /// The form in which one glyph is written.
 struct GlyphChoice {
   enum class Kind : std::uint8_t {
-    locale,       ///< the glyph itself, in the locale's encoding
-    lineDrawing,  ///< the terminal's line-drawing set; `character` is the curses ACS letter ('q' for ─)
-    ascii,        ///< an ASCII stand-in; `character` is that letter or sign
+    Locale,       ///< the glyph itself, in the locale's encoding
+    LineDrawing,  ///< the terminal's line-drawing set; `character` is the curses ACS letter ('q' for ─)
+    Ascii,        ///< an ASCII stand-in; `character` is that letter or sign
   };
-  Kind kind = Kind::ascii;
+  Kind kind = Kind::Ascii;
   char32_t character = U'?';
   friend bool operator==(const GlyphChoice&, const GlyphChoice&) = default;
 };

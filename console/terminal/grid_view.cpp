@@ -40,14 +40,14 @@ bool GridView::move(ViewStep step) {
   if (whole()) return false;
   const int page = std::max(bandRows_ - 1, 1);
   switch (step) {
-    case ViewStep::lineUp: placeBand(firstRow_ - 1); break;
-    case ViewStep::lineDown: placeBand(firstRow_ + 1); break;
-    case ViewStep::pageUp: placeBand(firstRow_ - page); break;
-    case ViewStep::pageDown: placeBand(firstRow_ + page); break;
-    case ViewStep::wheelUp: placeBand(firstRow_ - wheelRows); break;
-    case ViewStep::wheelDown: placeBand(firstRow_ + wheelRows); break;
-    case ViewStep::first: placeBand(1); break;
-    case ViewStep::last: placeBand(lastFirstRow()); break;
+    case ViewStep::LineUp: placeBand(firstRow_ - 1); break;
+    case ViewStep::LineDown: placeBand(firstRow_ + 1); break;
+    case ViewStep::PageUp: placeBand(firstRow_ - page); break;
+    case ViewStep::PageDown: placeBand(firstRow_ + page); break;
+    case ViewStep::WheelUp: placeBand(firstRow_ - wheelRows); break;
+    case ViewStep::WheelDown: placeBand(firstRow_ + wheelRows); break;
+    case ViewStep::First: placeBand(1); break;
+    case ViewStep::Last: placeBand(lastFirstRow()); break;
   }
   return true;
 }

@@ -23,7 +23,7 @@ struct CellPosition {
 };
 
 /// How the view's band is moved.
-enum class ViewStep : std::uint8_t { lineUp, lineDown, pageUp, pageDown, wheelUp, wheelDown, first, last };
+enum class ViewStep : std::uint8_t { LineUp, LineDown, PageUp, PageDown, WheelUp, WheelDown, First, Last };
 
 class GridView {
  public:

@@ -16,22 +16,22 @@ namespace zelkamo {
 /// The high half names the component, the low half the operation.
 enum class FailingOperation : std::uint32_t {
   // Text screen
-  setScreenSize = 0x0C00'0001,
-  setColours = 0x0C00'0002,
-  moveCursor = 0x0C00'0003,
+  SetScreenSize = 0x0C00'0001,
+  SetColours = 0x0C00'0002,
+  MoveCursor = 0x0C00'0003,
   // Extended arithmetic
-  sum = 0x0A00'0001,
-  difference = 0x0A00'0002,
-  product = 0x0A00'0003,
-  quotient = 0x0A00'0004,
-  toDouble = 0x0A00'0005,
-  naturalLogarithm = 0x0A00'0006,
-  floor = 0x0A00'0007,
-  fromDouble = 0x0A00'0008,
-  roundToInteger = 0x0A00'0009,
-  parseNumber = 0x0A00'000A,
+  Sum = 0x0A00'0001,
+  Difference = 0x0A00'0002,
+  Product = 0x0A00'0003,
+  Quotient = 0x0A00'0004,
+  ToDouble = 0x0A00'0005,
+  NaturalLogarithm = 0x0A00'0006,
+  Floor = 0x0A00'0007,
+  FromDouble = 0x0A00'0008,
+  RoundToInteger = 0x0A00'0009,
+  ParseNumber = 0x0A00'000A,
   // Memory for the program's data
-  allocation = 0x0D00'0001,
+  Allocation = 0x0D00'0001,
 };
 
 /// The run-time error numbers that the program's operations raise.

@@ -4,10 +4,10 @@ namespace zelkamo {
 
 int runtimeErrorNumberOf(ArithmeticFaultKind kind) noexcept {
   switch (kind) {
-    case ArithmeticFaultKind::divisionByZero: return runtimeErrors::divisionByZero;
-    case ArithmeticFaultKind::domainError: return runtimeErrors::invalidFunctionCall;
-    case ArithmeticFaultKind::invalidOperation:
-    case ArithmeticFaultKind::overflow: break;
+    case ArithmeticFaultKind::DivisionByZero: return runtimeErrors::divisionByZero;
+    case ArithmeticFaultKind::DomainError: return runtimeErrors::invalidFunctionCall;
+    case ArithmeticFaultKind::InvalidOperation:
+    case ArithmeticFaultKind::Overflow: break;
   }
   return runtimeErrors::overflow;
 }

@@ -8,10 +8,10 @@ namespace zelkamo {
 
 /// The kind of a trapped arithmetic fault.
 enum class ArithmeticFaultKind {
-  invalidOperation,  ///< IEEE invalid operation (0/0 ...), or roundToInteger out of range: error 6
-  divisionByZero,    ///< a finite non-zero value divided by zero: error 11
-  overflow,          ///< a result beyond the range of its format: error 6
-  domainError,       ///< the natural logarithm of 0 or of a negative value: error 5
+  InvalidOperation,  ///< IEEE invalid operation (0/0 ...), or roundToInteger out of range: error 6
+  DivisionByZero,    ///< a finite non-zero value divided by zero: error 11
+  Overflow,          ///< a result beyond the range of its format: error 6
+  DomainError,       ///< the natural logarithm of 0 or of a negative value: error 5
 };
 
 /// The run-time error number of a fault kind (6, 11, 6, 5).

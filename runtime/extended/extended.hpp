@@ -32,12 +32,12 @@ concept ExtendedFormat = requires(E a, E b, bool negative, int exponent, std::ui
   requires E::fromFields(false, extendedBias, std::uint64_t{1} << 63U) == E::fromInteger(1) &&
            E() == E::fromInteger(0);
   { E::fromFields(negative, exponent, significand) } -> std::same_as<E>;
-  // A finite double, exact; an infinity or NaN is an `invalidOperation` fault.
+  // A finite double, exact; an infinity or NaN is an `InvalidOperation` fault.
   { E::fromDouble(d) } -> std::same_as<E>;
   // An integer, exact: the significand has 64 bits.
   { E::fromInteger(integer) } noexcept -> std::same_as<E>;
   // Rounded to a double once, to nearest with ties to even; beyond the double
-  // range an `overflow` fault, below its normal range subnormal or 0.
+  // range an `Overflow` fault, below its normal range subnormal or 0.
   { a.toDouble() } -> std::same_as<double>;
   // The fields: the sign bit (also of −0), the biased exponent (0 for zero and
   // subnormals) and the 64-bit significand with its explicit leading bit.
@@ -57,12 +57,12 @@ concept ExtendedFormat = requires(E a, E b, bool negative, int exponent, std::ui
   { a == b } noexcept -> std::same_as<bool>;
   { a <=> b } noexcept -> std::same_as<std::partial_ordering>;
   // The natural logarithm of a > 0 within one unit of the last place; a ≤ 0 is
-  // a `domainError` fault.
+  // a `DomainError` fault.
   { naturalLogarithm(a) } -> std::same_as<E>;
   // Rounding towards minus infinity to an integer value, exact.
   { floorOf(a) } -> std::same_as<E>;
   // Rounded to the nearest integer, ties to even; outside −32768..32767 (or
-  // the 32-bit range) an `invalidOperation` fault.
+  // the 32-bit range) an `InvalidOperation` fault.
   { roundToInteger16(a) } -> std::same_as<std::int16_t>;
   { roundToInteger32(a) } -> std::same_as<std::int32_t>;
 };

@@ -14,11 +14,11 @@ namespace zelkamo {
 /// place of the extended result.
 ExtendedFields logarithmFields(int biasedExponent, std::uint64_t significand);
 
-/// ln v in either implementation E of the format; v ≤ 0 is a `domainError` fault.
+/// ln v in either implementation E of the format; v ≤ 0 is a `DomainError` fault.
 template <typename E>
 E naturalLogarithmOf(E v) {
   if (!(v > E())) {
-    throw ArithmeticFault(ArithmeticFaultKind::domainError, FailingOperation::naturalLogarithm);
+    throw ArithmeticFault(ArithmeticFaultKind::DomainError, FailingOperation::NaturalLogarithm);
   }
   const ExtendedFields result = logarithmFields(v.biasedExponent(), v.significand());
   return E::fromFields(result.negative, result.biasedExponent, result.significand);

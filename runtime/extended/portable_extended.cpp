@@ -38,7 +38,7 @@ Unpacked normalisedUnpacked(PortableExtended v) {
 }
 
 [[noreturn]] void throwDoubleOverflow() {
-  throw ArithmeticFault(ArithmeticFaultKind::overflow, FailingOperation::toDouble);
+  throw ArithmeticFault(ArithmeticFaultKind::Overflow, FailingOperation::ToDouble);
 }
 
 PortableExtended signedZero(bool negative) { return PortableExtended::fromFields(negative, 0, 0); }
@@ -46,7 +46,7 @@ PortableExtended signedZero(bool negative) { return PortableExtended::fromFields
 /// wide·2^(exponent − bias − 127), rounded once to the extended format: the
 /// leading bit is brought to the top, or as near as the smallest exponent
 /// allows (a subnormal result), and the upper word is rounded by the lower,
-/// ties to even. A result beyond the largest finite value is an `overflow` fault.
+/// ties to even. A result beyond the largest finite value is an `Overflow` fault.
 PortableExtended rounded(bool negative, int exponent, WideWords wide, FailingOperation where) {
   if (wide.high == 0 && wide.low == 0) {
     return signedZero(negative);
@@ -69,7 +69,7 @@ PortableExtended rounded(bool negative, int exponent, WideWords wide, FailingOpe
     }
   }
   if (exponent > PortableExtended::largestBiasedExponent) {
-    throw ArithmeticFault(ArithmeticFaultKind::overflow, where);
+    throw ArithmeticFault(ArithmeticFaultKind::Overflow, where);
   }
   return PortableExtended::fromFields(negative, (kept & topBit) != 0 ? exponent : 0, kept);
 }
@@ -112,7 +112,7 @@ PortableExtended sum(PortableExtended a, PortableExtended b, bool subtract, Fail
 }  // namespace
 
 void PortableExtended::throwNonFiniteDouble() {
-  throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, FailingOperation::fromDouble);
+  throw ArithmeticFault(ArithmeticFaultKind::InvalidOperation, FailingOperation::FromDouble);
 }
 
 double PortableExtended::toDouble() const {
@@ -149,10 +149,10 @@ double PortableExtended::toDouble() const {
   return std::bit_cast<double>(signBit | bits);
 }
 
-PortableExtended operator+(PortableExtended a, PortableExtended b) { return sum(a, b, false, FailingOperation::sum); }
+PortableExtended operator+(PortableExtended a, PortableExtended b) { return sum(a, b, false, FailingOperation::Sum); }
 
 PortableExtended operator-(PortableExtended a, PortableExtended b) {
-  return sum(a, b, true, FailingOperation::difference);
+  return sum(a, b, true, FailingOperation::Difference);
 }
 
 PortableExtended operator*(PortableExtended a, PortableExtended b) {
@@ -164,15 +164,15 @@ PortableExtended operator*(PortableExtended a, PortableExtended b) {
   const Unpacked y = unpacked(b);
   // x·y·2^(ex + ey − 2·bias − 126) = product·2^((ex + ey − bias + 1) − bias − 127).
   return rounded(negative, x.exponent + y.exponent - PortableExtended::bias + 1,
-                 multiplyWide(x.significand, y.significand), FailingOperation::product);
+                 multiplyWide(x.significand, y.significand), FailingOperation::Product);
 }
 
 PortableExtended operator/(PortableExtended a, PortableExtended b) {
   const bool negative = a.isNegative() != b.isNegative();
   if (b.significand() == 0) {
     throw ArithmeticFault(
-        a.significand() == 0 ? ArithmeticFaultKind::invalidOperation : ArithmeticFaultKind::divisionByZero,
-        FailingOperation::quotient);
+        a.significand() == 0 ? ArithmeticFaultKind::InvalidOperation : ArithmeticFaultKind::DivisionByZero,
+        FailingOperation::Quotient);
   }
   if (a.significand() == 0) {
     return signedZero(negative);
@@ -191,7 +191,7 @@ PortableExtended operator/(PortableExtended a, PortableExtended b) {
     rest = q.remainder > other ? 0xC000000000000000U : (q.remainder == other ? topBit : 0x4000000000000000U);
   }
   const int exponent = x.exponent - y.exponent + PortableExtended::bias - (smaller ? 1 : 0);
-  return rounded(negative, exponent, WideWords{q.quotient, rest}, FailingOperation::quotient);
+  return rounded(negative, exponent, WideWords{q.quotient, rest}, FailingOperation::Quotient);
 }
 
 PortableExtended naturalLogarithm(PortableExtended v) { return naturalLogarithmOf(v); }
@@ -229,7 +229,7 @@ std::int64_t roundedInteger(PortableExtended v, std::int64_t lowest, std::int64_
   std::uint64_t size = 0;
   if (v.significand() != 0 && exponent >= -1) {
     if (exponent >= 62) {
-      throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, FailingOperation::roundToInteger);
+      throw ArithmeticFault(ArithmeticFaultKind::InvalidOperation, FailingOperation::RoundToInteger);
     }
     const auto fractionBits = static_cast<unsigned>(63 - exponent);  // 1 to 64
     size = fractionBits == 64 ? 0 : v.significand() >> fractionBits;
@@ -242,7 +242,7 @@ std::int64_t roundedInteger(PortableExtended v, std::int64_t lowest, std::int64_
   }
   const std::int64_t value = v.isNegative() ? -static_cast<std::int64_t>(size) : static_cast<std::int64_t>(size);
   if (value < lowest || value > highest) {
-    throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, FailingOperation::roundToInteger);
+    throw ArithmeticFault(ArithmeticFaultKind::InvalidOperation, FailingOperation::RoundToInteger);
   }
   return value;
 }

@@ -28,13 +28,13 @@ constexpr std::uint16_t roundingDown = 0x0400;
 void X87Extended::checkStatus(std::uint16_t status, FailingOperation where) {
   // Underflow, inexact results and denormal operands are not faults.
   if ((status & invalidFlag) != 0U) {
-    throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, where);
+    throw ArithmeticFault(ArithmeticFaultKind::InvalidOperation, where);
   }
   if ((status & zeroDivideFlag) != 0U) {
-    throw ArithmeticFault(ArithmeticFaultKind::divisionByZero, where);
+    throw ArithmeticFault(ArithmeticFaultKind::DivisionByZero, where);
   }
   if ((status & overflowFlag) != 0U) {
-    throw ArithmeticFault(ArithmeticFaultKind::overflow, where);
+    throw ArithmeticFault(ArithmeticFaultKind::Overflow, where);
   }
 }
 
@@ -42,7 +42,7 @@ double X87Extended::toDoubleAlone(long double v) {
   clearFlags();
   std::uint16_t status = 0;
   const double result = storedAsDouble(v, status);
-  checkStatus(status, FailingOperation::toDouble);
+  checkStatus(status, FailingOperation::ToDouble);
   return result;
 }
 
@@ -50,12 +50,12 @@ std::int32_t X87Extended::roundToInteger32Alone(long double v) {
   clearFlags();
   std::uint16_t status = 0;
   const std::int32_t result = storedAsInteger32(v, status);
-  checkStatus(status, FailingOperation::roundToInteger);
+  checkStatus(status, FailingOperation::RoundToInteger);
   return result;
 }
 
 void X87Extended::throwNonFiniteDouble() {
-  throw ArithmeticFault(ArithmeticFaultKind::invalidOperation, FailingOperation::fromDouble);
+  throw ArithmeticFault(ArithmeticFaultKind::InvalidOperation, FailingOperation::FromDouble);
 }
 
 X87Extended naturalLogarithm(X87Extended v) { return naturalLogarithmOf(v); }
@@ -75,7 +75,7 @@ X87Extended floorOf(X87Extended v) {
       "fnstsw %1"
       : "=t"(result), "=a"(status)
       : "0"(v.value_), "m"(down), "m"(saved));
-  X87Extended::checkStatus(status, FailingOperation::floor);
+  X87Extended::checkStatus(status, FailingOperation::Floor);
   return X87Extended(result);
 }
 
@@ -90,7 +90,7 @@ std::int16_t roundToInteger16(X87Extended v) {
       "fnstsw %1"
       : "=m"(result), "=a"(status)
       : "t"(v.value_));
-  X87Extended::checkStatus(status, FailingOperation::roundToInteger);
+  X87Extended::checkStatus(status, FailingOperation::RoundToInteger);
   return result;
 }
 

@@ -86,10 +86,10 @@ class X87Extended {
     return bits;
   }
 
-  friend X87Extended operator+(X87Extended a, X87Extended b) { return arithmetic<X87Instruction::add>(a, b); }
-  friend X87Extended operator-(X87Extended a, X87Extended b) { return arithmetic<X87Instruction::subtract>(a, b); }
-  friend X87Extended operator*(X87Extended a, X87Extended b) { return arithmetic<X87Instruction::multiply>(a, b); }
-  friend X87Extended operator/(X87Extended a, X87Extended b) { return arithmetic<X87Instruction::divide>(a, b); }
+  friend X87Extended operator+(X87Extended a, X87Extended b) { return arithmetic<X87Instruction::Add>(a, b); }
+  friend X87Extended operator-(X87Extended a, X87Extended b) { return arithmetic<X87Instruction::Subtract>(a, b); }
+  friend X87Extended operator*(X87Extended a, X87Extended b) { return arithmetic<X87Instruction::Multiply>(a, b); }
+  friend X87Extended operator/(X87Extended a, X87Extended b) { return arithmetic<X87Instruction::Divide>(a, b); }
   constexpr X87Extended operator-() const noexcept { return X87Extended(-value_); }
 
   friend constexpr bool operator==(X87Extended a, X87Extended b) noexcept { return a.value_ == b.value_; }
@@ -107,7 +107,7 @@ class X87Extended {
 
  private:
   /// The two-operand instructions.
-  enum class X87Instruction { add, subtract, multiply, divide };
+  enum class X87Instruction { Add, Subtract, Multiply, Divide };
 
   constexpr explicit X87Extended(long double v) noexcept : value_(v) {}
 
@@ -133,11 +133,11 @@ class X87Extended {
   template <X87Instruction instruction>
   static long double performed(long double a, long double b, std::uint16_t& status) noexcept {
     long double result = 0.0L;
-    if constexpr (instruction == X87Instruction::add) {
+    if constexpr (instruction == X87Instruction::Add) {
       asm volatile("fadd %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
-    } else if constexpr (instruction == X87Instruction::subtract) {
+    } else if constexpr (instruction == X87Instruction::Subtract) {
       asm volatile("fsub %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
-    } else if constexpr (instruction == X87Instruction::multiply) {
+    } else if constexpr (instruction == X87Instruction::Multiply) {
       asm volatile("fmul %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
     } else {
       asm volatile("fdiv %%st(1), %%st\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(a), "u"(b));
@@ -148,12 +148,12 @@ class X87Extended {
   /// The failing operation of an instruction's fault.
   static constexpr FailingOperation failingOperationOf(X87Instruction instruction) noexcept {
     switch (instruction) {
-      case X87Instruction::add: return FailingOperation::sum;
-      case X87Instruction::subtract: return FailingOperation::difference;
-      case X87Instruction::multiply: return FailingOperation::product;
-      case X87Instruction::divide: break;
+      case X87Instruction::Add: return FailingOperation::Sum;
+      case X87Instruction::Subtract: return FailingOperation::Difference;
+      case X87Instruction::Multiply: return FailingOperation::Product;
+      case X87Instruction::Divide: break;
     }
-    return FailingOperation::quotient;
+    return FailingOperation::Quotient;
   }
 
   template <X87Instruction instruction>

@@ -27,15 +27,15 @@ WaitOutcome waitForInput(int inputFd, int wakeFd, std::optional<std::chrono::ste
   for (;;) {
     const int ready = ::poll(entries.data(), entries.size(), pollTimeout(deadline));
     if (ready > 0) {
-      if ((entries[1].revents & readable) != 0) return WaitOutcome::woken;
-      if ((entries[0].revents & readable) != 0) return WaitOutcome::inputReady;
+      if ((entries[1].revents & readable) != 0) return WaitOutcome::Woken;
+      if ((entries[0].revents & readable) != 0) return WaitOutcome::InputReady;
     }
     // A signal interrupts the wait; its handler has written to the wake pipe too.
-    if (ready < 0 && errno == EINTR) return WaitOutcome::woken;
-    if (ready == 0 || (deadline && std::chrono::steady_clock::now() >= *deadline)) return WaitOutcome::timedOut;
+    if (ready < 0 && errno == EINTR) return WaitOutcome::Woken;
+    if (ready == 0 || (deadline && std::chrono::steady_clock::now() >= *deadline)) return WaitOutcome::TimedOut;
     // Any other poll failure would repeat at once: report the input as ready, so
     // that its read finds the fault and ends the input instead of looping.
-    if (ready < 0) return WaitOutcome::inputReady;
+    if (ready < 0) return WaitOutcome::InputReady;
   }
 }
 

@@ -11,7 +11,7 @@
 namespace zelkamo {
 
 /// What ended a wait.
-enum class WaitOutcome { inputReady, woken, timedOut };
+enum class WaitOutcome { InputReady, Woken, TimedOut };
 
 /// Blocks until `inputFd` can be read (or has ended), `wakeFd` can be read, or
 /// `deadline` has passed; without a deadline it waits as long as it takes.

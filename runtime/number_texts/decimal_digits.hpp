@@ -4,12 +4,12 @@
 // half of the 16th place. Deliberately not a correctly rounded conversion.
 
 #include "runtime/extended/extended.hpp"
-#include "runtime/number_texts/fixed_text.hpp"
+#include "runtime/number_texts/bounded_text.hpp"
 
 namespace zelkamo {
 
 /// The digits of a DecimalDigits.
-using DigitText = FixedText<16>;
+using DigitText = BoundedText<16>;
 
 /// 0.d1d2…dn × 10^exponent: 1 to 16 digits, no trailing "0", the first digit
 /// never "0" except for the value zero, whose digits are "0" (exponent 0).

@@ -39,7 +39,7 @@ constexpr char* writeDigitsBefore(char* end, std::uint64_t value, int count) noe
 }
 
 /// Appends the lowest `count` decimal digits of value, leading zeros included,
-/// to a FixedText.
+/// to a BoundedText.
 template <typename Text>
 constexpr void appendDigits(Text& text, std::uint64_t value, int count) {
   const auto length = static_cast<std::size_t>(count);

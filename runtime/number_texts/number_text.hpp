@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/number_texts/fixed_text.hpp"
+#include "runtime/number_texts/bounded_text.hpp"
 
 namespace zelkamo {
 
@@ -15,7 +15,7 @@ namespace zelkamo {
 inline constexpr std::size_t longestNumberText = 24;
 
 /// A number text, held in place.
-using NumberText = FixedText<longestNumberText>;
+using NumberText = BoundedText<longestNumberText>;
 
 /// Sign place ("-" or a blank, a blank for −0 too), the body of up to 16
 /// significant digits in fixed or "D" exponent layout, and one blank.

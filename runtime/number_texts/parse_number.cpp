@@ -121,7 +121,7 @@ double parseNumber(std::string_view text) {
 
   const Extended value = scaleByPowerOfTen(Extended::fromInteger(significand), scale);
   if (magnitude(value) >= parseOverflowLimit) {
-    throw ArithmeticFault(ArithmeticFaultKind::overflow, FailingOperation::parseNumber);
+    throw ArithmeticFault(ArithmeticFaultKind::Overflow, FailingOperation::ParseNumber);
   }
   const double result = value.toDouble();
   return (negative && result != 0.0) ? -result : result;

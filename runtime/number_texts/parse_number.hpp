@@ -21,13 +21,13 @@ inline constexpr Extended parseOverflowLimit = scaledInteger(0xFFFFFFFFFFFFFC00U
 /// optional exponent "E" or "D" (either case) with optional sign, its value
 /// capped at 32767. The first 18 significant digits, scaled by
 /// scaleByPowerOfTen (q limited to −346..314), are rounded to a double; a
-/// magnitude of parseOverflowLimit or more is an `overflow` fault (error 6).
+/// magnitude of parseOverflowLimit or more is an `Overflow` fault (error 6).
 /// "-0" gives +0.
 double parseNumber(std::string_view text);
 
 /// The leading number of the text (parseNumber) rounded to a 16-bit integer,
 /// ties to even (roundToInteger16): how a menu choice and the catalogue's
-/// record count are read. Outside −32768..32767 it is an `invalidOperation`
+/// record count are read. Outside −32768..32767 it is an `InvalidOperation`
 /// fault (error 6).
 std::int16_t parseRoundedInteger16(std::string_view text);
 

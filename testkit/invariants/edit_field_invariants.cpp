@@ -81,7 +81,7 @@ FieldOutcome expectedOutcome(const KeyScript& script, std::size_t maxLength, Lea
     }
     if (key == backspace) {
       if (!outcome.entry.empty()) outcome.entry.pop_back();
-    } else if (key == '-' && leadingMinus == LeadingMinus::accepted && outcome.entry.empty()) {
+    } else if (key == '-' && leadingMinus == LeadingMinus::Accepted && outcome.entry.empty()) {
       outcome.entry.push_back(key);
     } else if ((key >= '0' && key <= '9') || key == '.') {
       if (outcome.entry.size() == maxLength) {
@@ -158,7 +158,7 @@ void checkEditField(FuzzBytes bytes) {
   const FieldPlace place = placeOf(input);
   const std::uint8_t options = input.byte();
   const bool visibleBefore = (options & 1U) != 0U;
-  const LeadingMinus leadingMinus = (options & 2U) != 0U ? LeadingMinus::accepted : LeadingMinus::ignored;
+  const LeadingMinus leadingMinus = (options & 2U) != 0U ? LeadingMinus::Accepted : LeadingMinus::Ignored;
   const KeyScript script = keysOf(input);
   const FieldOutcome expected = expectedOutcome(script, static_cast<std::size_t>(place.maxLength), leadingMinus);
 
@@ -178,7 +178,7 @@ void checkEditField(FuzzBytes bytes) {
   require(result == expected.result, "editField returns what its rules give for the keys",
           [&] { return result ? printable(*result) : std::string("the keys ran out"); });
   if (result && *result != std::string(1, escape)) {
-    const bool hasSign = leadingMinus == LeadingMinus::accepted && result->starts_with('-');
+    const bool hasSign = leadingMinus == LeadingMinus::Accepted && result->starts_with('-');
     require(result->size() <= static_cast<std::size_t>(place.maxLength) &&
                 result->find_first_not_of("0123456789.", hasSign ? 1 : 0) == std::string::npos,
             "an entry holds up to maxLength digits and points, behind a \"-\" where the field takes one",

@@ -32,9 +32,9 @@ std::string describeKey(const Key& key) {
 void checkNewKeys(const Keys& keys, std::size_t from) {
   for (std::size_t index = from; index < keys.size(); ++index) {
     const Key& key = keys[index];
-    require(key.kind != Key::Kind::extended || deliveredScanCode(key.code),
+    require(key.kind != Key::Kind::Extended || deliveredScanCode(key.code),
             "an extended key carries a delivered scan code", describeKey(key));
-    require(key.kind != Key::Kind::ordinary || key.code != 0, "an ordinary key has a character code 1 to 255",
+    require(key.kind != Key::Kind::Ordinary || key.code != 0, "an ordinary key has a character code 1 to 255",
             describeKey(key));
   }
 }

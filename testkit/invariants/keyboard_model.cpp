@@ -32,10 +32,10 @@ std::bitset<256> deliveredTable() {
 }
 
 bool deliveredOrdinary(const Key& key) {
-  return key.kind == Key::Kind::ordinary && key.code != 0 && key.code != discardedCharacter;
+  return key.kind == Key::Kind::Ordinary && key.code != 0 && key.code != discardedCharacter;
 }
 
-bool deliveredExtended(const Key& key) { return key.kind == Key::Kind::extended && deliveredScanCode(key.code); }
+bool deliveredExtended(const Key& key) { return key.kind == Key::Kind::Extended && deliveredScanCode(key.code); }
 
 std::string character(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
 
@@ -49,7 +49,7 @@ bool deliveredScanCode(std::uint8_t scanCode) {
 std::vector<std::string> expectedPolledTexts(const std::vector<Key>& queue) {
   std::vector<std::string> texts;
   for (const Key& key : queue) {
-    if (key.kind == Key::Kind::breakKey) continue;
+    if (key.kind == Key::Kind::BreakKey) continue;
     if (deliveredOrdinary(key)) {
       texts.push_back(character(key.code));
     } else if (deliveredExtended(key)) {
@@ -66,7 +66,7 @@ std::vector<std::string> expectedWaitedTexts(const std::vector<Key>& queue) {
   for (const Key& key : queue) {
     if (deliveredOrdinary(key)) {
       texts.push_back(character(key.code));
-    } else if (deliveredExtended(key) || key.kind == Key::Kind::breakKey) {
+    } else if (deliveredExtended(key) || key.kind == Key::Kind::BreakKey) {
       texts.push_back(character(0));
     }
   }

@@ -95,7 +95,7 @@ void checkReadsBack(const std::string& text, double value) {
     back = parseNumber(text);
   } catch (const ArithmeticFault& fault) {
     // 16 digits of a value next to the largest double can round up past it.
-    require(fault.kind() == ArithmeticFaultKind::overflow && std::fabs(value) > 1.797693134862e308,
+    require(fault.kind() == ArithmeticFaultKind::Overflow && std::fabs(value) > 1.797693134862e308,
             "the number text of a double reads back without a fault", text);
     return;
   }
@@ -134,7 +134,7 @@ void checkNumberText(FuzzBytes bytes) {
   try {
     value = parseNumber(text);
   } catch (const ArithmeticFault& fault) {
-    require(fault.kind() == ArithmeticFaultKind::overflow && fault.runtimeErrorNumber() == 6,
+    require(fault.kind() == ArithmeticFaultKind::Overflow && fault.runtimeErrorNumber() == 6,
             "parseNumber's only fault is overflow, run-time error 6", shown);
     return;
   } catch (const RuntimeError&) {

@@ -21,15 +21,15 @@ constexpr std::size_t longestText = 100;
 const Cell blankLightGrey{' ', 7};
 
 enum class Operation : std::uint8_t {
-  setScreenSize,
-  setColours,
-  moveCursor,
-  clearScreen,
-  writeText,
-  writeRun,  ///< writeText of one character repeated, to wrap and scroll
-  cursorColumn,
-  writePlainText,
-  count,
+  SetScreenSize,
+  SetColours,
+  MoveCursor,
+  ClearScreen,
+  WriteText,
+  WriteRun,  ///< writeText of one character repeated, to wrap and scroll
+  CursorColumn,
+  WritePlainText,
+  Count,
 };
 
 /// A display that provides a size or not, as the input says, and remembers what it was asked.
@@ -120,26 +120,26 @@ class ScreenRun {
   }
 
   void step() {
-    const auto operation = static_cast<Operation>(input_.byte() % static_cast<std::uint8_t>(Operation::count));
+    const auto operation = static_cast<Operation>(input_.byte() % static_cast<std::uint8_t>(Operation::Count));
     before_ = snapshotOf(screen_);
     // While the start-up scroll is pending, the next console operation makes it
     // first: what that operation did alone cannot be told from the screen.
     const bool checkEffects = !startScrollPending_;
     bool done = false;
     switch (operation) {
-      case Operation::setScreenSize: done = setScreenSize(checkEffects); break;
-      case Operation::setColours: done = setColours(checkEffects); break;
-      case Operation::moveCursor: done = moveCursor(checkEffects); break;
-      case Operation::clearScreen: done = clearScreen(checkEffects); break;
-      case Operation::writeText: done = writeText(input_.text(input_.byte() % longestText), checkEffects); break;
-      case Operation::writeRun: {
+      case Operation::SetScreenSize: done = setScreenSize(checkEffects); break;
+      case Operation::SetColours: done = setColours(checkEffects); break;
+      case Operation::MoveCursor: done = moveCursor(checkEffects); break;
+      case Operation::ClearScreen: done = clearScreen(checkEffects); break;
+      case Operation::WriteText: done = writeText(input_.text(input_.byte() % longestText), checkEffects); break;
+      case Operation::WriteRun: {
         const std::size_t length = input_.byte();
         done = writeText(std::string(length, static_cast<char>(input_.byte())), checkEffects);
         break;
       }
-      case Operation::cursorColumn: cursorColumn(); break;
-      case Operation::writePlainText: writePlainText(); break;
-      case Operation::count: break;
+      case Operation::CursorColumn: cursorColumn(); break;
+      case Operation::WritePlainText: writePlainText(); break;
+      case Operation::Count: break;
     }
     if (done) startScrollPending_ = false;
     checkState();
@@ -174,7 +174,7 @@ class ScreenRun {
     const bool same = columns == before_.columns && rows == before_.rows;
     const bool obtainable = columns >= 1 && rows >= fewestRows && display_.accepts;
     const bool valid = inRange(width) && inRange(height) && (same || obtainable);
-    const bool done = attempt([&] { screen_.setScreenSize(width, height); }, FailingOperation::setScreenSize, valid);
+    const bool done = attempt([&] { screen_.setScreenSize(width, height); }, FailingOperation::SetScreenSize, valid);
     require(!display_.asked || (!same && display_.asked == std::pair(columns, rows) && inRange(width) &&
                                 inRange(height) && columns >= 1 && rows >= fewestRows),
             "the display is asked only for a new size that a grid can have");
@@ -200,7 +200,7 @@ class ScreenRun {
     const ValueOrCurrent background = optionalArgument(input_);
     const bool valid = (foreground || background) && absentOrWithin(foreground, 0, largestForeground) &&
                        absentOrWithin(background, 0, largestBackground);
-    const bool done = attempt([&] { screen_.setColours(foreground, background); }, FailingOperation::setColours, valid);
+    const bool done = attempt([&] { screen_.setColours(foreground, background); }, FailingOperation::SetColours, valid);
     if (!done || !checkEffects) return done;
     ScreenSnapshot expected = before_;
     expected.foreground = foreground.value_or(before_.foreground);
@@ -215,7 +215,7 @@ class ScreenRun {
     const ValueOrCurrent visible = optionalArgument(input_);
     const bool valid = absentOrWithin(row, 1, before_.rows) && absentOrWithin(column, 1, before_.columns) &&
                        absentOrWithin(visible, 0, 1);
-    const bool done = attempt([&] { screen_.moveCursor(row, column, visible); }, FailingOperation::moveCursor, valid);
+    const bool done = attempt([&] { screen_.moveCursor(row, column, visible); }, FailingOperation::MoveCursor, valid);
     if (!done || !checkEffects) return done;
     ScreenSnapshot expected = before_;
     expected.cursorRow = row.value_or(before_.cursorRow);

@@ -116,16 +116,16 @@ TEST(ConvertValueTest, TheRuleIsChosenByCodeAndDirection) {
     Formula formula;
   };
   const Row rows[] = {
-      {"FAR", Direction::Forward, Formula::fahrenheitToCelsius},
-      {"FAR", Direction::Backward, Formula::celsiusToFahrenheit},
-      {"KEL", Direction::Forward, Formula::kelvinToCelsius},
-      {"KEL", Direction::Backward, Formula::celsiusToKelvin},
-      {"DIV", Direction::Forward, Formula::factorDividedByValue},
-      {"DIV", Direction::Backward, Formula::factorDividedByValue},
-      {"MUL", Direction::Forward, Formula::factorTimesValue},
-      {"MUL", Direction::Backward, Formula::reciprocalTimesValue},
-      {"far", Direction::Forward, Formula::factorTimesValue},
-      {"KE", Direction::Backward, Formula::reciprocalTimesValue},
+      {"FAR", Direction::Forward, Formula::FahrenheitToCelsius},
+      {"FAR", Direction::Backward, Formula::CelsiusToFahrenheit},
+      {"KEL", Direction::Forward, Formula::KelvinToCelsius},
+      {"KEL", Direction::Backward, Formula::CelsiusToKelvin},
+      {"DIV", Direction::Forward, Formula::FactorDividedByValue},
+      {"DIV", Direction::Backward, Formula::FactorDividedByValue},
+      {"MUL", Direction::Forward, Formula::FactorTimesValue},
+      {"MUL", Direction::Backward, Formula::ReciprocalTimesValue},
+      {"far", Direction::Forward, Formula::FactorTimesValue},
+      {"KE", Direction::Backward, Formula::ReciprocalTimesValue},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.operation);
@@ -139,10 +139,10 @@ TEST(ConvertValueTest, TheRuleIsChosenByCodeAndDirection) {
 TEST(ConvertValueTest, X87DivOfZeroIsTheDivisionByZeroFault) {
   const ConversionRecord& fuel = catalogue().record(3);
   for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-    expectFault([&] { (void)convert(fuel, direction, 0.0); }, ArithmeticFaultKind::divisionByZero, 11,
-                FailingOperation::quotient);
+    expectFault([&] { (void)convert(fuel, direction, 0.0); }, ArithmeticFaultKind::DivisionByZero, 11,
+                FailingOperation::Quotient);
     // An empty value field gives 0 too.
-    expectFault([&] { (void)convert(fuel, direction, parseNumber("")); }, ArithmeticFaultKind::divisionByZero, 11);
+    expectFault([&] { (void)convert(fuel, direction, parseNumber("")); }, ArithmeticFaultKind::DivisionByZero, 11);
   }
 }
 

@@ -52,15 +52,15 @@ TEST_F(ResultLineTest, X87ZeroFuelConsumptionHasNoResultAndSaysWhy) {
     const ResultLine line = lineOf(row.menuNumber, row.typed);
     EXPECT_FALSE(line.hasResult());
     ASSERT_TRUE(line.fault.has_value());
-    EXPECT_EQ(line.fault->kind(), ArithmeticFaultKind::divisionByZero);
-    EXPECT_EQ(line.fault->failingOperation(), FailingOperation::quotient);
+    EXPECT_EQ(line.fault->kind(), ArithmeticFaultKind::DivisionByZero);
+    EXPECT_EQ(line.fault->failingOperation(), FailingOperation::Quotient);
     EXPECT_EQ(joined(line), row.shown) << "no target unit behind the reason";
   }
 }
 
 TEST_F(ResultLineTest, X87AnOverflowStillThrowsItsRunTimeError) {
   // 1E308 kWh in kJ is beyond the double range.
-  testing::expectFault([this] { (void)lineOf(81, 1e308); }, ArithmeticFaultKind::overflow, 6);
+  testing::expectFault([this] { (void)lineOf(81, 1e308); }, ArithmeticFaultKind::Overflow, 6);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct FieldCase : NamedCase {
   std::string result;  ///< what editField returns
   std::string shown;   ///< the field's inside at the end, without its fill blanks
   int cursorOffset;    ///< the final cursor column minus startColumn
-  LeadingMinus leadingMinus = LeadingMinus::ignored;
+  LeadingMinus leadingMinus = LeadingMinus::Ignored;
   std::string typedAhead{};  ///< a key taken before the call, handled as the first key typed
 };
 
@@ -95,30 +95,30 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"EscapeInFullField", 2, KeyScript().type("12\x1B"), escape, "12", 2},
         FieldCase{"EscapeOnEmptyField", 2, KeyScript().type("\x1B"), escape, "", 1},
         // The value field's sign: "-" only as the first character.
-        FieldCase{"MinusStartsAnEmptyEntry", 16, KeyScript().type("-40\r"), "-40", "-40", 4, LeadingMinus::accepted},
-        FieldCase{"MinusAloneIsReturnedAsTyped", 16, KeyScript().type("-\r"), "-", "-", 2, LeadingMinus::accepted},
+        FieldCase{"MinusStartsAnEmptyEntry", 16, KeyScript().type("-40\r"), "-40", "-40", 4, LeadingMinus::Accepted},
+        FieldCase{"MinusAloneIsReturnedAsTyped", 16, KeyScript().type("-\r"), "-", "-", 2, LeadingMinus::Accepted},
         FieldCase{"MinusAfterACharacterIsIgnored", 16, KeyScript().type("4-.-5\r"), "4.5", "4.5", 4,
-                  LeadingMinus::accepted},
-        FieldCase{"SecondMinusIsIgnored", 16, KeyScript().type("--5\r"), "-5", "-5", 3, LeadingMinus::accepted},
-        FieldCase{"BackspaceRemovesTheMinus", 16, KeyScript().type("-\b\r"), "", "", 1, LeadingMinus::accepted},
+                  LeadingMinus::Accepted},
+        FieldCase{"SecondMinusIsIgnored", 16, KeyScript().type("--5\r"), "-5", "-5", 3, LeadingMinus::Accepted},
+        FieldCase{"BackspaceRemovesTheMinus", 16, KeyScript().type("-\b\r"), "", "", 1, LeadingMinus::Accepted},
         FieldCase{"MinusIntoAnEntryEmptiedByBackspace", 16, KeyScript().type("1\b-2\r"), "-2", "-2", 3,
-                  LeadingMinus::accepted},
-        FieldCase{"FullFieldKeepsTheMinusInFront", 2, KeyScript().type("-12\r"), "-2", "-2", 2, LeadingMinus::accepted},
+                  LeadingMinus::Accepted},
+        FieldCase{"FullFieldKeepsTheMinusInFront", 2, KeyScript().type("-12\r"), "-2", "-2", 2, LeadingMinus::Accepted},
         FieldCase{"MinusIgnoredWhereTheFieldTakesNoSign", 2, KeyScript().type("-4\r"), "4", "4", 2},
         // A key typed ahead counts as the first key typed into the field.
-        FieldCase{"TypedAheadDigitBeginsTheEntry", 16, KeyScript().type("5\r"), "25", "25", 3, LeadingMinus::accepted,
+        FieldCase{"TypedAheadDigitBeginsTheEntry", 16, KeyScript().type("5\r"), "25", "25", 3, LeadingMinus::Accepted,
                   "2"},
-        FieldCase{"TypedAheadCommaIsAPoint", 16, KeyScript().type("5\r"), ".5", ".5", 3, LeadingMinus::accepted, ","},
-        FieldCase{"TypedAheadMinusIsTheSign", 16, KeyScript().type("40\r"), "-40", "-40", 4, LeadingMinus::accepted,
+        FieldCase{"TypedAheadCommaIsAPoint", 16, KeyScript().type("5\r"), ".5", ".5", 3, LeadingMinus::Accepted, ","},
+        FieldCase{"TypedAheadMinusIsTheSign", 16, KeyScript().type("40\r"), "-40", "-40", 4, LeadingMinus::Accepted,
                   "-"},
-        FieldCase{"TypedAheadDigitThenEscape", 16, KeyScript().type("\x1B"), escape, "7", 2, LeadingMinus::accepted,
+        FieldCase{"TypedAheadDigitThenEscape", 16, KeyScript().type("\x1B"), escape, "7", 2, LeadingMinus::Accepted,
                   "7"},
-        FieldCase{"TypedAheadInAFullField", 1, KeyScript().type("8\r"), "8", "8", 1, LeadingMinus::ignored, "9"}),
+        FieldCase{"TypedAheadInAFullField", 1, KeyScript().type("8\r"), "8", "8", 1, LeadingMinus::Ignored, "9"}),
     caseName);
 
 TEST_F(DialogueFieldEditor, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstKey) {
   screen.moveCursor(std::nullopt, std::nullopt, 0);
-  editField(screen, play(KeyScript().type("\r")), 2, LeadingMinus::ignored);
+  editField(screen, play(KeyScript().type("\r")), 2, LeadingMinus::Ignored);
 
   ASSERT_EQ(keys().screens().size(), 1u);
   const TextScreen& waiting = keys().screens()[0];
@@ -128,7 +128,7 @@ TEST_F(DialogueFieldEditor, ShowsTheEmptyFieldWithTheCursorInsideBeforeTheFirstK
 }
 
 TEST_F(DialogueFieldEditor, EveryKeyIsShownBeforeTheNextIsTaken) {
-  editField(screen, play(KeyScript().type("1x,\b9\r")), 16, LeadingMinus::accepted);
+  editField(screen, play(KeyScript().type("1x,\b9\r")), 16, LeadingMinus::Accepted);
 
   struct Step {
     std::string inside;
@@ -146,12 +146,12 @@ TEST_F(DialogueFieldEditor, EveryKeyIsShownBeforeTheNextIsTaken) {
 }
 
 TEST_F(DialogueFieldEditor, WaitsForKeysInsteadOfPolling) {
-  editField(screen, play(KeyScript().pause().type("1").pause().pause().type("\r")), 2, LeadingMinus::ignored);
+  editField(screen, play(KeyScript().pause().type("1").pause().pause().type("\r")), 2, LeadingMinus::Ignored);
   EXPECT_EQ(keys().takesWithoutWaiting(), 0);
 }
 
 TEST_F(DialogueFieldEditor, EndOfInputIsNotCaught) {
-  EXPECT_THROW(editField(screen, play(KeyScript().type("12")), 2, LeadingMinus::ignored), EndOfInput);
+  EXPECT_THROW(editField(screen, play(KeyScript().type("12")), 2, LeadingMinus::Ignored), EndOfInput);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@ namespace zelkamo::testing {
 
 const std::vector<PicturedScreen>& picturedScreens() {
   static const std::vector<PicturedScreen> screens = {
-      {"menu", WaitingPlace::menu, "doc/menu.png"},
-      {"result", WaitingPlace::resultKey, "doc/result.png"},
-      {"menu80x24", WaitingPlace::menu, "doc/menu-80x24.png", 24},
+      {"menu", WaitingPlace::Menu, "doc/menu.png"},
+      {"result", WaitingPlace::ResultKey, "doc/result.png"},
+      {"menu80x24", WaitingPlace::Menu, "doc/menu-80x24.png", 24},
   };
   return screens;
 }

@@ -77,7 +77,7 @@ TEST_P(KeysFromAnEndlessInput, LeaveTheTerminalsSignalKeysTheirMeaning) {
   PtyTerminal::Options options;
   options.standardInput = pipe ? pipe->path() : "/dev/zero";
   PtyTerminal terminal = startZelkamo(options);
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
   terminal.send(key.typed);
   EXPECT_EQ(terminal.waitForExit(2s), 128 + key.signalNumber) << terminal.screenText();
   EXPECT_TRUE(restoredTerminal(terminal));
@@ -93,7 +93,7 @@ TEST(NulBytesAsKeys, AreReadWithoutBurningTheCpu) {
   PtyTerminal::Options options;
   options.standardInput = "/dev/zero";
   PtyTerminal terminal = startZelkamo(options);
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
   const long before = cpuTicks(terminal.pid());
   std::this_thread::sleep_for(2s);
   const long used = cpuTicks(terminal.pid()) - before;

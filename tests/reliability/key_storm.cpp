@@ -59,18 +59,18 @@ constexpr std::array<std::string_view, 48> escapeSequences = {
 constexpr std::string_view altKeys = "abcxyzABQ0123489-=.,/ \x7F\x0D\x09";
 
 enum class Kind {
-  digit,
-  point,
-  enter,
-  backspace,
-  sign,
-  utf8,
-  brokenUtf8,
-  control,
-  sequence,
-  cutSequence,
-  alt,
-  overlong
+  Digit,
+  Point,
+  Enter,
+  Backspace,
+  Sign,
+  Utf8,
+  BrokenUtf8,
+  Control,
+  Sequence,
+  CutSequence,
+  Alt,
+  Overlong
 };
 
 struct Weighted {
@@ -79,18 +79,18 @@ struct Weighted {
 };
 
 // Digits, points and Enter most often, so that menu choices, values and results come about.
-constexpr std::array<Weighted, 12> kinds = {{{Kind::digit, 22},
-                                             {Kind::point, 6},
-                                             {Kind::enter, 7},
-                                             {Kind::backspace, 5},
-                                             {Kind::sign, 10},
-                                             {Kind::utf8, 5},
-                                             {Kind::brokenUtf8, 4},
-                                             {Kind::control, 5},
-                                             {Kind::sequence, 9},
-                                             {Kind::cutSequence, 4},
-                                             {Kind::alt, 3},
-                                             {Kind::overlong, 1}}};
+constexpr std::array<Weighted, 12> kinds = {{{Kind::Digit, 22},
+                                             {Kind::Point, 6},
+                                             {Kind::Enter, 7},
+                                             {Kind::Backspace, 5},
+                                             {Kind::Sign, 10},
+                                             {Kind::Utf8, 5},
+                                             {Kind::BrokenUtf8, 4},
+                                             {Kind::Control, 5},
+                                             {Kind::Sequence, 9},
+                                             {Kind::CutSequence, 4},
+                                             {Kind::Alt, 3},
+                                             {Kind::Overlong, 1}}};
 
 Kind drawKind(Draw& draw) {
   std::size_t total = 0;
@@ -100,7 +100,7 @@ Kind drawKind(Draw& draw) {
     if (pick < entry.weight) return entry.kind;
     pick -= entry.weight;
   }
-  return Kind::digit;
+  return Kind::Digit;
 }
 
 /// A sequence cut after two or more of its bytes, ended by a byte that continues none.
@@ -121,18 +121,18 @@ std::string overlongSequence(Draw& draw) {
 /// The bytes of one key of the given kind.
 std::string keyOf(Kind kind, Draw& draw) {
   switch (kind) {
-    case Kind::digit: return std::string(1, draw.from(digits));
-    case Kind::point: return draw.below(2) == 0 ? "." : ",";
-    case Kind::enter: return "\r";
-    case Kind::backspace: return draw.below(2) == 0 ? "\x7F" : "\x08";
-    case Kind::sign: return std::string(1, draw.from(signs));
-    case Kind::utf8: return std::string(draw.from(validUtf8Characters));
-    case Kind::brokenUtf8: return std::string(draw.from(brokenUtf8Sequences));
-    case Kind::control: return std::string(1, draw.from(controls));
-    case Kind::sequence: return std::string(draw.from(escapeSequences));
-    case Kind::cutSequence: return cutSequence(draw);
-    case Kind::alt: return std::string("\x1b") + draw.from(altKeys);
-    case Kind::overlong: return overlongSequence(draw);
+    case Kind::Digit: return std::string(1, draw.from(digits));
+    case Kind::Point: return draw.below(2) == 0 ? "." : ",";
+    case Kind::Enter: return "\r";
+    case Kind::Backspace: return draw.below(2) == 0 ? "\x7F" : "\x08";
+    case Kind::Sign: return std::string(1, draw.from(signs));
+    case Kind::Utf8: return std::string(draw.from(validUtf8Characters));
+    case Kind::BrokenUtf8: return std::string(draw.from(brokenUtf8Sequences));
+    case Kind::Control: return std::string(1, draw.from(controls));
+    case Kind::Sequence: return std::string(draw.from(escapeSequences));
+    case Kind::CutSequence: return cutSequence(draw);
+    case Kind::Alt: return std::string("\x1b") + draw.from(altKeys);
+    case Kind::Overlong: return overlongSequence(draw);
   }
   return {};
 }

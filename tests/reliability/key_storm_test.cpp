@@ -86,7 +86,7 @@ TEST_P(KeyStormOnTheProgram, KeepsRunningHoldsNoMoreMemoryAndEndsOnEsc) {
   // The first value without a result is also the first fault the program
   // catches, which pages in the unwinder's code and tables: file pages, no
   // heap. The memory is measured after one, back at the menu.
-  ASSERT_TRUE(reach(terminal_, WaitingPlace::noResultKey));
+  ASSERT_TRUE(reach(terminal_, WaitingPlace::NoResultKey));
   ASSERT_NO_FATAL_FAILURE(backToTheMenu("after a value without a result"));
   terminal_.settle();
   const std::optional<ProcessMemory> atStart = readProcessMemory(terminal_.pid());

@@ -58,7 +58,7 @@ class SignalWhileBusy : public ::testing::TestWithParam<StopSignal> {};
 
 TEST_P(SignalWhileBusy, EndsWithoutWorkingOffTheKeysTypedAhead) {
   PtyTerminal terminal = startZelkamo();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::valueField));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::ValueField));
   // Seconds of work: every key redraws the field.
   terminal.send(std::string(8000, '1'));
   terminal.signal(GetParam().number);
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalWhileBusy, ::testing::ValuesIn(stopSigna
 
 TEST(SignalWhileTheTerminalStopsReading, EndsPromptlyWithTheModesRestored) {
   PtyTerminal terminal = startZelkamo();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
   // Every change of the window's size repaints all cells. Nobody reads them:
   // the terminal's buffers fill up and the program blocks in a write.
   for (int repaint = 0; repaint < 60; ++repaint) {
@@ -114,7 +114,7 @@ class DeadlySignal : public ::testing::TestWithParam<StopSignal> {
 
 TEST_P(DeadlySignal, RestoresTheTerminalThenEndsTheProgram) {
   PtyTerminal terminal = startZelkamo();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
   terminal.signal(GetParam().number);
   EXPECT_EQ(terminal.waitForExit(2s), 128 + GetParam().number);
   EXPECT_TRUE(restoredTerminal(terminal));
@@ -159,7 +159,7 @@ TEST_P(SignalIgnoredAtStart, StaysIgnored) {
   const int number = GetParam().number;
   PtyTerminal terminal({"/bin/sh", "-c", "trap '' " + std::to_string(number) + "; exec \"$0\"", zelkamoPath()},
                        PtyTerminal::Options{});
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
   terminal.signal(number);
   EXPECT_FALSE(terminal.waitForExit(500ms).has_value()) << "ended by an ignored signal";
   EXPECT_EQ(leaveWithEscape(terminal), 0);

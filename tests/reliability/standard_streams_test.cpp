@@ -70,7 +70,7 @@ PtyTerminal startWithClosed(const char* redirections) {
 
 TEST(ClosedStandardOutput, LeavesTheDialogueWorking) {
   PtyTerminal terminal = startWithClosed(">&-");
-  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::ResultKey));
   EXPECT_EQ(leaveWithEscape(terminal), 0);
   EXPECT_TRUE(restoredTerminal(terminal));
 }
@@ -97,7 +97,7 @@ TEST(OutputToAFileOfTheDialogue, TakesNothingOfAValueWithoutAResult) {
   PtyTerminal::Options options;
   options.standardOutput = output.path();
   PtyTerminal terminal = startZelkamo(options);
-  ASSERT_TRUE(reach(terminal, WaitingPlace::noResultKey));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::NoResultKey));
   EXPECT_EQ(leaveWithEscape(terminal), 0);
   EXPECT_EQ(output.content(), "") << "the reason stands on the screen, not in a report";
   EXPECT_TRUE(restoredTerminal(terminal));

@@ -130,7 +130,7 @@ TEST(WindowMadeLargeEnoughDuringTheNotice, IsWaitedForWithoutCpuThenShowsTheMenu
   std::this_thread::sleep_for(1s);
   EXPECT_LE(cpuTicks(terminal.pid()) - before, 2) << "CPU ticks used in a second of waiting for the window";
   terminal.resize(80, 50);
-  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::ResultKey));
   EXPECT_EQ(leaveWithEscape(terminal), 0);
   EXPECT_TRUE(restoredTerminal(terminal));
 }
@@ -139,7 +139,7 @@ class WindowThatGrows : public ::testing::TestWithParam<Window> {};
 
 TEST_P(WindowThatGrows, ShowsTheMenuAndGetsItsSizeBackAtTheEnd) {
   PtyTerminal terminal = startOn(GetParam(), true);
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
   EXPECT_EQ(terminal.columns(), 80);
   EXPECT_EQ(terminal.rows(), 50);
   EXPECT_TRUE(showsTitle(terminal)) << terminal.screenText();
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatGrows,
 
 TEST(WindowResizedByTheUserAfterItGrew, KeepsTheUsersSizeAtTheEnd) {
   PtyTerminal terminal = startOn(Window{"Classic80x24", 80, 24}, true);
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
   terminal.resize(90, 40);
   ASSERT_TRUE(terminal.waitForText(menuPromptWithChoice())) << terminal.screenText();
   sendEscape(terminal);
@@ -170,7 +170,7 @@ TEST(WindowResizedByTheUserAfterItGrew, KeepsTheUsersSizeAtTheEnd) {
 class WindowResizedWhileRunning : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(reach(terminal_, WaitingPlace::menu));
+    ASSERT_TRUE(reach(terminal_, WaitingPlace::Menu));
     terminal_.settle();
     firstFrame_ = gridCells(terminal_);
   }
@@ -210,7 +210,7 @@ TEST_F(WindowResizedWhileRunning, ShowsANoticeWhileTooSmallAndRepaintsEveryCellW
   terminal_.resize(80, 50);
   EXPECT_TRUE(showsTheFirstFrameAgain());
   // And it goes on working there.
-  ASSERT_TRUE(reach(terminal_, WaitingPlace::resultKey));
+  ASSERT_TRUE(reach(terminal_, WaitingPlace::ResultKey));
 }
 
 TEST_F(WindowResizedWhileRunning, SurvivesAStormOfResizesAndRepaintsAfterTheLast) {

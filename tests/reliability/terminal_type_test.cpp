@@ -158,7 +158,7 @@ TEST_P(LocaleWithoutBoxCharacters, ConvertsAndEndsWithTheTerminalRestored) {
   ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << terminal_.screenText();
   terminal_.send("2\r");
   ASSERT_TRUE(terminal_.waitUntil([](const PtyTerminal& shown) {
-    return showsWaitingPlace(shown, WaitingPlace::valueField);
+    return showsWaitingPlace(shown, WaitingPlace::ValueField);
   })) << terminal_.screenText();
   terminal_.send("37\r");
   // The degree sign is in the line-drawing set too.
@@ -222,7 +222,7 @@ class OtherTerminalType : public ::testing::TestWithParam<OtherTerminal> {
 
 TEST_P(OtherTerminalType, ConvertsAndEndsWithTheTerminalRestored) {
   PtyTerminal terminal = start();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::ResultKey));
   EXPECT_TRUE(showsTitle(terminal)) << terminal.screenText();
   EXPECT_EQ(leaveWithEscape(terminal), 0);
   EXPECT_TRUE(restoredTerminal(terminal));
@@ -255,7 +255,7 @@ TEST_P(OtherTerminalType, ConvertsAndEndsWithTheTerminalRestored) {
 // (and light grey on black where not); back at 80x50 the grid is as it was.
 TEST_P(OtherTerminalType, CentresTheGridInALargerWindowAmidBlanks) {
   PtyTerminal terminal = start();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::ResultKey));
   terminal.settle();
   const std::vector<ScreenCell> grid = gridCells(terminal, 1, 1);
   const auto showsAt = [&](int top, int left, const ScreenCell& blank) {

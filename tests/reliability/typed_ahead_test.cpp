@@ -53,17 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
     Places, KeysTypedAhead,
     ::testing::Values(
         // The full choice field keeps its two digits; Up changes nothing.
-        TypedAhead{"Menu", WaitingPlace::menu, '1', 1, 50, menuPromptWithChoice("11")},
-        TypedAhead{"ValueField", WaitingPlace::valueField, '1', 1, 15, "[1111111111111111]"},
-        TypedAhead{"ValueFieldSecondRead", WaitingPlace::valueField, '1', 2, 15, "[1111111111111111]"},
+        TypedAhead{"Menu", WaitingPlace::Menu, '1', 1, 50, menuPromptWithChoice("11")},
+        TypedAhead{"ValueField", WaitingPlace::ValueField, '1', 1, 15, "[1111111111111111]"},
+        TypedAhead{"ValueFieldSecondRead", WaitingPlace::ValueField, '1', 2, 15, "[1111111111111111]"},
         // Enter after a result starts a new pass, Enter there gives the next result:
         // 255 of them end in a fresh, empty value field.
-        TypedAhead{"AfterResults", WaitingPlace::resultKey, '\r', 1, 15, "ein : [                ]"}),
+        TypedAhead{"AfterResults", WaitingPlace::ResultKey, '\r', 1, 15, "ein : [                ]"}),
     caseName);
 
 TEST(Paste, OfThirtyThousandDigitsThenEscIsBackAtTheMenuWithinThreeSeconds) {
   PtyTerminal terminal = startZelkamo();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::valueField));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::ValueField));
   const auto start = std::chrono::steady_clock::now();
   terminal.send(std::string(30000, '7') + "\x1b");
   ASSERT_TRUE(terminal.waitUntil(showsMenu, 30s)) << terminal.screenText();

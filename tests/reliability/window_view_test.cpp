@@ -161,7 +161,7 @@ TEST_P(ViewOfTheGrid, ShowsTheGridByTheRulesAndTheSameAgainAt80x50) {
   const Grid grid = captureGrid(terminal);
   terminal.resize(window.columns, window.rows);
   EXPECT_TRUE(waitForView(terminal, grid, Layout{window}));
-  EXPECT_EQ(terminal.mouseReporting(), place == WaitingPlace::menu) << "mouse reporting in the menu only";
+  EXPECT_EQ(terminal.mouseReporting(), place == WaitingPlace::Menu) << "mouse reporting in the menu only";
   EXPECT_EQ(terminal.alternateScrolling(), window.rows < gridRows) << "the wheel as arrows where the view scrolls";
   terminal.resize(gridColumns, gridRows);
   EXPECT_TRUE(waitForView(terminal, grid, Layout{fullSize}));
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 class MenuAt80x24 : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(reach(terminal_, WaitingPlace::menu));
+    ASSERT_TRUE(reach(terminal_, WaitingPlace::Menu));
     terminal_.settle();
     menu_ = captureGrid(terminal_);
     terminal_.resize(classic.columns, classic.rows);
@@ -296,7 +296,7 @@ TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
 // new calculation.
 TEST(ConversionScreenAt80x24, IsWholeAtFirstAndTheCursorKeysScrollItWithoutANewCalculation) {
   PtyTerminal terminal = startZelkamo();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::resultKey));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::ResultKey));
   terminal.settle();
   const Grid result = captureGrid(terminal);
   const Window classic{"Classic80x24", 80, 24};
@@ -319,7 +319,7 @@ TEST(ConversionScreenAt80x24, IsWholeAtFirstAndTheCursorKeysScrollItWithoutANewC
 // another row; scrolled back, it stands in the field again.
 TEST(ConversionScreenAt80x24, HidesTheCursorWhileTheValueFieldIsScrolledOutOfView) {
   PtyTerminal terminal = startZelkamo();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::valueField));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::ValueField));
   terminal.settle();
   const Grid field = captureGrid(terminal);
   const Window classic{"Classic80x24", 80, 24};
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Places, NoticeWhileRunning, ::testing::ValuesIn(allWait
 // again at 80x50.
 TEST(WindowFarTooLarge, KeepsTheProgramAliveWithBoundedMemory) {
   PtyTerminal terminal = startZelkamo();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::menu));
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
   terminal.settle();
   const Grid menu = captureGrid(terminal);
   const std::optional<ProcessMemory> atStart = readProcessMemory(terminal.pid());
@@ -386,7 +386,7 @@ TEST(WindowFarTooLarge, KeepsTheProgramAliveWithBoundedMemory) {
   EXPECT_TRUE(waitForView(terminal, menu, Layout{fullSize}));
   terminal.send("2\r");
   EXPECT_TRUE(
-      terminal.waitUntil([](const PtyTerminal& shown) { return showsWaitingPlace(shown, WaitingPlace::valueField); }));
+      terminal.waitUntil([](const PtyTerminal& shown) { return showsWaitingPlace(shown, WaitingPlace::ValueField); }));
   EXPECT_EQ(leaveWithEscape(terminal), 0);
   EXPECT_TRUE(restoredTerminal(terminal));
 }

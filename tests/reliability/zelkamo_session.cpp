@@ -32,12 +32,12 @@ struct Road {
 
 Road roadTo(WaitingPlace place) {
   switch (place) {
-    case WaitingPlace::valueField: return {WaitingPlace::menu, "2\r"};
-    case WaitingPlace::resultKey: return {WaitingPlace::valueField, "37\r"};
-    case WaitingPlace::noResultKey: return {WaitingPlace::menu, "5\r"};
-    case WaitingPlace::menu: break;
+    case WaitingPlace::ValueField: return {WaitingPlace::Menu, "2\r"};
+    case WaitingPlace::ResultKey: return {WaitingPlace::ValueField, "37\r"};
+    case WaitingPlace::NoResultKey: return {WaitingPlace::Menu, "5\r"};
+    case WaitingPlace::Menu: break;
   }
-  return {WaitingPlace::menu, ""};
+  return {WaitingPlace::Menu, ""};
 }
 
 }  // namespace
@@ -48,10 +48,10 @@ PtyTerminal startZelkamo(PtyTerminal::Options options) { return PtyTerminal({zel
 
 std::string nameOf(WaitingPlace place) {
   switch (place) {
-    case WaitingPlace::menu: return "Menu";
-    case WaitingPlace::valueField: return "ValueField";
-    case WaitingPlace::resultKey: return "ResultKey";
-    case WaitingPlace::noResultKey: return "NoResultKey";
+    case WaitingPlace::Menu: return "Menu";
+    case WaitingPlace::ValueField: return "ValueField";
+    case WaitingPlace::ResultKey: return "ResultKey";
+    case WaitingPlace::NoResultKey: return "NoResultKey";
   }
   return "Unknown";
 }
@@ -59,8 +59,8 @@ std::string nameOf(WaitingPlace place) {
 void PrintTo(WaitingPlace place, std::ostream* out) { *out << nameOf(place); }
 
 const std::vector<WaitingPlace>& allWaitingPlaces() {
-  static const std::vector<WaitingPlace> places = {WaitingPlace::menu, WaitingPlace::valueField,
-                                                   WaitingPlace::resultKey, WaitingPlace::noResultKey};
+  static const std::vector<WaitingPlace> places = {WaitingPlace::Menu, WaitingPlace::ValueField,
+                                                   WaitingPlace::ResultKey, WaitingPlace::NoResultKey};
   return places;
 }
 
@@ -76,23 +76,23 @@ bool showsMenu(const PtyTerminal& terminal) {
 bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place) {
   if (!holdsTheGrid(terminal)) return false;
   switch (place) {
-    case WaitingPlace::menu: return showsMenu(terminal);
-    case WaitingPlace::valueField: return rowHolds(terminal, 15, emptyTemperatureField) && cursorAt(terminal, 15, 47);
-    case WaitingPlace::resultKey:
+    case WaitingPlace::Menu: return showsMenu(terminal);
+    case WaitingPlace::ValueField: return rowHolds(terminal, 15, emptyTemperatureField) && cursorAt(terminal, 15, 47);
+    case WaitingPlace::ResultKey:
       return rowHolds(terminal, 19, resultLineText) && rowHolds(terminal, 50, continuePromptText);
-    case WaitingPlace::noResultKey:
+    case WaitingPlace::NoResultKey:
       return rowHolds(terminal, 19, noResultText) && rowHolds(terminal, 50, continuePromptText);
   }
   return false;
 }
 
 ::testing::AssertionResult reach(PtyTerminal& terminal, WaitingPlace place) {
-  if (place != WaitingPlace::menu) {
+  if (place != WaitingPlace::Menu) {
     const Road road = roadTo(place);
     if (auto before = reach(terminal, road.from); !before) return before;
     terminal.send(road.keys);
     // The fuel consumption's value field is left empty: 0 miles per gallon has no result.
-    if (place == WaitingPlace::noResultKey) {
+    if (place == WaitingPlace::NoResultKey) {
       if (!terminal.waitForText(fuelConsumptionPrompt)) {
         return ::testing::AssertionFailure() << "no fuel consumption value field:\n" << terminal.screenText();
       }

@@ -23,10 +23,10 @@ PtyTerminal startZelkamo(PtyTerminal::Options options = PtyTerminal::Options{});
 
 /// The places where the program waits for a key.
 enum class WaitingPlace {
-  menu,         ///< the menu's choice field
-  valueField,   ///< the value field of the conversion screen (menu 2)
-  resultKey,    ///< the key wait after a result (menu 2, value 37)
-  noResultKey,  ///< the key wait after a value without a result (menu 5, empty value)
+  Menu,         ///< the menu's choice field
+  ValueField,   ///< the value field of the conversion screen (menu 2)
+  ResultKey,    ///< the key wait after a result (menu 2, value 37)
+  NoResultKey,  ///< the key wait after a value without a result (menu 5, empty value)
 };
 
 /// The place's name, for test names and failure messages.

@@ -30,7 +30,7 @@ void expectDecoded(const std::vector<DecodingCase>& table) {
       EXPECT_EQ(decodeInPieces(row.bytes, {cut}), row.keys) << "cut before byte " << cut;
     }
     for (const Key& key : row.keys) {
-      if (key.kind == Key::Kind::extended) {
+      if (key.kind == Key::Kind::Extended) {
         EXPECT_TRUE(isDeliveredScanCode(key.code)) << "extended " << int{key.code} << " is no key of the table";
       }
     }
@@ -227,11 +227,11 @@ TEST(KeyboardDecoderSequences, SgrMouseReportsKeepALeftPressAndTheWheel) {
     return std::vector<Key>{Key::pointer(action, column, row)};
   };
   expectDecoded({
-      {"left press", "\x1b[<0;12;5M", pointer(PointerAction::leftPress, 12, 5)},
-      {"left press with Ctrl", "\x1b[<16;80;50M", pointer(PointerAction::leftPress, 80, 50)},
-      {"wheel up", "\x1b[<64;1;1M", pointer(PointerAction::wheelUp, 1, 1)},
-      {"wheel down", "\x1b[<65;300;200M", pointer(PointerAction::wheelDown, 300, 200)},
-      {"beyond 65535 columns", "\x1b[<0;70000;3M", pointer(PointerAction::leftPress, 65535, 3)},
+      {"left press", "\x1b[<0;12;5M", pointer(PointerAction::LeftPress, 12, 5)},
+      {"left press with Ctrl", "\x1b[<16;80;50M", pointer(PointerAction::LeftPress, 80, 50)},
+      {"wheel up", "\x1b[<64;1;1M", pointer(PointerAction::WheelUp, 1, 1)},
+      {"wheel down", "\x1b[<65;300;200M", pointer(PointerAction::WheelDown, 300, 200)},
+      {"beyond 65535 columns", "\x1b[<0;70000;3M", pointer(PointerAction::LeftPress, 65535, 3)},
       {"left release", "\x1b[<0;12;5m", discarded},
       {"right press", "\x1b[<2;12;5M", discarded},
       {"left drag", "\x1b[<32;12;5M", discarded},

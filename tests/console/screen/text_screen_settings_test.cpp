@@ -63,7 +63,7 @@ TEST(TextScreenStart, CursorElsewhereMeansNoStartUpScroll) {
 TEST(TextScreenStart, AFailingFirstOperationLeavesTheStartUpScrollPending) {
   TextScreen screen(80, 25, 25, 1);
   expectInvalidCall(
-      screen, [&] { screen.setColours(32); }, FailingOperation::setColours, "setColours(32)");
+      screen, [&] { screen.setColours(32); }, FailingOperation::SetColours, "setColours(32)");
   screen.moveCursor(none, 5);
   EXPECT_EQ(screen.cursorRow(), 24) << "the first operation carried out scrolls";
 }
@@ -135,7 +135,7 @@ TEST(TextScreenColours, InvalidColoursAreError5AndChangeNothing) {
     TextScreen screen(80, 50);
     screen.setColours(4, 7);
     expectInvalidCall(
-        screen, [&] { screen.setColours(c.foreground, c.background); }, FailingOperation::setColours, c.name);
+        screen, [&] { screen.setColours(c.foreground, c.background); }, FailingOperation::SetColours, c.name);
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(TextScreenCursor, InvalidPositionsAreError5AndChangeNothing) {
   screen.moveCursor(7, 9);
   for (const Case& c : cases) {
     expectInvalidCall(
-        screen, [&] { screen.moveCursor(c.row, c.column, c.visible); }, FailingOperation::moveCursor, c.name);
+        screen, [&] { screen.moveCursor(c.row, c.column, c.visible); }, FailingOperation::MoveCursor, c.name);
   }
 }
 
@@ -292,7 +292,7 @@ TEST(TextScreenSize, ImpossibleSizesAreError5AndLeaveTheGrid) {
     TextScreen screen(80, 25, 3, 4);
     screen.writeText("kept");
     expectInvalidCall(
-        screen, [&] { screen.setScreenSize(c.width, c.height); }, FailingOperation::setScreenSize, c.name);
+        screen, [&] { screen.setScreenSize(c.width, c.height); }, FailingOperation::SetScreenSize, c.name);
   }
 }
 
@@ -302,12 +302,12 @@ TEST(TextScreenSize, ASizeTheDisplayCannotProvideIsError5) {
   TextScreen screen(80, 25, 1, 1, &display);
   screen.writeText("kept");
   expectInvalidCall(
-      screen, [&] { screen.setScreenSize(80, 50); }, FailingOperation::setScreenSize, "refused 80x50");
+      screen, [&] { screen.setScreenSize(80, 50); }, FailingOperation::SetScreenSize, "refused 80x50");
   EXPECT_EQ(display.sizeRequests, (std::vector<std::pair<int, int>>{{80, 50}}));
 
   display.sizeRequests.clear();
   expectInvalidCall(
-      screen, [&] { screen.setScreenSize(300, 50); }, FailingOperation::setScreenSize, "300x50");
+      screen, [&] { screen.setScreenSize(300, 50); }, FailingOperation::SetScreenSize, "300x50");
   EXPECT_TRUE(display.sizeRequests.empty()) << "a size out of range is refused before the display is asked";
 }
 

@@ -104,14 +104,14 @@ void keys(TextScreen& screen, Keyboard& keyboard) {
 void runtimeError(TextScreen& screen, int number) {
   startScreen(screen);
   writeAt(screen, 10, 1, "Wert: 0");
-  throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::quotient);
+  throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::Quotient);
 }
 
 void runtimeErrorAfterKey(TextScreen& screen, Keyboard& keyboard, int number) {
   startScreen(screen);
   writeAt(screen, 10, 1, "Wert: 0");
   keyboard.waitKey();
-  throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::quotient);
+  throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::Quotient);
 }
 
 void outOfMemory(TextScreen& screen) {
@@ -125,7 +125,7 @@ void typeahead(TextScreen& screen, Keyboard& keyboard, int number) {
   writeAt(screen, 10, 1, "Wert: 0");
   keyboard.pollKey();  // shows the screen; nothing has been typed yet
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::quotient);
+  throw zelkamo::RuntimeError(number, zelkamo::FailingOperation::Quotient);
 }
 
 void wait(TextScreen& screen, Keyboard& keyboard) {

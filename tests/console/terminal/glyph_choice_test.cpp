@@ -26,13 +26,13 @@ namespace {
 TEST(ChooseGlyph, ShowsTheGlyphItselfWhereTheLocaleCan) {
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t glyph = glyphOf(static_cast<std::uint8_t>(byte));
-    EXPECT_EQ(chooseGlyph(glyph, true), (GlyphChoice{Kind::locale, glyph})) << "byte " << byte;
+    EXPECT_EQ(chooseGlyph(glyph, true), (GlyphChoice{Kind::Locale, glyph})) << "byte " << byte;
   }
 }
 
 TEST(ChooseGlyph, ShowsPrintableAsciiAsItselfInAnyLocale) {
   for (char32_t glyph = U' '; glyph <= U'~'; ++glyph) {
-    EXPECT_EQ(chooseGlyph(glyph, false), (GlyphChoice{Kind::locale, glyph}))
+    EXPECT_EQ(chooseGlyph(glyph, false), (GlyphChoice{Kind::Locale, glyph}))
         << "U+" << std::hex << static_cast<std::uint32_t>(glyph);
   }
 }
@@ -44,18 +44,18 @@ struct Fallback {
 
 TEST(ChooseGlyph, FallsBackToTheLineDrawingSetOrAnAsciiLikeness) {
   const Fallback cases[] = {
-      {196, {Kind::lineDrawing, U'q'}}, {205, {Kind::lineDrawing, U'q'}},  // ─ ═
-      {179, {Kind::lineDrawing, U'x'}}, {186, {Kind::lineDrawing, U'x'}},  // │ ║
-      {201, {Kind::lineDrawing, U'l'}}, {187, {Kind::lineDrawing, U'k'}},  // ╔ ╗
-      {200, {Kind::lineDrawing, U'm'}}, {188, {Kind::lineDrawing, U'j'}},  // ╚ ╝
-      {206, {Kind::lineDrawing, U'n'}}, {197, {Kind::lineDrawing, U'n'}},  // ╬ ┼
-      {219, {Kind::lineDrawing, U'0'}}, {176, {Kind::lineDrawing, U'h'}},  // █ ░
-      {16, {Kind::lineDrawing, U'+'}},  {17, {Kind::lineDrawing, U','}},   // ► ◄
-      {248, {Kind::lineDrawing, U'f'}}, {250, {Kind::lineDrawing, U'~'}},  // ° ·
-      {132, {Kind::ascii, U'a'}},       {129, {Kind::ascii, U'u'}},        // ä ü
-      {154, {Kind::ascii, U'U'}},       {225, {Kind::ascii, U's'}},        // Ü ß
-      {253, {Kind::ascii, U'2'}},       {252, {Kind::ascii, U'3'}},        // ² ³
-      {0, {Kind::locale, U' '}},        {1, {Kind::ascii, U'?'}},          // blank, ☺
+      {196, {Kind::LineDrawing, U'q'}}, {205, {Kind::LineDrawing, U'q'}},  // ─ ═
+      {179, {Kind::LineDrawing, U'x'}}, {186, {Kind::LineDrawing, U'x'}},  // │ ║
+      {201, {Kind::LineDrawing, U'l'}}, {187, {Kind::LineDrawing, U'k'}},  // ╔ ╗
+      {200, {Kind::LineDrawing, U'm'}}, {188, {Kind::LineDrawing, U'j'}},  // ╚ ╝
+      {206, {Kind::LineDrawing, U'n'}}, {197, {Kind::LineDrawing, U'n'}},  // ╬ ┼
+      {219, {Kind::LineDrawing, U'0'}}, {176, {Kind::LineDrawing, U'h'}},  // █ ░
+      {16, {Kind::LineDrawing, U'+'}},  {17, {Kind::LineDrawing, U','}},   // ► ◄
+      {248, {Kind::LineDrawing, U'f'}}, {250, {Kind::LineDrawing, U'~'}},  // ° ·
+      {132, {Kind::Ascii, U'a'}},       {129, {Kind::Ascii, U'u'}},        // ä ü
+      {154, {Kind::Ascii, U'U'}},       {225, {Kind::Ascii, U's'}},        // Ü ß
+      {253, {Kind::Ascii, U'2'}},       {252, {Kind::Ascii, U'3'}},        // ² ³
+      {0, {Kind::Locale, U' '}},        {1, {Kind::Ascii, U'?'}},          // blank, ☺
   };
   for (const auto& fallback : cases) {
     EXPECT_EQ(chooseGlyph(glyphOf(fallback.byte), false), fallback.expected) << "byte " << int{fallback.byte};
@@ -68,11 +68,11 @@ TEST(ChooseGlyph, NeverSendsALocaleSomethingItCannotShow) {
   for (int byte = 0; byte < 256; ++byte) {
     const GlyphChoice choice = chooseGlyph(glyphOf(static_cast<std::uint8_t>(byte)), false);
     switch (choice.kind) {
-      case Kind::lineDrawing:
+      case Kind::LineDrawing:
         EXPECT_NE(acsLetters.find(static_cast<char>(choice.character)), std::string_view::npos) << "byte " << byte;
         break;
-      case Kind::locale:
-      case Kind::ascii: EXPECT_TRUE(choice.character >= U' ' && choice.character <= U'~') << "byte " << byte; break;
+      case Kind::Locale:
+      case Kind::Ascii: EXPECT_TRUE(choice.character >= U' ' && choice.character <= U'~') << "byte " << byte; break;
     }
   }
 }

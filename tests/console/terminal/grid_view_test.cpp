@@ -82,16 +82,16 @@ struct StepCase {
 TEST(GridView, TheBandMovesByItsStepsAndStopsAtBothEnds) {
   // At 80x24 the band has 23 rows: a page is 22, the last band starts at row 27.
   const std::vector<StepCase> cases = {
-      {"line down", {ViewStep::lineDown}, 2},
-      {"line up at the top stays", {ViewStep::lineUp}, 1},
-      {"page down", {ViewStep::pageDown}, 23},
-      {"two pages down stop at the last band", {ViewStep::pageDown, ViewStep::pageDown}, 27},
-      {"page down and up", {ViewStep::pageDown, ViewStep::pageUp}, 1},
-      {"wheel down", {ViewStep::wheelDown}, 4},
-      {"wheel down and up", {ViewStep::wheelDown, ViewStep::wheelDown, ViewStep::wheelUp}, 4},
-      {"last", {ViewStep::last}, 27},
-      {"last then line down stays", {ViewStep::last, ViewStep::lineDown}, 27},
-      {"last then first", {ViewStep::last, ViewStep::first}, 1},
+      {"line down", {ViewStep::LineDown}, 2},
+      {"line up at the top stays", {ViewStep::LineUp}, 1},
+      {"page down", {ViewStep::PageDown}, 23},
+      {"two pages down stop at the last band", {ViewStep::PageDown, ViewStep::PageDown}, 27},
+      {"page down and up", {ViewStep::PageDown, ViewStep::PageUp}, 1},
+      {"wheel down", {ViewStep::WheelDown}, 4},
+      {"wheel down and up", {ViewStep::WheelDown, ViewStep::WheelDown, ViewStep::WheelUp}, 4},
+      {"last", {ViewStep::Last}, 27},
+      {"last then line down stays", {ViewStep::Last, ViewStep::LineDown}, 27},
+      {"last then first", {ViewStep::Last, ViewStep::First}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,7 +105,7 @@ TEST(GridView, TheBandMovesByItsStepsAndStopsAtBothEnds) {
 
 TEST(GridView, AWholeViewDoesNotMove) {
   GridView view = viewOf({100, 60});
-  EXPECT_FALSE(view.move(ViewStep::pageDown));
+  EXPECT_FALSE(view.move(ViewStep::PageDown));
   EXPECT_EQ(view.gridRowAt(0), 1);
 }
 
@@ -123,7 +123,7 @@ TEST(GridView, TheBandFollowsTheCursorJustEnoughAndNotForRow50) {
 
 TEST(GridView, ANewWindowSizeKeepsTheBandWhereItStillCan) {
   GridView view = viewOf({80, 24});
-  view.move(ViewStep::pageDown);
+  view.move(ViewStep::PageDown);
   view.fit({80, 30}, grid);
   EXPECT_EQ(view.gridRowAt(0), 21) << "the last band of a 29-row band starts at row 21";
   view.fit({80, 50}, grid);

@@ -176,9 +176,9 @@ TEST(ReportToAPipeThatNobodyReads, EndsWithoutAKeyPromptAndLeavesTheReportOnTheT
 
 /// How a report comes to reach nobody on the screen.
 enum class Unshown {
-  windowTooSmall,  ///< too small for any view from the start: the notice shows instead
-  outputRefuses,   ///< standard output takes nothing
-  hiddenAtPrompt,  ///< shown, then the window shrinks below any view and Esc ends the program behind the notice
+  WindowTooSmall,  ///< too small for any view from the start: the notice shows instead
+  OutputRefuses,   ///< standard output takes nothing
+  HiddenAtPrompt,  ///< shown, then the window shrinks below any view and Esc ends the program behind the notice
 };
 
 struct UnshownReport {
@@ -199,18 +199,18 @@ class ReportNotShownWhole : public ::testing::TestWithParam<UnshownReport> {};
 TEST_P(ReportNotShownWhole, StandsOnTheTerminalOnceItIsBack) {
   const Unshown how = GetParam().how;
   PtyTerminal::Options options;
-  if (how == Unshown::windowTooSmall) {
+  if (how == Unshown::WindowTooSmall) {
     options.columns = 60;
     options.rows = 20;
     options.honourResizeRequests = false;
   }
   PtyTerminal terminal = startDemoWithOutput(GetParam().redirection,
-                                             {how == Unshown::outputRefuses ? "keyerror" : "error", "11"}, options);
-  if (how == Unshown::outputRefuses) {
+                                             {how == Unshown::OutputRefuses ? "keyerror" : "error", "11"}, options);
+  if (how == Unshown::OutputRefuses) {
     expectShown(terminal, "Wert: 0");
     terminal.send("x");
   }
-  if (how == Unshown::hiddenAtPrompt) {
+  if (how == Unshown::HiddenAtPrompt) {
     expectShown(terminal, keyPrompt);
     terminal.resize(60, 20);
     expectShown(terminal, "Esc beendet Zelkamo");
@@ -219,7 +219,7 @@ TEST_P(ReportNotShownWhole, StandsOnTheTerminalOnceItIsBack) {
   EXPECT_EQ(terminal.waitForExit(3s), 1) << terminal.screenText();
   EXPECT_TRUE(restoredTerminal(terminal));
   EXPECT_NE(terminal.screenText().find(divisionReport), std::string::npos) << terminal.screenText();
-  if (how == Unshown::hiddenAtPrompt) {
+  if (how == Unshown::HiddenAtPrompt) {
     EXPECT_NE(terminal.output().find("nötig sind mindestens 80 x 20."), std::string::npos)
         << "Esc behind the notice says why it ended:\n"
         << terminal.screenText();
@@ -228,10 +228,10 @@ TEST_P(ReportNotShownWhole, StandsOnTheTerminalOnceItIsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, ReportNotShownWhole,
-    ::testing::Values(UnshownReport{"OnAWindowTooSmall", "", Unshown::windowTooSmall},
-                      UnshownReport{"WithTheOutputFull", ">/dev/full", Unshown::outputRefuses},
-                      UnshownReport{"WithTheOutputFullOnAWindowTooSmall", ">/dev/full", Unshown::windowTooSmall},
-                      UnshownReport{"HiddenByTheNoticeAtTheKeyPrompt", "", Unshown::hiddenAtPrompt}),
+    ::testing::Values(UnshownReport{"OnAWindowTooSmall", "", Unshown::WindowTooSmall},
+                      UnshownReport{"WithTheOutputFull", ">/dev/full", Unshown::OutputRefuses},
+                      UnshownReport{"WithTheOutputFullOnAWindowTooSmall", ">/dev/full", Unshown::WindowTooSmall},
+                      UnshownReport{"HiddenByTheNoticeAtTheKeyPrompt", "", Unshown::HiddenAtPrompt}),
     caseName);
 
 TEST(RedirectedInput, EndsTheProgramAtItsEnd) {

@@ -23,7 +23,7 @@ struct Finished {
 };
 
 /// How the input ends after its bytes.
-enum class InputEnd { closed, keptOpen };
+enum class InputEnd { Closed, KeptOpen };
 
 /// Reads `fd` to its end, or until nothing has come for 5 seconds.
 std::string readToEnd(int fd) {
@@ -41,7 +41,7 @@ std::string readToEnd(int fd) {
 /// Runs the demo in a session of its own, `input` on its standard input, and
 /// collects its standard output; a demo still running after 5 quiet seconds is killed.
 Finished runWithoutTerminal(const std::vector<std::string>& arguments, const std::string& input,
-                            InputEnd end = InputEnd::closed) {
+                            InputEnd end = InputEnd::Closed) {
   std::array<int, 2> toChild{};
   std::array<int, 2> fromChild{};
   if (::pipe2(toChild.data(), O_CLOEXEC) != 0 || ::pipe2(fromChild.data(), O_CLOEXEC) != 0) {
@@ -65,14 +65,14 @@ Finished runWithoutTerminal(const std::vector<std::string>& arguments, const std
   ::close(toChild[0]);
   ::close(fromChild[1]);
   [[maybe_unused]] const auto written = ::write(toChild[1], input.data(), input.size());
-  if (end == InputEnd::closed) ::close(toChild[1]);
+  if (end == InputEnd::Closed) ::close(toChild[1]);
   Finished finished;
   finished.output = readToEnd(fromChild[0]);
   ::close(fromChild[0]);
   ::kill(pid, SIGKILL);  // nothing, unless it hangs
   int status = 0;
   ::waitpid(pid, &status, 0);
-  if (end == InputEnd::keptOpen) ::close(toChild[1]);
+  if (end == InputEnd::KeptOpen) ::close(toChild[1]);
   finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return finished;
 }
@@ -85,7 +85,7 @@ TEST(NoTerminal, ReportsARuntimeErrorOnStandardOutput) {
 
 TEST(NoTerminal, TakesKeysFromStandardInputUntilEsc) {
   // The input stays open: only the Esc can end the demo.
-  const Finished finished = runWithoutTerminal({"keys"}, "ab\x1b", InputEnd::keptOpen);
+  const Finished finished = runWithoutTerminal({"keys"}, "ab\x1b", InputEnd::KeptOpen);
   EXPECT_EQ(finished.exitCode, 0);
   EXPECT_EQ(finished.output, "") << "the screen model alone shows nothing";
 }

@@ -10,9 +10,9 @@ namespace zelkamo {
 namespace {
 
 TEST(RuntimeReportLine, NamesMessageModuleAndCodeLocation) {
-  EXPECT_EQ(runtimeReportLine(runtimeErrors::divisionByZero, FailingOperation::quotient),
+  EXPECT_EQ(runtimeReportLine(runtimeErrors::divisionByZero, FailingOperation::Quotient),
             "Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004");
-  EXPECT_EQ(runtimeReportLine(runtimeErrors::invalidFunctionCall, FailingOperation::setScreenSize),
+  EXPECT_EQ(runtimeReportLine(runtimeErrors::invalidFunctionCall, FailingOperation::SetScreenSize),
             "Unzulässiger Funktionsaufruf in Modul ZELKAMO  an Adresse 0C00:0001"_cp850.view());
 }
 
@@ -27,7 +27,7 @@ TEST(RuntimeReportLine, ReachesEveryMessageByItsNumber) {
       {200, "Fehler kann nicht ausgegeben werden"},
   };
   for (const auto& [number, message] : messages) {
-    EXPECT_EQ(runtimeReportLine(number, FailingOperation::fromDouble),
+    EXPECT_EQ(runtimeReportLine(number, FailingOperation::FromDouble),
               std::string(message) + " in Modul ZELKAMO  an Adresse 0A00:0008")
         << "error " << number;
   }
@@ -38,7 +38,7 @@ TEST(ScreenReportText, LeavesOneEmptyRowBeforeThePrompt) {
   TextScreen screen(80, 50);
   screen.moveCursor(10, 1);
   screen.writeText("Wert: 0");
-  screen.writePlainText(screenReportText(runtimeErrors::divisionByZero, FailingOperation::quotient, true));
+  screen.writePlainText(screenReportText(runtimeErrors::divisionByZero, FailingOperation::Quotient, true));
   EXPECT_EQ(screen.rowText(10).substr(0, 7), "Wert: 0");
   EXPECT_EQ(screen.rowText(11),
             std::string("Division durch Null in Modul ZELKAMO  an Adresse 0A00:0004").append(22, ' '));
@@ -49,7 +49,7 @@ TEST(ScreenReportText, LeavesOneEmptyRowBeforeThePrompt) {
 }
 
 TEST(ScreenReportText, EndsAfterTheReportLineWithoutThePrompt) {
-  EXPECT_EQ(screenReportText(runtimeErrors::overflow, FailingOperation::sum, false),
+  EXPECT_EQ(screenReportText(runtimeErrors::overflow, FailingOperation::Sum, false),
             "\r\nÜberlauf in Modul ZELKAMO  an Adresse 0A00:0001\r\n"_cp850.view());
 }
 

@@ -41,9 +41,9 @@ TEST(RuntimeErrorMessageTest, MessagesOfTheNumbers) {
 }
 
 TEST(RuntimeErrorTest, CarriesNumberPlaceAndMessage) {
-  const RuntimeError error(11, FailingOperation::quotient);
+  const RuntimeError error(11, FailingOperation::Quotient);
   EXPECT_EQ(error.runtimeErrorNumber(), 11);
-  EXPECT_EQ(error.failingOperation(), FailingOperation::quotient);
+  EXPECT_EQ(error.failingOperation(), FailingOperation::Quotient);
   EXPECT_EQ(std::string_view(error.what()), "Division durch Null");
 }
 
@@ -53,11 +53,11 @@ TEST(CodeLocationTextTest, EightUpperCaseHexadecimalDigitsInTwoGroups) {
     const char* text;
   };
   const Row rows[] = {
-      {FailingOperation::setScreenSize, "0C00:0001"},
-      {FailingOperation::moveCursor, "0C00:0003"},
-      {FailingOperation::sum, "0A00:0001"},
-      {FailingOperation::quotient, "0A00:0004"},
-      {FailingOperation::parseNumber, "0A00:000A"},
+      {FailingOperation::SetScreenSize, "0C00:0001"},
+      {FailingOperation::MoveCursor, "0C00:0003"},
+      {FailingOperation::Sum, "0A00:0001"},
+      {FailingOperation::Quotient, "0A00:0004"},
+      {FailingOperation::ParseNumber, "0A00:000A"},
       {static_cast<FailingOperation>(0xFFFFABCDU), "FFFF:ABCD"},
       {static_cast<FailingOperation>(0U), "0000:0000"},
   };

@@ -80,8 +80,8 @@ TYPED_TEST(ExtendedTest, NonFiniteDoublesAreInvalid) {
   using E = TypeParam;
   for (const double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                          std::numeric_limits<double>::quiet_NaN()}) {
-    expectFault([&] { (void)E::fromDouble(v); }, ArithmeticFaultKind::invalidOperation, 6,
-                FailingOperation::fromDouble);
+    expectFault([&] { (void)E::fromDouble(v); }, ArithmeticFaultKind::InvalidOperation, 6,
+                FailingOperation::FromDouble);
   }
 }
 
@@ -206,10 +206,10 @@ TYPED_TEST(ExtendedTest, ToDoubleOverflowsFromHalfAUnitAboveTheLargestDouble) {
   using E = TypeParam;
   const E limit = scaled<E>(0xFFFFFFFFFFFFFC00U, 960);  // (2 − 2^-53)·2^1023
   EXPECT_EQ((limit - twoTo<E>(960)).toDouble(), DBL_MAX);
-  expectFault([&] { (void)limit.toDouble(); }, ArithmeticFaultKind::overflow, 6, FailingOperation::toDouble);
-  expectFault([&] { (void)(-limit).toDouble(); }, ArithmeticFaultKind::overflow, 6, FailingOperation::toDouble);
-  expectFault([] { (void)twoTo<E>(2000).toDouble(); }, ArithmeticFaultKind::overflow, 6);
-  expectFault([] { (void)(-twoTo<E>(16000)).toDouble(); }, ArithmeticFaultKind::overflow, 6);
+  expectFault([&] { (void)limit.toDouble(); }, ArithmeticFaultKind::Overflow, 6, FailingOperation::ToDouble);
+  expectFault([&] { (void)(-limit).toDouble(); }, ArithmeticFaultKind::Overflow, 6, FailingOperation::ToDouble);
+  expectFault([] { (void)twoTo<E>(2000).toDouble(); }, ArithmeticFaultKind::Overflow, 6);
+  expectFault([] { (void)(-twoTo<E>(16000)).toDouble(); }, ArithmeticFaultKind::Overflow, 6);
 }
 
 TYPED_TEST(ExtendedTest, FaultsOfTheOperations) {
@@ -217,15 +217,15 @@ TYPED_TEST(ExtendedTest, FaultsOfTheOperations) {
   const E one = integer<E>(1);
   const E zero;
   const E big = largest<E>();
-  expectFault([&] { (void)(one / zero); }, ArithmeticFaultKind::divisionByZero, 11, FailingOperation::quotient);
-  expectFault([&] { (void)(-one / E::fromDouble(-0.0)); }, ArithmeticFaultKind::divisionByZero, 11);
-  expectFault([&] { (void)(zero / zero); }, ArithmeticFaultKind::invalidOperation, 6, FailingOperation::quotient);
-  expectFault([&] { (void)(big * big); }, ArithmeticFaultKind::overflow, 6, FailingOperation::product);
-  expectFault([&] { (void)(big + big); }, ArithmeticFaultKind::overflow, 6, FailingOperation::sum);
-  expectFault([&] { (void)(big - (-big)); }, ArithmeticFaultKind::overflow, 6, FailingOperation::difference);
-  expectFault([&] { (void)(big / E::fromDouble(0.5)); }, ArithmeticFaultKind::overflow, 6, FailingOperation::quotient);
+  expectFault([&] { (void)(one / zero); }, ArithmeticFaultKind::DivisionByZero, 11, FailingOperation::Quotient);
+  expectFault([&] { (void)(-one / E::fromDouble(-0.0)); }, ArithmeticFaultKind::DivisionByZero, 11);
+  expectFault([&] { (void)(zero / zero); }, ArithmeticFaultKind::InvalidOperation, 6, FailingOperation::Quotient);
+  expectFault([&] { (void)(big * big); }, ArithmeticFaultKind::Overflow, 6, FailingOperation::Product);
+  expectFault([&] { (void)(big + big); }, ArithmeticFaultKind::Overflow, 6, FailingOperation::Sum);
+  expectFault([&] { (void)(big - (-big)); }, ArithmeticFaultKind::Overflow, 6, FailingOperation::Difference);
+  expectFault([&] { (void)(big / E::fromDouble(0.5)); }, ArithmeticFaultKind::Overflow, 6, FailingOperation::Quotient);
   // Half a unit above the largest value is a tie that rounds away to 2^16384.
-  expectFault([&] { (void)(big + twoTo<E>(16383 - 64)); }, ArithmeticFaultKind::overflow, 6);
+  expectFault([&] { (void)(big + twoTo<E>(16383 - 64)); }, ArithmeticFaultKind::Overflow, 6);
   EXPECT_EQ(big + twoTo<E>(16383 - 65), big);
   EXPECT_EQ(big * one, big);
 }
@@ -262,8 +262,8 @@ TYPED_TEST(ExtendedTest, NaturalLogarithmOfZeroOrNegativeIsADomainError) {
   using E = TypeParam;
   for (const E v : {E(), E::fromDouble(-0.0), integer<E>(-1), -E::fromFields(false, 0, 1)}) {
     SCOPED_TRACE(::testing::PrintToString(v));
-    expectFault([&] { (void)naturalLogarithm(v); }, ArithmeticFaultKind::domainError, 5,
-                FailingOperation::naturalLogarithm);
+    expectFault([&] { (void)naturalLogarithm(v); }, ArithmeticFaultKind::DomainError, 5,
+                FailingOperation::NaturalLogarithm);
   }
 }
 
@@ -325,8 +325,8 @@ TYPED_TEST(ExtendedTest, RoundToInteger16TiesToEvenAndItsRange) {
   for (const E outside : {E::fromDouble(32767.5), integer<E>(40000), E::fromDouble(-32768.5) - twoTo<E>(-48),
                           integer<E>(-32769), twoTo<E>(100), -twoTo<E>(63)}) {
     SCOPED_TRACE(::testing::PrintToString(outside));
-    expectFault([&] { (void)roundToInteger16(outside); }, ArithmeticFaultKind::invalidOperation, 6,
-                FailingOperation::roundToInteger);
+    expectFault([&] { (void)roundToInteger16(outside); }, ArithmeticFaultKind::InvalidOperation, 6,
+                FailingOperation::RoundToInteger);
   }
 }
 
@@ -353,7 +353,7 @@ TYPED_TEST(ExtendedTest, RoundToInteger32TiesToEvenAndItsRange) {
   for (const E outside :
        {E::fromDouble(2147483647.5), E::fromDouble(-2147483648.5) - twoTo<E>(-31), E::fromDouble(1e10), largest<E>()}) {
     SCOPED_TRACE(::testing::PrintToString(outside));
-    expectFault([&] { (void)roundToInteger32(outside); }, ArithmeticFaultKind::invalidOperation, 6);
+    expectFault([&] { (void)roundToInteger32(outside); }, ArithmeticFaultKind::InvalidOperation, 6);
   }
 }
 
@@ -362,16 +362,16 @@ TEST(ArithmeticFaultTest, KindsMapToRuntimeErrorNumbers) {
     ArithmeticFaultKind kind;
     int number;
   };
-  const Row rows[] = {{ArithmeticFaultKind::invalidOperation, 6},
-                      {ArithmeticFaultKind::divisionByZero, 11},
-                      {ArithmeticFaultKind::overflow, 6},
-                      {ArithmeticFaultKind::domainError, 5}};
+  const Row rows[] = {{ArithmeticFaultKind::InvalidOperation, 6},
+                      {ArithmeticFaultKind::DivisionByZero, 11},
+                      {ArithmeticFaultKind::Overflow, 6},
+                      {ArithmeticFaultKind::DomainError, 5}};
   for (const Row& row : rows) {
     EXPECT_EQ(runtimeErrorNumberOf(row.kind), row.number);
-    const ArithmeticFault fault(row.kind, FailingOperation::quotient);
+    const ArithmeticFault fault(row.kind, FailingOperation::Quotient);
     EXPECT_EQ(fault.kind(), row.kind);
     EXPECT_EQ(fault.runtimeErrorNumber(), row.number);
-    EXPECT_EQ(fault.failingOperation(), FailingOperation::quotient);
+    EXPECT_EQ(fault.failingOperation(), FailingOperation::Quotient);
     EXPECT_EQ(std::string_view(fault.what()), runtimeErrorMessage(row.number));
   }
 }

@@ -75,17 +75,17 @@ std::vector<Operation> operations() {
   };
   return {
       {"sum", [=] { return asLong(seven + two); }, 9.0L, [=] { (void)(largest + largest); },
-       ArithmeticFaultKind::overflow, FailingOperation::sum},
+       ArithmeticFaultKind::Overflow, FailingOperation::Sum},
       {"difference", [=] { return asLong(seven - two); }, 5.0L, [=] { (void)(largest - -largest); },
-       ArithmeticFaultKind::overflow, FailingOperation::difference},
+       ArithmeticFaultKind::Overflow, FailingOperation::Difference},
       {"product", [=] { return asLong(seven * two); }, 14.0L, [=] { (void)(huge * huge); },
-       ArithmeticFaultKind::overflow, FailingOperation::product},
+       ArithmeticFaultKind::Overflow, FailingOperation::Product},
       {"quotient", [=] { return asLong(seven / two); }, 3.5L, [=] { (void)(seven / X87Extended()); },
-       ArithmeticFaultKind::divisionByZero, FailingOperation::quotient},
+       ArithmeticFaultKind::DivisionByZero, FailingOperation::Quotient},
       {"toDouble", [=] { return static_cast<long double>(seven.toDouble()); }, 7.0L, [=] { (void)huge.toDouble(); },
-       ArithmeticFaultKind::overflow, FailingOperation::toDouble},
+       ArithmeticFaultKind::Overflow, FailingOperation::ToDouble},
       {"roundToInteger32", [=] { return static_cast<long double>(roundToInteger32(seven / two)); }, 4.0L,
-       [=] { (void)roundToInteger32(huge); }, ArithmeticFaultKind::invalidOperation, FailingOperation::roundToInteger},
+       [=] { (void)roundToInteger32(huge); }, ArithmeticFaultKind::InvalidOperation, FailingOperation::RoundToInteger},
   };
 }
 

@@ -168,18 +168,18 @@ TEST(ParseNumberTest, MenuChoicesRoundedToIntegers) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(parseRoundedInteger16(row.text), row.choice);
   }
-  expectFault([] { (void)parseRoundedInteger16("32767.5"); }, ArithmeticFaultKind::invalidOperation, 6,
-              FailingOperation::roundToInteger);
+  expectFault([] { (void)parseRoundedInteger16("32767.5"); }, ArithmeticFaultKind::InvalidOperation, 6,
+              FailingOperation::RoundToInteger);
 }
 
 TEST(ParseNumberTest, OverflowFromHalfAUnitAboveTheLargestDouble) {
   EXPECT_EQ(parseNumber("1.7976931348623157e308"), DBL_MAX);
   EXPECT_EQ(parseNumber("1.79769313486231580e308"), DBL_MAX);  // just below the limit
-  expectFault([] { (void)parseNumber("1.79769313486231581e308"); }, ArithmeticFaultKind::overflow, 6,
-              FailingOperation::parseNumber);
-  expectFault([] { (void)parseNumber("1E400"); }, ArithmeticFaultKind::overflow, 6, FailingOperation::parseNumber);
-  expectFault([] { (void)parseNumber("-1E400"); }, ArithmeticFaultKind::overflow, 6);
-  expectFault([] { (void)parseNumber("1e99999"); }, ArithmeticFaultKind::overflow, 6);
+  expectFault([] { (void)parseNumber("1.79769313486231581e308"); }, ArithmeticFaultKind::Overflow, 6,
+              FailingOperation::ParseNumber);
+  expectFault([] { (void)parseNumber("1E400"); }, ArithmeticFaultKind::Overflow, 6, FailingOperation::ParseNumber);
+  expectFault([] { (void)parseNumber("-1E400"); }, ArithmeticFaultKind::Overflow, 6);
+  expectFault([] { (void)parseNumber("1e99999"); }, ArithmeticFaultKind::Overflow, 6);
   // The largest double plus half of its last unit, 2^970.
   EXPECT_EQ(parseOverflowLimit, Extended::fromDouble(DBL_MAX) + Extended::fromDouble(0x1p970));
   EXPECT_EQ(parseOverflowLimit.significand(), 0xFFFFFFFFFFFFFC00U);

@@ -1,6 +1,6 @@
 // The fixed buffer of the number texts, and the decimal digits written into it.
 
-#include "runtime/number_texts/fixed_text.hpp"
+#include "runtime/number_texts/bounded_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 namespace zelkamo {
 namespace {
 
-TEST(FixedTextTest, BuildsATextUpToItsCapacity) {
-  FixedText<8> text(" 1");
+TEST(BoundedTextTest, BuildsATextUpToItsCapacity) {
+  BoundedText<8> text(" 1");
   text.push_back('.');
   text.append(2, '0');
   text.append("25");
@@ -31,7 +31,7 @@ TEST(FixedTextTest, BuildsATextUpToItsCapacity) {
   EXPECT_EQ(text, " 1.00299") << "nothing of a refused append is kept";
 }
 
-TEST(FixedTextTest, AppendsDecimalDigitsWithLeadingZeros) {
+TEST(BoundedTextTest, AppendsDecimalDigitsWithLeadingZeros) {
   struct Row {
     std::uint64_t value;
     int count;
@@ -51,13 +51,13 @@ TEST(FixedTextTest, AppendsDecimalDigitsWithLeadingZeros) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
-    FixedText<20> text;
+    BoundedText<20> text;
     appendDigits(text, row.value, row.count);
     EXPECT_EQ(text, row.text);
   }
 }
 
-TEST(FixedTextTest, CountsDecimalDigits) {
+TEST(BoundedTextTest, CountsDecimalDigits) {
   EXPECT_EQ(decimalDigitCount(0), 1);
   EXPECT_EQ(decimalDigitCount(9), 1);
   EXPECT_EQ(decimalDigitCount(10), 2);

@@ -14,11 +14,11 @@ namespace zelkamo {
 /// Up to Capacity characters in a fixed buffer; longer is a programming error
 /// (std::length_error).
 template <std::size_t Capacity>
-class FixedText {
+class BoundedText {
  public:
-  constexpr FixedText() noexcept = default;
+  constexpr BoundedText() noexcept = default;
   /// The characters of `text`.
-  constexpr explicit FixedText(std::string_view text) { append(text); }
+  constexpr explicit BoundedText(std::string_view text) { append(text); }
 
   constexpr void push_back(char c) {
     reserveMore(1);
@@ -54,12 +54,12 @@ class FixedText {
   constexpr operator std::string_view() const noexcept { return view(); }  // NOLINT(google-explicit-constructor)
   operator std::string() const { return std::string(view()); }             // NOLINT(google-explicit-constructor)
 
-  friend constexpr bool operator==(const FixedText& a, std::string_view b) noexcept { return a.view() == b; }
-  friend std::ostream& operator<<(std::ostream& out, const FixedText& text) { return out << text.view(); }
+  friend constexpr bool operator==(const BoundedText& a, std::string_view b) noexcept { return a.view() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const BoundedText& text) { return out << text.view(); }
 
  private:
   constexpr void reserveMore(std::size_t count) const {
-    if (count > Capacity - size_) throw std::length_error("FixedText: more characters than its capacity");
+    if (count > Capacity - size_) throw std::length_error("BoundedText: more characters than its capacity");
   }
 
   std::array<char, Capacity> chars_;  // only the first size_ are ever read
