@@ -3,7 +3,8 @@
 // same screen, CPU time while waiting for a key, a big paste, and the end on
 // SIGTERM at a terminal that has stopped reading. Prints one table.
 //
-//   zelkamo_bench [PROGRAM]     (default: the zelkamo built beside it)
+//   zelkamo_bench [--streaming] [[NAME=]PROGRAM [[NAME=]OTHER]]
+//   (PROGRAM: the zelkamo built beside it by default; see main)
 #include <unistd.h>
 
 #include <chrono>
@@ -39,7 +40,7 @@ constexpr double pasteGoalSeconds = 1;
 constexpr std::chrono::milliseconds sigtermLimit{5000};
 
 std::string rateText(const ConversionRate& rate) {
-  return groupedCount(rate.perSecond) + "/s (" + groupedCount(static_cast<double>(rate.values)) + " Werte)";
+  return groupedCount(rate.perSecond) + "/s (" + groupedCount(static_cast<double>(rate.values)) + " values)";
 }
 
 /// A build to measure: its name in the table and its path.
@@ -64,8 +65,8 @@ std::vector<ResultRow> streamingRows(const Build& zelkamo, const std::optional<B
   // One row for each build: its rate against units'.
   const auto rowOf = [&](const StreamingRates& rates, const ConversionRate& rate, const std::string& build) {
     const std::string measure = "zelkamo " + std::to_string(rates.conversion.menuNumber) + " - (" +
-                                rates.conversion.rule + ", " + build + ", 1 Kern)";
-    ResultRow row{measure, rateText(rate), "units fehlt", "-", goal, metText(rate.perSecond >= streamingRateGoal)};
+                                rates.conversion.rule + ", " + build + ", 1 core)";
+    ResultRow row{measure, rateText(rate), "units missing", "-", goal, metText(rate.perSecond >= streamingRateGoal)};
     if (rates.units) {
       const double ratio = rate.perSecond / rates.units->perSecond;
       row.reference = "units -t: " + rateText(*rates.units);
@@ -83,7 +84,7 @@ std::vector<ResultRow> streamingRows(const Build& zelkamo, const std::optional<B
 
 std::vector<ResultRow> startRows(const std::string& zelkamo) {
   const StartTimes times = measureStartTimes(zelkamo, startRuns);
-  return {{"Start bis erstes Menübild (Median " + std::to_string(times.runs) + ")",
+  return {{"start to the first complete menu frame (median of " + std::to_string(times.runs) + ")",
            fixed(times.zelkamoMilliseconds, 1) + " ms", "/bin/true: " + fixed(times.trueMilliseconds, 1) + " ms",
            fixed(times.zelkamoMilliseconds / times.trueMilliseconds, 1) + "x", "-", "-"}};
 }
@@ -91,8 +92,8 @@ std::vector<ResultRow> startRows(const std::string& zelkamo) {
 ResultRow bytesRow(const std::string& measure, const DrawingBytes& bytes) {
   const double ratio = static_cast<double>(bytes.written) / static_cast<double>(bytes.floor);
   return {measure,
-          groupedCount(static_cast<double>(bytes.written)) + " Bytes",
-          "Untergrenze Zelle für Zelle: " + groupedCount(static_cast<double>(bytes.floor)) + " Bytes",
+          groupedCount(static_cast<double>(bytes.written)) + " bytes",
+          "floor, cell by cell: " + groupedCount(static_cast<double>(bytes.floor)) + " bytes",
           fixed(ratio, 2) + "x",
           "<= " + fixed(bytesGoal, 1) + "x",
           metText(ratio <= bytesGoal)};
@@ -100,36 +101,36 @@ ResultRow bytesRow(const std::string& measure, const DrawingBytes& bytes) {
 
 std::vector<ResultRow> byteRows(const std::string& zelkamo) {
   const TerminalBytes bytes = measureTerminalBytes(zelkamo);
-  return {bytesRow("Bytes zum Terminal: erstes Menübild", bytes.menuFrame),
-          bytesRow("Bytes zum Terminal: 2, Enter, 37, Enter", bytes.conversionPass)};
+  return {bytesRow("bytes to the terminal: first menu frame", bytes.menuFrame),
+          bytesRow("bytes to the terminal: 2, Enter, 37, Enter", bytes.conversionPass)};
 }
 
 ResultRow idleRow(const std::string& where, const IdleCpu& idle) {
-  return {"CPU beim Warten " + where + " (" + std::to_string(idle.waitedSeconds) + " s)",
-          std::to_string(idle.ticks) + " Ticks = " + fixed(idle.milliseconds, 0) + " ms",
-          "Auflösung: 1 Tick = " + fixed(1000.0 / static_cast<double>(idle.ticksPerSecond), 0) + " ms",
+  return {"CPU used while waiting " + std::to_string(idle.waitedSeconds) + " s for a key " + where,
+          std::to_string(idle.ticks) + " ticks = " + fixed(idle.milliseconds, 0) + " ms",
+          "resolution 1 tick = " + fixed(1000.0 / static_cast<double>(idle.ticksPerSecond), 0) + " ms",
           "-",
-          "0 Ticks",
+          "0 ticks",
           metText(idle.ticks == 0)};
 }
 
 std::vector<ResultRow> idleRows(const std::string& zelkamo) {
   const IdleCpuAtKeyWaits idle = measureIdleCpu(zelkamo, idleSeconds);
-  return {idleRow("im Menü", idle.menu), idleRow("nach dem Ergebnis", idle.continuePrompt)};
+  return {idleRow("at the menu", idle.menu), idleRow("after a result", idle.continuePrompt)};
 }
 
 std::vector<ResultRow> pasteRows(const std::string& zelkamo) {
   const PasteTime paste = measurePasteTime(zelkamo, pasteDigits);
-  return {{"Einfügen: " + groupedCount(static_cast<double>(pasteDigits)) + " Ziffern und Esc bis zum Menü",
-           fixed(paste.seconds, 2) + " s = " + groupedCount(paste.keysPerSecond) + " Tasten/s", "-", "-",
+  return {{"a paste of " + groupedCount(static_cast<double>(pasteDigits)) + " digits and Esc, until the menu is back",
+           fixed(paste.seconds, 2) + " s = " + groupedCount(paste.keysPerSecond) + " keys/s", "-", "-",
            "< " + fixed(pasteGoalSeconds, 0) + " s", metText(paste.seconds < pasteGoalSeconds)}};
 }
 
 std::vector<ResultRow> stalledRows(const std::string& zelkamo) {
   const std::optional<double> milliseconds = measureEndOnSigtermWhenStalled(zelkamo, sigtermLimit);
   const std::string limitText = fixed(std::chrono::duration<double>(sigtermLimit).count(), 0) + " s";
-  return {{"Ende auf SIGTERM, Terminal liest nicht mehr",
-           milliseconds ? fixed(*milliseconds, 1) + " ms" : "läuft nach " + limitText + " noch", "-", "-",
+  return {{"end on SIGTERM while the terminal has stopped reading",
+           milliseconds ? fixed(*milliseconds, 1) + " ms" : "still running after " + limitText, "-", "-",
            "< " + limitText, metText(milliseconds.has_value())}};
 }
 
@@ -139,19 +140,19 @@ int run(const Build& zelkamo, const std::optional<Build>& other, bool streamingO
   std::filesystem::create_directories(workDirectory);
   std::vector<ResultRow> rows;
   try {
-    std::cerr << "Umrechnungen über die Pipe ...\n";
+    std::cerr << "conversions through a pipe ...\n";
     for (ResultRow& row : streamingRows(zelkamo, other, workDirectory.string())) rows.push_back(row);
     if (!streamingOnly) {
       const std::string& program = zelkamo.path;
-      std::cerr << "Startzeit ...\n";
+      std::cerr << "start time ...\n";
       for (ResultRow& row : startRows(program)) rows.push_back(row);
-      std::cerr << "Bytes zum Terminal ...\n";
+      std::cerr << "bytes to the terminal ...\n";
       for (ResultRow& row : byteRows(program)) rows.push_back(row);
-      std::cerr << "CPU beim Warten ...\n";
+      std::cerr << "CPU while waiting for a key ...\n";
       for (ResultRow& row : idleRows(program)) rows.push_back(row);
-      std::cerr << "Einfügen ...\n";
+      std::cerr << "a paste ...\n";
       for (ResultRow& row : pasteRows(program)) rows.push_back(row);
-      std::cerr << "SIGTERM bei vollem Terminal ...\n";
+      std::cerr << "SIGTERM at a terminal that has stopped reading ...\n";
       for (ResultRow& row : stalledRows(program)) rows.push_back(row);
     }
   } catch (...) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "testkit/screen_texts/continue_prompt.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 
 namespace zelkamo::bench {
@@ -25,7 +26,7 @@ bool valuePromptShown(const testing::PtyTerminal& terminal) {
 }
 
 bool continuePromptShown(const testing::PtyTerminal& terminal) {
-  return terminal.rowText(50).find("[Esc]...Zurück zum Menü ") != std::string::npos;
+  return terminal.rowText(50).find(testing::continuePrompt) != std::string::npos;
 }
 
 void waitFor(testing::PtyTerminal& terminal, bool (*state)(const testing::PtyTerminal&), const char* what) {

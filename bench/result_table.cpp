@@ -24,7 +24,7 @@ std::array<std::string, columnCount> cellsOf(const ResultRow& row) {
 
 void printTable(std::ostream& out, const std::vector<ResultRow>& rows) {
   std::vector<std::array<std::string, columnCount>> lines = {
-      {"Messung", "zelkamo", "Referenz", "Verhältnis", "Ziel", "erfüllt"}};
+      {"Measure", "zelkamo", "Reference", "Ratio", "Goal", "Met"}};
   for (const ResultRow& row : rows) lines.push_back(cellsOf(row));
   std::array<std::size_t, columnCount> widths{};
   for (const auto& line : lines) {
@@ -61,6 +61,6 @@ std::string fixed(double value, int digits) {
   return text.data();
 }
 
-std::string metText(bool met) { return met ? "ja" : "nein"; }
+std::string metText(bool met) { return met ? "yes" : "no"; }
 
 }  // namespace zelkamo::bench

@@ -14,7 +14,7 @@ struct ResultRow {
   std::string reference;
   std::string ratio;
   std::string goal;
-  std::string met;  ///< "ja", "nein", or "-" where no goal is set
+  std::string met;  ///< "yes", "no", or "-" where no goal is set
 };
 
 /// Writes the rows under a heading, each column padded to its widest cell.
@@ -24,7 +24,7 @@ void printTable(std::ostream& out, const std::vector<ResultRow>& rows);
 std::string groupedCount(double value);
 /// A value with the given digits after the point.
 std::string fixed(double value, int digits);
-/// "ja" when the goal is met, else "nein".
+/// "yes" when the goal is met, else "no".
 std::string metText(bool met);
 
 }  // namespace zelkamo::bench

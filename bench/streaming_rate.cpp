@@ -98,15 +98,15 @@ ConversionRate rateOf(const OneCore& core, const std::vector<std::string>& argv,
 
 const std::vector<StreamedConversion>& streamedConversions() {
   static const std::vector<StreamedConversion> conversions = {
-      {29, "MUL vorwärts", "{} ha", "m^2"},
-      {30, "MUL rückwärts", "{} m^2", "ha"},
-      {1, "FAR vorwärts", "tempF({})", "tempC"},
-      {2, "FAR rückwärts", "tempC({})", "tempF"},
-      {3, "KEL vorwärts", "tempK({})", "tempC"},
-      {4, "KEL rückwärts", "tempC({})", "tempK"},
+      {29, "MUL forward", "{} ha", "m^2"},
+      {30, "MUL backward", "{} m^2", "ha"},
+      {1, "FAR forward", "tempF({})", "tempC"},
+      {2, "FAR backward", "tempC({})", "tempF"},
+      {3, "KEL forward", "tempK({})", "tempC"},
+      {4, "KEL backward", "tempC({})", "tempK"},
       // units converts a reciprocal only when asked for it as one.
-      {5, "DIV vorwärts", "1/({} miles/gallon)", "l/100km"},
-      {6, "DIV rückwärts", "1/({} l/100km)", "miles/gallon"},
+      {5, "DIV forward", "1/({} miles/gallon)", "l/100km"},
+      {6, "DIV backward", "1/({} l/100km)", "miles/gallon"},
   };
   return conversions;
 }

@@ -19,7 +19,7 @@ struct ConversionRate {
 /// One conversion as zelkamo and units are asked for it.
 struct StreamedConversion {
   int menuNumber;
-  std::string rule;       ///< the operation code and direction, "MUL vorwärts"
+  std::string rule;       ///< the operation code and direction, "MUL forward"
   std::string unitsHave;  ///< units' "You have" for a value, with "{}" in its place
   std::string unitsWant;  ///< units' "You want"
 };

@@ -20,4 +20,4 @@ cmake --build build-bench --target zelkamo_bench
 cmake -S bench -B build-bench-portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELKAMO_PORTABLE_EXTENDED=ON >/dev/null
 cmake --build build-bench-portable --target zelkamo
 build-bench/zelkamo_bench "${streaming[@]}" "x87=${1:-$PWD/build-bench/zelkamo/zelkamo}" \
-  "portabel=$PWD/build-bench-portable/zelkamo/zelkamo"
+  "portable=$PWD/build-bench-portable/zelkamo/zelkamo"

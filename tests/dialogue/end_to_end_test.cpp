@@ -9,6 +9,7 @@
 
 #include "dialogue/palette.hpp"
 #include "testkit/harness/pty_terminal.hpp"
+#include "testkit/screen_texts/continue_prompt.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/support/terminal_given_back.hpp"
 
@@ -127,7 +128,6 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   ASSERT_TRUE(terminal_.waitForText("Umrechnung °C ─► °F(Fahrenh)")) << terminal_.screenText();
   terminal_.send("37\r");
   // The continue prompt is written last.
-  const std::string continuePrompt = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
   ASSERT_TRUE(terminal_.waitForText(continuePrompt)) << terminal_.screenText();
   EXPECT_EQ(cellsText(50, 10, 63), continuePrompt);
   EXPECT_EQ(cellsText(19, 15, 26), " 37 °C = 98.6 °F(Fahrenh) ");
@@ -149,7 +149,6 @@ TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
   const std::string fuelPrompt = "Gib den Spritverbrauch in miles/USgal ein : [                ]";
   ASSERT_TRUE(waitForFreshPass(fuelPrompt, 60)) << terminal_.screenText();
   terminal_.send("\r");
-  const std::string continuePrompt = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
   ASSERT_TRUE(terminal_.waitForText(continuePrompt)) << terminal_.screenText();
   const std::string message = " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null) ";
   EXPECT_EQ(cellsText(19, 15, static_cast<int>(message.size())), message);
@@ -169,7 +168,6 @@ TEST_F(DialogueEndToEnd, NextValueTypedAtOnceAfterAResultIsConvertedWhole) {
   const std::string fuelPrompt = "Gib den Spritverbrauch in miles/USgal ein : [                ]";
   const std::string resultOf30 = " 30 miles/USgal = 7.8403333 l/100km ";
   const std::string resultOf25 = " 25 miles/USgal = 9.4084 l/100km ";
-  const std::string continuePrompt = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
   const auto showsResult = [&](const std::string& line) {
     return terminal_.waitUntil([&](const PtyTerminal& shown) {
       return shown.rowText(19).find(line) != std::string::npos &&

@@ -1,6 +1,7 @@
 #include "tests/dialogue/expected_screens.hpp"
 
 #include "dialogue/screen_frame.hpp"
+#include "testkit/screen_texts/continue_prompt.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 
 namespace zelkamo::testing {
@@ -9,7 +10,6 @@ namespace {
 const std::string arrow("─► "_cp850);
 const std::string doubleBar("║"_cp850);
 const std::string singleBar("│"_cp850);
-constexpr std::string_view continuePrompt = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü "_cp850;
 
 constexpr std::uint8_t rulesAndGroupNames = attributeOf(colourRole::rulesAndGroupNames);
 constexpr std::uint8_t forwardEntry = attributeOf(colourRole::forwardEntry);
@@ -66,7 +66,7 @@ ExpectedScreen expectedConversion(std::string_view heading, std::string_view pro
                attributeOf(colourRole::valueField));
   if (resultLine) {
     expected.put(19, 15, *resultLine, attributeOf(lineColours));
-    expected.put(50, 10, continuePrompt, attributeOf(colourRole::continuePrompt));
+    expected.put(50, 10, continuePromptCp850, attributeOf(colourRole::continuePrompt));
   }
   return expected;
 }

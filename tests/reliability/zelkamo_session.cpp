@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <ostream>
+#include <string_view>
 
+#include "testkit/screen_texts/continue_prompt.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 
 namespace zelkamo::testing {
@@ -13,7 +15,7 @@ using namespace std::chrono_literals;
 const std::string emptyTemperatureField = "Gib die Temperatur in °C ein : [                ]";
 const std::string fuelConsumptionPrompt = "Gib den Spritverbrauch in miles/USgal ein : [";
 
-bool rowHolds(const PtyTerminal& terminal, int row, const std::string& text) {
+bool rowHolds(const PtyTerminal& terminal, int row, std::string_view text) {
   return terminal.rowText(row).find(text) != std::string::npos;
 }
 
@@ -79,9 +81,9 @@ bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place) {
     case WaitingPlace::Menu: return showsMenu(terminal);
     case WaitingPlace::ValueField: return rowHolds(terminal, 15, emptyTemperatureField) && cursorAt(terminal, 15, 47);
     case WaitingPlace::ResultKey:
-      return rowHolds(terminal, 19, resultLineText) && rowHolds(terminal, 50, continuePromptText);
+      return rowHolds(terminal, 19, resultLineText) && rowHolds(terminal, 50, continuePrompt);
     case WaitingPlace::NoResultKey:
-      return rowHolds(terminal, 19, noResultText) && rowHolds(terminal, 50, continuePromptText);
+      return rowHolds(terminal, 19, noResultText) && rowHolds(terminal, 50, continuePrompt);
   }
   return false;
 }

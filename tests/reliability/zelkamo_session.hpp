@@ -72,8 +72,6 @@ inline const std::string titleText = " Zelkamo - Einheitenrechner ";
 inline const std::string keyPromptText = "Beliebige Taste zum Fortsetzen drücken";
 /// What the result line of a fuel consumption of 0 says in place of a result.
 inline const std::string noResultText = "Wert darf nicht 0 sein (Division durch Null)";
-/// The continue prompt on row 50 after a result.
-inline const std::string continuePromptText = " [beliebige Taste]...Neue Berechnung │ [Esc]...Zurück zum Menü ";
 /// The result line of menu 2 with the value 37.
 inline const std::string resultLineText = " 37 °C = 98.6 °F(Fahrenh) ";
 /// The terminal colour of the frame: its full blocks show as blanks on it.
