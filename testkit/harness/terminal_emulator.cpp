@@ -2,6 +2,8 @@
 
 #include <vterm.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -108,8 +110,30 @@ TerminalEmulator::TerminalEmulator(int rows, int columns, ReplySink reply)
 
 TerminalEmulator::~TerminalEmulator() = default;
 
+namespace {
+
+/// How many bytes at the end of `bytes` begin a UTF-8 character that they do not finish.
+std::size_t unfinishedTail(std::string_view bytes) {
+  for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+    const auto byte = static_cast<std::uint8_t>(bytes[bytes.size() - back]);
+    if (byte < 0x80) return 0;
+    if (byte >= 0xC0) return utf8::sequenceLength(byte) > back ? back : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void TerminalEmulator::feed(std::string_view bytes) {
-  if (!bytes.empty()) vterm_input_write(terminal_.get(), bytes.data(), bytes.size());
+  // libvterm decodes a character whose bytes come in two writes as U+FFFD and
+  // shifts the rest of its row, though a pseudo-terminal may be read in any
+  // pieces: the first bytes of an unfinished character wait for the rest.
+  std::string joined = std::move(unfinishedCharacter_);
+  joined.append(bytes);
+  const std::size_t waiting = unfinishedTail(joined);
+  unfinishedCharacter_ = joined.substr(joined.size() - waiting);
+  joined.resize(joined.size() - waiting);
+  if (!joined.empty()) vterm_input_write(terminal_.get(), joined.data(), joined.size());
 }
 
 void TerminalEmulator::resize(int rows, int columns) { vterm_set_size(terminal_.get(), rows, columns); }

@@ -27,7 +27,7 @@ class TerminalEmulator {
   TerminalEmulator(const TerminalEmulator&) = delete;
   TerminalEmulator& operator=(const TerminalEmulator&) = delete;
 
-  /// Interprets bytes written by the program.
+  /// Interprets bytes written by the program, in whatever pieces they were read.
   void feed(std::string_view bytes);
   /// Changes the size, keeping what fits.
   void resize(int rows, int columns);
@@ -57,6 +57,7 @@ class TerminalEmulator {
   VTermScreen* screen_ = nullptr;
   VTermState* state_ = nullptr;
   ReplySink reply_;
+  std::string unfinishedCharacter_;  ///< the first bytes of a UTF-8 character whose rest has not been read yet
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = true;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -232,9 +233,13 @@ TEST_P(OtherTerminalType, ConvertsAndEndsWithTheTerminalRestored) {
 /// Whether the window shows `grid` from `top`, `left` on and every other cell as `blank`.
 ::testing::AssertionResult showsGridAmidBlanks(const PtyTerminal& terminal, const std::vector<ScreenCell>& grid,
                                                int top, int left, const ScreenCell& blank) {
-  if (gridCells(terminal, top, left) != grid) {
+  const std::vector<ScreenCell> shownGrid = gridCells(terminal, top, left);
+  const auto differing = std::mismatch(grid.begin(), grid.end(), shownGrid.begin(), shownGrid.end());
+  if (differing.first != grid.end()) {
+    const auto index = static_cast<int>(differing.first - grid.begin());
     return ::testing::AssertionFailure() << "the grid is not shown whole from row " << top << ", column " << left
-                                         << ":\n"
+                                         << ": its row " << index / 80 + 1 << ", column " << index % 80 + 1 << " shows "
+                                         << *differing.second << ", not " << *differing.first << ":\n"
                                          << terminal.screenText();
   }
   for (int row = 1; row <= terminal.rows(); ++row) {
