@@ -6,6 +6,7 @@
 #include "catalogue/unit_names.hpp"
 #include "cli/usage.hpp"
 #include "conversion/result_line.hpp"
+#include "runtime/charset/ascii_case.hpp"
 #include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850.hpp"
 
@@ -16,13 +17,6 @@ std::string_view withoutSurroundingBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-char asciiLower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 /// Whether `name` holds `part`, ASCII letters compared without their case.
@@ -106,7 +100,7 @@ NamedUnits unitsNamed(const std::vector<NamedEntry>& entries, std::string_view n
 NamedUnits requireUnits(const std::vector<NamedEntry>& entries, std::string_view name) {
   NamedUnits units = unitsNamed(entries, name, std::equal_to<>());
   if (units.empty()) {
-    units = unitsNamed(entries, name, equalIgnoringCase);
+    units = unitsNamed(entries, name, equalIgnoringAsciiCase);
     if (units.size() > 1) units.clear();
   }
   if (units.empty()) throw unknownUnit(name, similarNames(entries, name));

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "runtime/charset/ascii_case.hpp"
 #include "runtime/charset/utf8.hpp"
 
 namespace zelkamo {
@@ -41,12 +42,11 @@ bool isC1Byte(char c) noexcept {
 }
 
 bool namesUtf8(std::string_view codeset) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   std::string plain;
   for (const char c : codeset) {
-    if (c != '-' && c != '_') plain += lower(c);
+    if (c != '-' && c != '_') plain += c;
   }
-  return plain == "utf8";
+  return equalIgnoringAsciiCase(plain, "utf8");
 }
 
 /// One conversion of iconv, closed with its owner.

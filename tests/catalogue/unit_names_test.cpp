@@ -13,6 +13,7 @@
 #include "catalogue/fixed_width_text.hpp"
 #include "catalogue/unit_aliases.hpp"
 #include "catalogue/unit_names.hpp"
+#include "runtime/charset/ascii_case.hpp"
 #include "runtime/charset/cp850_literal.hpp"
 
 namespace zelkamo {
@@ -95,13 +96,6 @@ TEST(UnitAliases, EachMeansAUnitOfTheCatalogueOnceAndNeedsNoQuotes) {
   }
 }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
-
 /// A name of a unit (its text, a spelling or an alias) and the quantity of the unit.
 struct QuantityName {
   std::string_view name;
@@ -127,7 +121,7 @@ TEST(UnitAliases, ANameInAnyCaseMeansUnitsOfOneQuantity) {
   for (const QuantityName& a : names) {
     for (const QuantityName& b : names) {
       // ft·lb is a unit of two quantities (torque and energy): a unit agrees with itself.
-      if (equalIgnoringCase(a.name, b.name) && a.unit != b.unit) {
+      if (equalIgnoringAsciiCase(a.name, b.name) && a.unit != b.unit) {
         EXPECT_EQ(a.quantity, b.quantity) << a.name << " (" << a.unit << ") and " << b.name << " (" << b.unit << ")";
       }
     }
