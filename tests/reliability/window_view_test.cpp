@@ -148,6 +148,17 @@ struct Layout {
 }
 
 const Window fullSize{"Full80x50", 80, 50};
+constexpr Window classic80x24{"Classic80x24", 80, 24};
+
+/// Brings the program to `place` at 80x50, keeps the grid shown there in
+/// `grid`, makes the window 80x24 and waits for the view of that grid.
+::testing::AssertionResult showAt80x24(PtyTerminal& terminal, WaitingPlace place, Grid& grid) {
+  if (auto reached = reach(terminal, place); !reached) return reached;
+  terminal.settle();
+  grid = captureGrid(terminal);
+  terminal.resize(classic80x24.columns, classic80x24.rows);
+  return waitForView(terminal, grid, Layout{classic80x24});
+}
 
 class ViewOfTheGrid : public ::testing::TestWithParam<std::tuple<Window, WaitingPlace>> {};
 
@@ -185,13 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 /// The menu at 80x24, reached at 80x50 and captured there.
 class MenuAt80x24 : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(reach(terminal_, WaitingPlace::Menu));
-    terminal_.settle();
-    menu_ = captureGrid(terminal_);
-    terminal_.resize(classic.columns, classic.rows);
-    ASSERT_TRUE(waitForView(terminal_, menu_, Layout{classic}));
-  }
+  void SetUp() override { ASSERT_TRUE(showAt80x24(terminal_, WaitingPlace::Menu, menu_)); }
 
   ::testing::AssertionResult showsBand(int firstRow) {
     return waitForView(terminal_, menu_, Layout{classic, firstRow});
@@ -228,7 +233,7 @@ class MenuAt80x24 : public ::testing::Test {
     return showsBand(1);
   }
 
-  static constexpr Window classic{"Classic80x24", 80, 24};
+  static constexpr Window classic = classic80x24;
   PtyTerminal terminal_ = startZelkamo();
   Grid menu_;
 };
@@ -296,12 +301,9 @@ TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
 // new calculation.
 TEST(ConversionScreenAt80x24, IsWholeAtFirstAndTheCursorKeysScrollItWithoutANewCalculation) {
   PtyTerminal terminal = startZelkamo();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::ResultKey));
-  terminal.settle();
-  const Grid result = captureGrid(terminal);
-  const Window classic{"Classic80x24", 80, 24};
-  terminal.resize(classic.columns, classic.rows);
-  ASSERT_TRUE(waitForView(terminal, result, Layout{classic}));
+  Grid result;
+  ASSERT_TRUE(showAt80x24(terminal, WaitingPlace::ResultKey, result));
+  constexpr Window classic = classic80x24;
   EXPECT_NE(terminal.rowText(19).find(resultLineText), std::string::npos) << terminal.screenText();
   terminal.send("\x1b[B\x1b[B\x1b[B");
   ASSERT_TRUE(waitForView(terminal, result, Layout{classic, 4}));
@@ -319,12 +321,9 @@ TEST(ConversionScreenAt80x24, IsWholeAtFirstAndTheCursorKeysScrollItWithoutANewC
 // another row; scrolled back, it stands in the field again.
 TEST(ConversionScreenAt80x24, HidesTheCursorWhileTheValueFieldIsScrolledOutOfView) {
   PtyTerminal terminal = startZelkamo();
-  ASSERT_TRUE(reach(terminal, WaitingPlace::ValueField));
-  terminal.settle();
-  const Grid field = captureGrid(terminal);
-  const Window classic{"Classic80x24", 80, 24};
-  terminal.resize(classic.columns, classic.rows);
-  ASSERT_TRUE(waitForView(terminal, field, Layout{classic}));
+  Grid field;
+  ASSERT_TRUE(showAt80x24(terminal, WaitingPlace::ValueField, field));
+  constexpr Window classic = classic80x24;
   terminal.send("\x1b[6~");
   ASSERT_TRUE(waitForView(terminal, field, Layout{classic, 23}));
   EXPECT_FALSE(terminal.cursorVisible());
