@@ -87,7 +87,7 @@ class RequestRunner {
   }
 
   int operator()(ListConversions) const {
-    for (int menuNumber = 1; menuNumber <= 2 * catalogue_.recordCount(); ++menuNumber) {
+    for (int menuNumber = 1; menuNumber <= menuEntryCount(catalogue_); ++menuNumber) {
       writeLine(out_, conversionListLine(catalogue_, menuNumber), charset_);
     }
     return exitStatus::success;

@@ -154,7 +154,7 @@ CommandRequest readCommandRequest(std::span<const std::string_view> arguments, c
   if (!words.firstAfterOptionsEnd && looksLikeOption(first)) return optionRequest(first, rest);
   const ResultForm form = words.terse ? ResultForm::NumberOnly : ResultForm::WholeLine;
   if (looksLikeMenuNumber(first)) {
-    return conversionRequest(readMenuNumber(first, 2 * catalogue.recordCount()), rest, "N", form);
+    return conversionRequest(readMenuNumber(first, menuEntryCount(catalogue)), rest, "N", form);
   }
   if (rest.empty()) {
     targetUnitNames(catalogue, first);  // an unknown name is the first thing to say

@@ -56,7 +56,7 @@ struct NamedEntry {
 
 std::vector<NamedEntry> namedEntries(const ConversionCatalogue& catalogue) {
   std::vector<NamedEntry> entries;
-  for (int menuNumber = 1; menuNumber <= 2 * catalogue.recordCount(); ++menuNumber) {
+  for (int menuNumber = 1; menuNumber <= menuEntryCount(catalogue); ++menuNumber) {
     const MenuConversion conversion = menuConversion(catalogue, menuNumber);
     std::vector<std::string> sourceNames = namesOfUnit(conversion.sourceUnit);
     std::vector<std::string> targetNames = namesOfUnit(conversion.targetUnit);
