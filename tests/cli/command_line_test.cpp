@@ -17,28 +17,12 @@
 #include "runtime/charset/cp850.hpp"
 #include "runtime/charset/user_charset.hpp"
 #include "runtime/io/descriptor_streams.hpp"
+#include "tests/cli/command_run.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/iconv_probe.hpp"
 
 namespace zelkamo {
 namespace {
-
-struct Outcome {
-  std::string out;
-  std::string err;
-  int exitCode;
-};
-
-/// A run in-process; arguments, input and outputs in the character set `codeset`.
-Outcome runWith(const std::vector<std::string>& arguments, const std::string& input = "",
-                const std::string& codeset = "UTF-8") {
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exitCode = runCommandLine(views, in, out, err, UserCharset(codeset));
-  return {out.str(), err.str(), exitCode};
-}
 
 struct CommandCase {
   std::string name;
@@ -52,14 +36,6 @@ struct CommandCase {
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
-
-/// The lines of a text, each without its line feed.
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class CommandLineCase : public ::testing::TestWithParam<CommandCase> {};
 

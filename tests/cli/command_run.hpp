@@ -1,0 +1,24 @@
+#pragma once
+// The command line run in-process on string streams, for the tests that
+// check what it writes for given arguments and input.
+
+#include <string>
+#include <vector>
+
+namespace zelkamo {
+
+/// What one run wrote and returned.
+struct Outcome {
+  std::string out;
+  std::string err;
+  int exitCode;
+};
+
+/// A run in-process; arguments, input and outputs in the character set `codeset`.
+Outcome runWith(const std::vector<std::string>& arguments, const std::string& input = "",
+                const std::string& codeset = "UTF-8");
+
+/// The lines of a text, each without its line feed.
+std::vector<std::string> linesOf(const std::string& text);
+
+}  // namespace zelkamo
