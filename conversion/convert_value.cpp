@@ -1,5 +1,7 @@
 #include "conversion/convert_value.hpp"
 
+#include <cstdint>
+
 #include "runtime/extended/extended.hpp"
 
 namespace zelkamo {
@@ -45,6 +47,15 @@ ConversionRule conversionRule(const ConversionRecord& record, Direction directio
 
 double convertValue(const ConversionRule& rule, double x) {
   return convertExtended(rule, Extended::fromDouble(x)).toDouble();
+}
+
+double convertValue(const ConversionWay& way, double x) {
+  Extended y = Extended::fromDouble(x);
+  if (way.first) y = convertExtended(*way.first, y);
+  if (way.ratio.numerator != 1) y = y * Extended::fromInteger(static_cast<std::int64_t>(way.ratio.numerator));
+  if (way.ratio.denominator != 1) y = y / Extended::fromInteger(static_cast<std::int64_t>(way.ratio.denominator));
+  if (way.last) y = convertExtended(*way.last, y);
+  return y.toDouble();
 }
 
 }  // namespace zelkamo

@@ -30,21 +30,29 @@ SignificantText noResultText(const ArithmeticFault& fault) {
   return text;
 }
 
+/// The line of a value converted by `convert` from `sourceUnit` to `targetUnit`.
+template <typename Convert>
+ResultLine lineOf(std::string_view sourceUnit, std::string_view targetUnit, double typedValue, Convert convert) {
+  try {
+    const double result = convert(typedValue);
+    return {
+        numberText(typedValue), sourceUnit, formatSignificant(result, resultDigits), targetUnit, result, std::nullopt};
+  } catch (const ArithmeticFault& fault) {
+    if (fault.kind() != ArithmeticFaultKind::DivisionByZero) throw;
+    return {numberText(typedValue), sourceUnit, noResultText(fault), targetUnit, 0.0, fault};
+  }
+}
+
 }  // namespace
 
 ResultLine resultLine(const MenuConversion& conversion, double typedValue) {
-  try {
-    const double result = convertValue(conversion.rule, typedValue);
-    return {numberText(typedValue),
-            conversion.sourceUnit,
-            formatSignificant(result, resultDigits),
-            conversion.targetUnit,
-            result,
-            std::nullopt};
-  } catch (const ArithmeticFault& fault) {
-    if (fault.kind() != ArithmeticFaultKind::DivisionByZero) throw;
-    return {numberText(typedValue), conversion.sourceUnit, noResultText(fault), conversion.targetUnit, 0.0, fault};
-  }
+  return lineOf(conversion.sourceUnit, conversion.targetUnit, typedValue,
+                [&conversion](double x) { return convertValue(conversion.rule, x); });
+}
+
+ResultLine resultLine(const UnitConversion& conversion, double typedValue) {
+  return lineOf(conversion.sourceUnit, conversion.targetUnit, typedValue,
+                [&conversion](double x) { return convertValue(conversion.way, x); });
 }
 
 }  // namespace zelkamo

@@ -12,6 +12,7 @@
 #include "catalogue/conversion_catalogue.hpp"
 #include "conversion/convert_value.hpp"
 #include "conversion/format_significant.hpp"
+#include "conversion/unit_conversion.hpp"
 #include "runtime/extended/arithmetic_fault.hpp"
 #include "runtime/number_texts/number_text.hpp"
 
@@ -65,5 +66,8 @@ struct ResultLine {
 /// conversion of 0) gives a line without a result; any other conversion fault
 /// (an overflow) throws its run-time error.
 ResultLine resultLine(const MenuConversion& conversion, double typedValue);
+
+/// The same for a conversion between two units: its way, its units.
+ResultLine resultLine(const UnitConversion& conversion, double typedValue);
 
 }  // namespace zelkamo

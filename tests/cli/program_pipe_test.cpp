@@ -121,7 +121,9 @@ TEST(ProgramThroughPipes, ControlBytesOfAValueReachStandardErrorEscaped) {
               "2J"},
              "zelkamo: ung\u00FCltiger Wert \u00BB\\xC2\\x9B2J\u00AB\n"},
         Call{{"2", "\xFF\xFE"}, "zelkamo: ung\u00FCltiger Wert \u00BB\\xFF\\xFE\u00AB\n"},
-        Call{{"\x1B[2J", "C", "1"}, "zelkamo: unbekannte Einheit \u00BB\\x1B[2J\u00AB (alle: zelkamo --units)\n"}}) {
+        Call{{"\x1B[2J", "C", "1"},
+             "zelkamo: unbekannte Einheit \u00BB\\x1B[2J\u00AB (Temperatur: \u00B0F(Fahrenh), \u00B0C, K (Kelvin); "
+             "alle: zelkamo --units)\n"}}) {
     std::vector<std::string> argv = {ZELKAMO_BINARY};
     argv.insert(argv.end(), call.arguments.begin(), call.arguments.end());
     PipedProcess zelkamo(argv);
