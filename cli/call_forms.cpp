@@ -92,7 +92,7 @@ CommandRequest conversionFormRequest(std::span<const std::string_view> operands,
     }
     return valuesRequest(conversionOfUnits(catalogue, units, first, rest.front()), rest.subspan(1), "VON NACH", form);
   }
-  if (rest.size() == 2 && isValueOrInput(first) && (isUnitName(units, rest[0]) || isUnitName(units, rest[1]))) {
+  if (rest.size() == 2 && (isUnitName(units, rest[0]) || isUnitName(units, rest[1]))) {
     return valuesRequest(conversionOfUnits(catalogue, units, rest[0], rest[1]), operands.first(1), "", form);
   }
   if (const std::optional<ValueAndUnit> given = valueAndUnit(first, units); given && rest.size() <= 1) {

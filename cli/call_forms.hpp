@@ -15,8 +15,8 @@ namespace zelkamo {
 /// not empty), "-" for the values reading them from standard input:
 ///  - "N WERT..." and "N -" wherever the second operand is a value or "-";
 ///  - "VON NACH WERT..." and "VON NACH -" where the first is a unit name;
-///  - "WERT VON NACH" and "- VON NACH" where the first is a value or "-" and a
-///    unit name follows it;
+///  - "WERT VON NACH" and "- VON NACH" where the first looks like a number and
+///    a unit name follows it;
 ///  - "'WERT VON' NACH": the first a value followed by a unit name.
 /// Where the first looks like a number and none of these fits, it is read as
 /// a menu number when the second is no unit name, else a noCallForm
