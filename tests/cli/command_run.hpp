@@ -21,4 +21,8 @@ Outcome runWith(const std::vector<std::string>& arguments, const std::string& in
 /// The lines of a text, each without its line feed.
 std::vector<std::string> linesOf(const std::string& text);
 
+/// The words of a command line as a shell splits them at blanks, with parts in
+/// 'single quotes' kept whole.
+std::vector<std::string> wordsOf(const std::string& command);
+
 }  // namespace zelkamo

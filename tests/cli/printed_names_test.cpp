@@ -103,29 +103,6 @@ TEST_P(PrintedNames, EachConvertsToEveryUnitItIsListedToConvertTo) {
   }
 }
 
-/// The words of a command line as a shell splits them, with 'single quotes'.
-std::vector<std::string> wordsOf(const std::string& command) {
-  std::vector<std::string> words;
-  std::string word;
-  bool quoted = false;
-  bool inWord = false;
-  for (const char c : command) {
-    if (c == '\'') {
-      quoted = !quoted;
-      inWord = true;
-    } else if (c == ' ' && !quoted) {
-      if (inWord) words.push_back(word);
-      word.clear();
-      inWord = false;
-    } else {
-      word += c;
-      inWord = true;
-    }
-  }
-  if (inWord) words.push_back(word);
-  return words;
-}
-
 TEST_P(PrintedNames, HelpExamplesConvert) {
   ZELKAMO_SKIP_WITHOUT_ICONV(GetParam());
   const std::vector<std::string> lines = linesOf(run({"--help"}).out);
