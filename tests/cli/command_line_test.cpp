@@ -539,16 +539,6 @@ struct ListedNames {
   std::vector<std::string> targets;
 };
 
-std::vector<std::string> splitAt(const std::string& text, const std::string& separator) {
-  std::vector<std::string> parts;
-  for (std::size_t at = 0;;) {
-    const std::size_t next = text.find(separator, at);
-    parts.push_back(text.substr(at, next - at));
-    if (next == std::string::npos) return parts;
-    at = next + separator.size();
-  }
-}
-
 TEST(CommandLineUnitNames, EveryNameThatTheListShowsConvertsByItsEntry) {
   const Outcome list = runWith({"--list"});
   const std::string marker = "  auch: ";

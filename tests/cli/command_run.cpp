@@ -24,13 +24,13 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-std::vector<std::string> wordsOf(const std::string& command) {
+std::vector<std::string> wordsOf(const std::string& command, char quote) {
   std::vector<std::string> words;
   std::string word;
   bool quoted = false;
   bool inWord = false;
   for (const char c : command) {
-    if (c == '\'') {
+    if (c == quote) {
       quoted = !quoted;
       inWord = true;
     } else if (c == ' ' && !quoted) {
@@ -44,6 +44,16 @@ std::vector<std::string> wordsOf(const std::string& command) {
   }
   if (inWord) words.push_back(word);
   return words;
+}
+
+std::vector<std::string> splitAt(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0;;) {
+    const std::size_t next = text.find(separator, at);
+    parts.push_back(text.substr(at, next - at));
+    if (next == std::string::npos) return parts;
+    at = next + separator.size();
+  }
 }
 
 }  // namespace zelkamo

@@ -21,8 +21,12 @@ Outcome runWith(const std::vector<std::string>& arguments, const std::string& in
 /// The lines of a text, each without its line feed.
 std::vector<std::string> linesOf(const std::string& text);
 
-/// The words of a command line as a shell splits them at blanks, with parts in
-/// 'single quotes' kept whole.
-std::vector<std::string> wordsOf(const std::string& command);
+/// The words of a command line split at blanks, with parts between two
+/// `quote` characters kept whole: as a shell splits 'single quotes', or with
+/// '"' as a man page's macro splits its arguments.
+std::vector<std::string> wordsOf(const std::string& command, char quote = '\'');
+
+/// The parts of a text between the separators.
+std::vector<std::string> splitAt(const std::string& text, const std::string& separator);
 
 }  // namespace zelkamo

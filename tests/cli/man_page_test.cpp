@@ -50,29 +50,6 @@ std::string shown(std::string text) {
   return text;
 }
 
-/// The arguments of a macro line: blank-separated, "quoted" ones whole.
-std::vector<std::string> macroArguments(const std::string& rest) {
-  std::vector<std::string> arguments;
-  std::string argument;
-  bool quoted = false;
-  bool inArgument = false;
-  for (const char c : rest) {
-    if (c == '"') {
-      quoted = !quoted;
-      inArgument = true;
-    } else if (c == ' ' && !quoted) {
-      if (inArgument) arguments.push_back(argument);
-      argument.clear();
-      inArgument = false;
-    } else {
-      argument += c;
-      inArgument = true;
-    }
-  }
-  if (inArgument) arguments.push_back(argument);
-  return arguments;
-}
-
 /// The bold texts of the lines: all of a ".B" line, every other argument of
 /// ".BR" (from the first) and ".RB" (from the second).
 std::vector<std::string> boldTexts(const std::vector<std::string>& lines) {
@@ -80,7 +57,7 @@ std::vector<std::string> boldTexts(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     const std::size_t blank = line.find(' ');
     const std::string macro = line.substr(0, blank);
-    const std::vector<std::string> arguments = macroArguments(blank == std::string::npos ? "" : line.substr(blank + 1));
+    const std::vector<std::string> arguments = wordsOf(blank == std::string::npos ? "" : line.substr(blank + 1), '"');
     if (macro == ".B") {
       std::string joined;
       for (const std::string& argument : arguments) joined += (joined.empty() ? "" : " ") + argument;

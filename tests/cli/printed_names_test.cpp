@@ -33,16 +33,6 @@ std::string withoutBlanksAround(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::vector<std::string> splitAt(const std::string& text, const std::string& separator) {
-  std::vector<std::string> parts;
-  for (std::size_t at = 0;;) {
-    const std::size_t next = text.find(separator, at);
-    parts.push_back(text.substr(at, next - at));
-    if (next == std::string::npos) return parts;
-    at = next + separator.size();
-  }
-}
-
 /// The names a --list line shows, "NN  Quantity  SOURCE─► TARGET  auch: A, B ─► C":
 /// the two units as they stand and the names behind "auch:".
 std::vector<std::string> namesOfListLine(const std::string& line, const std::string& arrow) {
