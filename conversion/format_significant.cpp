@@ -22,6 +22,15 @@ std::int32_t integerPowerOfTen(int digits) {
   return result;
 }
 
+/// value·10^scale rounded once to the extended format. A negative scale
+/// divides by the positive power, which is exact up to 10^27, rather than
+/// multiplying by the rounded 10^scale: a value whose scaled form is a
+/// half-integer then stays an exact tie and goes to the even neighbour.
+Extended scaledByPowerOfTen(double value, int scale) {
+  const Extended v = Extended::fromDouble(value);
+  return scale >= 0 ? v * exactPowerOfTen(scale) : v / exactPowerOfTen(-scale);
+}
+
 }  // namespace
 
 SignificantText formatSignificant(double value, std::int16_t digits) {
@@ -35,10 +44,8 @@ SignificantText formatSignificant(double value, std::int16_t digits) {
   int r = decimalExponent(value);
 
   // m: the value scaled to `digits` digits before the point, rounded with ties
-  // to even. The scale is the power of ten rounded once, so that a scaled value
-  // at a half-integer is an exact tie.
-  const Extended scale = exactPowerOfTen(digits - r);
-  std::int32_t m = roundToInteger32(Extended::fromDouble(value) * scale);
+  // to even.
+  std::int32_t m = roundToInteger32(scaledByPowerOfTen(value, digits - r));
 
   // Rounding up can carry into one more digit (9.99… to 10.0…), and r can be
   // one too small; either way m has digits + 1 digits: drop the last one.
