@@ -1,5 +1,7 @@
 #include "conversion/format_significant.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "conversion/decimal_exponent.hpp"
@@ -15,14 +17,17 @@ namespace {
 struct RoundedDecimal {
   bool negative;
   std::uint32_t significand;
+  int digitCount;  ///< of the significand
   int exponent;
 };
 
-/// 10^digits as an integer (digits 1 to 9).
-constexpr std::int32_t integerPowerOfTen(int digits) noexcept {
-  std::int32_t result = 1;
-  for (int i = 0; i < digits; ++i) result *= 10;
-  return result;
+/// 10^0 to 10^9.
+constexpr std::array<std::int32_t, 10> integerPowersOfTen = {1,      10,      100,      1000,      10000,
+                                                             100000, 1000000, 10000000, 100000000, 1000000000};
+
+/// 10^count as an integer (count 0 to 9).
+constexpr std::int32_t integerPowerOfTen(int count) noexcept {
+  return integerPowersOfTen[static_cast<std::size_t>(count)];
 }
 
 /// value·10^scale rounded once to the extended format. A negative scale
@@ -48,13 +53,12 @@ RoundedDecimal roundedToSignificantDigits(double value, int digits) {
     ++r;
     m /= 10;
   }
-  RoundedDecimal rounded{m < 0, static_cast<std::uint32_t>(m < 0 ? -m : m), r - digits};
   // Zeros behind the point go; those before it are the value's own.
-  while (rounded.exponent < 0 && rounded.significand % 10 == 0) {
-    rounded.significand /= 10;
-    ++rounded.exponent;
-  }
-  return rounded;
+  auto significand = static_cast<std::uint32_t>(m < 0 ? -m : m);
+  int count = digits;
+  int exponent = r - digits;
+  for (; exponent < 0 && significand % 10 == 0; ++exponent, --count) significand /= 10;
+  return {m < 0, significand, count, exponent};
 }
 
 /// The decimal in plain positional form: no exponent, and a point only before
@@ -62,7 +66,7 @@ RoundedDecimal roundedToSignificantDigits(double value, int digits) {
 SignificantText positionalText(const RoundedDecimal& rounded) {
   SignificantText text;
   if (rounded.negative) text.push_back('-');
-  const int count = decimalDigitCount(rounded.significand);
+  const int count = rounded.digitCount;
   const int beforePoint = count + rounded.exponent;
   if (rounded.exponent >= 0) {
     appendDigits(text, rounded.significand, count);

@@ -20,26 +20,27 @@ constexpr bool isExponentLetter(char c) noexcept { return c == 'E' || c == 'e' |
 /// comma as the point where it counts as one.
 class NumberCursor {
  public:
-  NumberCursor(std::string_view text, std::size_t start, DecimalComma comma) noexcept
-      : text_(text), position_(start), commaIsPoint_(comma == DecimalComma::IsPoint) {}
+  NumberCursor(const char* at, const char* end, DecimalComma comma) noexcept
+      : at_(at), end_(end), comma_(comma == DecimalComma::IsPoint ? decimalPoint : ',') {}
 
   /// The next character that is not passed over; '\0' at the end.
   char peek() noexcept {
-    while (position_ < text_.size() && isPassedOver(text_[position_])) ++position_;
-    if (position_ == text_.size()) return '\0';
-    const char c = text_[position_];
-    return commaIsPoint_ ? commaAsPoint(c) : c;
+    for (; at_ != end_; ++at_) {
+      const char c = *at_;
+      if (!isPassedOver(c)) return c == ',' ? comma_ : c;
+    }
+    return '\0';
   }
 
-  void advance() noexcept { ++position_; }
+  void advance() noexcept { ++at_; }
 
-  /// The place of the character peek looked at last.
-  std::size_t position() const noexcept { return position_; }
+  /// Where the character that peek looked at last stands.
+  const char* at() const noexcept { return at_; }
 
  private:
-  std::string_view text_;
-  std::size_t position_;
-  bool commaIsPoint_;
+  const char* at_;
+  const char* end_;
+  char comma_;  ///< what a comma reads as
 };
 
 void readSign(NumberCursor& cursor, ScannedNumber& number) noexcept {
@@ -50,25 +51,35 @@ void readSign(NumberCursor& cursor, ScannedNumber& number) noexcept {
   }
 }
 
-/// Digits with at most one point; a second point ends the number.
+/// Digits with at most one point; a second point ends the number. The counts
+/// are kept in locals, which the text's characters cannot alias.
 void readDigits(NumberCursor& cursor, ScannedNumber& number) noexcept {
   bool pointRead = false;
-  for (char c = cursor.peek();; cursor.advance(), c = cursor.peek()) {
+  int digitsBeforePoint = 0;
+  int leadingZeros = 0;
+  int significantDigits = 0;
+  std::int64_t significand = 0;
+  char c = cursor.peek();
+  for (;; cursor.advance(), c = cursor.peek()) {
     if (isDigit(c)) {
-      if (!pointRead) ++number.digitsBeforePoint;
-      if (number.significantDigits == 0 && c == '0') {
-        ++number.leadingZeros;
+      digitsBeforePoint += pointRead ? 0 : 1;
+      if (significantDigits == 0 && c == '0') {
+        ++leadingZeros;
       } else {
-        if (number.significantDigits < keptDigitCount) number.significand = number.significand * 10 + (c - '0');
-        ++number.significantDigits;  // beyond the 18th dropped without rounding
+        if (significantDigits < keptDigitCount) significand = significand * 10 + (c - '0');
+        ++significantDigits;  // beyond the 18th dropped without rounding
       }
     } else if (c == decimalPoint && !pointRead) {
       pointRead = true;
     } else {
-      number.endedBySecondPoint = c == decimalPoint;
-      return;
+      break;
     }
   }
+  number.digitsBeforePoint = digitsBeforePoint;
+  number.leadingZeros = leadingZeros;
+  number.significantDigits = significantDigits;
+  number.significand = significand;
+  number.endedBySecondPoint = c == decimalPoint;
 }
 
 /// "E" or "D", an optional sign and the digits, their value capped.
@@ -88,15 +99,16 @@ void readExponent(NumberCursor& cursor, ScannedNumber& number) noexcept {
 }  // namespace
 
 ScannedNumber scanNumber(std::string_view text, DecimalComma comma) noexcept {
-  std::size_t start = 0;
-  while (start < text.size() && isSkippedAtStart(text[start])) ++start;
-  NumberCursor cursor(text.substr(0, start + std::min(examinedLength, text.size() - start)), start, comma);
+  const char* const textEnd = text.data() + text.size();
+  const char* start = text.data();
+  while (start != textEnd && isSkippedAtStart(*start)) ++start;
+  NumberCursor cursor(start, start + std::min(examinedLength, static_cast<std::size_t>(textEnd - start)), comma);
   ScannedNumber number;
   readSign(cursor, number);
   readDigits(cursor, number);
   if (!number.endedBySecondPoint) readExponent(cursor, number);
   cursor.peek();  // past the blanks behind the number
-  number.length = cursor.position();
+  number.length = static_cast<std::size_t>(cursor.at() - text.data());
   return number;
 }
 

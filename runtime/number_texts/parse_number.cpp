@@ -1,6 +1,7 @@
 #include "runtime/number_texts/parse_number.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "runtime/extended/arithmetic_fault.hpp"
@@ -11,6 +12,17 @@ namespace zelkamo {
 namespace {
 
 constexpr int significantDigitCount = 18;
+
+/// 10^0 to 10^17: the zeros that make fewer digits up to 18.
+constexpr std::array<std::int64_t, significantDigitCount> integerPowersOfTen = [] {
+  std::array<std::int64_t, significantDigitCount> powers{};
+  std::int64_t power = 1;
+  for (std::int64_t& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
 constexpr int smallestScale = -346;
 constexpr int largestScale = 314;
 
@@ -19,10 +31,9 @@ constexpr int largestScale = 314;
 double valueOfScannedNumber(const ScannedNumber& number) {
   if (number.significantDigits == 0) return 0.0;
   // N: the first 18 significant digits, zeros appended to fewer; q: the power of ten of its last digit.
-  std::int64_t significand = number.significand;
-  for (int place = std::min(number.significantDigits, significantDigitCount); place < significantDigitCount; ++place) {
-    significand *= 10;
-  }
+  const int kept = std::min(number.significantDigits, significantDigitCount);
+  const std::int64_t significand =
+      number.significand * integerPowersOfTen[static_cast<std::size_t>(significantDigitCount - kept)];
   const int scale = std::clamp(number.digitsBeforePoint - number.leadingZeros + number.exponent - significantDigitCount,
                                smallestScale, largestScale);
   const Extended value = scaleByPowerOfTen(Extended::fromInteger(significand), scale);
