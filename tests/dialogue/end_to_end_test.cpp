@@ -102,6 +102,14 @@ class DialogueEndToEnd : public ::testing::Test {
     EXPECT_TRUE(restoredTerminal(terminal_));
   }
 
+  /// Esc back to the menu, Esc at the menu, and the terminal given back.
+  void endFromTheConversionScreen() {
+    sendEscape();
+    ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
+    sendEscape();
+    expectRestoredAfterExit(0);
+  }
+
   PtyTerminal terminal_;
 };
 
@@ -139,10 +147,7 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
                                                                                          << terminal_.screenText();
   EXPECT_TRUE(filled(19, 2, 78, screenFill));
 
-  sendEscape();
-  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
-  sendEscape();
-  expectRestoredAfterExit(0);
+  endFromTheConversionScreen();
 }
 
 TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
@@ -159,10 +164,7 @@ TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
 
   terminal_.send("x");
   ASSERT_TRUE(waitForFreshPass(fuelPrompt, 60)) << "no fresh pass:\n" << terminal_.screenText();
-  sendEscape();
-  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
-  sendEscape();
-  expectRestoredAfterExit(0);
+  endFromTheConversionScreen();
 }
 
 TEST_F(DialogueEndToEnd, TextWithASecondPointIsNoNumberAndTheNextDigitBeginsANewValue) {
@@ -184,10 +186,7 @@ TEST_F(DialogueEndToEnd, TextWithASecondPointIsNoNumberAndTheNextDigitBeginsANew
       << terminal_.screenText();
   terminal_.send("7\r");
   ASSERT_TRUE(terminal_.waitForText(" 37 °C = 98.6 °F(Fahrenh) ")) << terminal_.screenText();
-  sendEscape();
-  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
-  sendEscape();
-  expectRestoredAfterExit(0);
+  endFromTheConversionScreen();
 }
 
 TEST_F(DialogueEndToEnd, NextValueTypedAtOnceAfterAResultIsConvertedWhole) {
@@ -230,10 +229,7 @@ TEST_F(DialogueEndToEnd, AltEscInTheValueFieldIsDiscarded) {
   EXPECT_EQ(terminal_.cursorColumn(), 49);
   terminal_.send("\r");
   ASSERT_TRUE(terminal_.waitForText(" 37 °C = 98.6 °F(Fahrenh) ")) << terminal_.screenText();
-  sendEscape();
-  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
-  sendEscape();
-  expectRestoredAfterExit(0);
+  endFromTheConversionScreen();
 }
 
 }  // namespace
