@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalogue/fixed_width_text.hpp"
+#include "catalogue/menu_texts.hpp"
 #include "console/keyboard/key_texts.hpp"
 #include "console/screen/number_writing.hpp"
 #include "dialogue/field_editor.hpp"
@@ -10,7 +10,6 @@
 #include "dialogue/screen_frame.hpp"
 #include "dialogue/write_at.hpp"
 #include "runtime/charset/box_characters.hpp"
-#include "runtime/charset/cp850_literal.hpp"
 #include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
@@ -35,14 +34,12 @@ constexpr std::int16_t barOffset = 4;
 constexpr std::int16_t firstUnitOffset = 5;
 constexpr std::int16_t arrowOffset = 16;
 
-/// The quantity name, once per group of equal names (`lastQuantity` is the one
-/// written last), with dots up to the rule in column 17.
-void writeQuantityName(TextScreen& screen, std::string& lastQuantity, const std::string& quantity) {
-  if (quantity == lastQuantity) return;
-  lastQuantity = quantity;
-  writeAt(screen, std::nullopt, nameColumn, withoutTrailingBlanks(quantity));
-  const int dots = leftRuleColumn - screen.cursorColumn();
-  if (dots > 0) screen.writeText(std::string(static_cast<std::size_t>(dots), '.'));
+/// The group name with its dots up to the rule in column 17, once per group of
+/// equal quantities (`lastQuantity` is the one written last).
+void writeQuantityName(TextScreen& screen, std::string& lastQuantity, const ConversionRecord& record) {
+  if (record.quantity == lastQuantity) return;
+  lastQuantity = record.quantity;
+  writeAt(screen, std::nullopt, nameColumn, menuGroupName(record));
 }
 
 /// The keys that choose `menuNumber` at the prompt: the field emptied, the number, Enter.
@@ -74,7 +71,7 @@ void drawMenuRow(TextScreen& screen, const ConversionRecord& record, std::int16_
   screen.setColours(colourRole::rulesAndGroupNames.foreground);
   screen.moveCursor(static_cast<std::int16_t>(recordIndex + firstMenuRow - 1));
   writeAt(screen, std::nullopt, leftRuleColumn, rule);
-  writeQuantityName(screen, lastQuantity, record.quantity);
+  writeQuantityName(screen, lastQuantity, record);
 
   screen.setColours(colourRole::forwardEntry.foreground);
   writeConversion(screen, forwardNumberColumn, forwardNumber, record.unitFrom, record.unitTo);
@@ -89,9 +86,10 @@ void drawMenuRow(TextScreen& screen, const ConversionRecord& record, std::int16_
 void drawPromptLine(TextScreen& screen, std::int16_t recordCount) {
   screen.moveCursor(promptRow, promptColumn);
   useColours(screen, colourRole::choicePrompt);
-  screen.writeText(" Wähle die Umrechnungsart (1..."_cp850);
+  writeEach(screen, {" ", menuPromptLead});
   writeFormattedInteger(screen, "##)", static_cast<std::int16_t>(2 * recordCount));
-  screen.writeText(" oder [Esc] zum Beenden:    ");
+  // Four blanks behind the words: the field's place.
+  writeEach(screen, {menuPromptTail, "    "});
 }
 
 }  // namespace
