@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/fixed_width_text.hpp"
 #include "catalogue/menu_texts.hpp"
 #include "console/keyboard/key_texts.hpp"
 #include "console/screen/number_writing.hpp"
@@ -34,12 +35,14 @@ constexpr std::int16_t barOffset = 4;
 constexpr std::int16_t firstUnitOffset = 5;
 constexpr std::int16_t arrowOffset = 16;
 
-/// The group name with its dots up to the rule in column 17, once per group of
-/// equal quantities (`lastQuantity` is the one written last).
-void writeQuantityName(TextScreen& screen, std::string& lastQuantity, const ConversionRecord& record) {
-  if (record.quantity == lastQuantity) return;
-  lastQuantity = record.quantity;
-  writeAt(screen, std::nullopt, nameColumn, menuGroupName(record));
+/// The quantity name, once per group of equal names (`lastQuantity` is the one
+/// written last), with dots up to the rule in column 17.
+void writeQuantityName(TextScreen& screen, std::string& lastQuantity, const std::string& quantity) {
+  if (quantity == lastQuantity) return;
+  lastQuantity = quantity;
+  writeAt(screen, std::nullopt, nameColumn, withoutTrailingBlanks(quantity));
+  const int dots = leftRuleColumn - screen.cursorColumn();
+  if (dots > 0) screen.writeText(std::string(static_cast<std::size_t>(dots), '.'));
 }
 
 /// The keys that choose `menuNumber` at the prompt: the field emptied, the number, Enter.
@@ -71,7 +74,7 @@ void drawMenuRow(TextScreen& screen, const ConversionRecord& record, std::int16_
   screen.setColours(colourRole::rulesAndGroupNames.foreground);
   screen.moveCursor(static_cast<std::int16_t>(recordIndex + firstMenuRow - 1));
   writeAt(screen, std::nullopt, leftRuleColumn, rule);
-  writeQuantityName(screen, lastQuantity, record);
+  writeQuantityName(screen, lastQuantity, record.quantity);
 
   screen.setColours(colourRole::forwardEntry.foreground);
   writeConversion(screen, forwardNumberColumn, forwardNumber, record.unitFrom, record.unitTo);
