@@ -15,17 +15,16 @@
 #include "line_dialogue/line_dialogue.hpp"
 #include "line_dialogue/line_menu.hpp"
 #include "runtime/io/descriptor_streams.hpp"
+#include "tests/line_dialogue/expected_lines.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/iconv_probe.hpp"
 
 namespace zelkamo::testing {
 namespace {
 
-const std::string menuPrompt = "Wähle die Umrechnungsart (1...96) oder [Esc] zum Beenden: ";
-const std::string celsiusHeading = "Umrechnung °C ─► °F(Fahrenh)\n";
-const std::string celsiusPrompt = "Gib die Temperatur in °C ein : ";
-const std::string celsius37 = " 37 °C = 98.6 °F(Fahrenh)\n";
-const std::string celsius100 = " 100 °C = 212 °F(Fahrenh)\n";
+const std::string heading = celsiusHeading + "\n";
+const std::string result37 = celsius37 + "\n";
+const std::string result100 = celsius100 + "\n";
 
 /// The menu's lines at 80 columns, each with its line end, and the blank line behind them.
 std::string menuAt80() {
@@ -68,9 +67,9 @@ std::string afterMenu(const Session& session) {
 
 TEST(LineDialogue, WalksFromTheMenuThroughTwoValuesBackToTheMenuAndOut) {
   const Session session = converse("2\n37\n100\n\n\n");
-  EXPECT_EQ(afterMenu(session), menuPrompt + "\n" + "\n" + celsiusHeading + celsiusPrompt + "\n" + celsius37 +
-                                    celsiusPrompt + "\n" + celsius100 + celsiusPrompt + "\n" + "\n" + menuAt80() +
-                                    menuPrompt + "\n");
+  EXPECT_EQ(afterMenu(session), lineMenuPrompt + "\n" + "\n" + heading + celsiusPrompt + "\n" + result37 +
+                                    celsiusPrompt + "\n" + result100 + celsiusPrompt + "\n" + "\n" + menuAt80() +
+                                    lineMenuPrompt + "\n");
   EXPECT_EQ(session.err, "");
   EXPECT_EQ(session.status, 0);
 }
@@ -79,8 +78,8 @@ TEST(LineDialogue, WalksFromTheMenuThroughTwoValuesBackToTheMenuAndOut) {
 // what comes after.
 TEST(LineDialogue, LeavesTheAnswersLineEndsToTheTerminalThatEchoesThem) {
   const Session session = converse("2\n37\n\n\n", typed());
-  EXPECT_EQ(afterMenu(session), menuPrompt + "\n" + celsiusHeading + celsiusPrompt + celsius37 + celsiusPrompt + "\n" +
-                                    menuAt80() + menuPrompt);
+  EXPECT_EQ(afterMenu(session), lineMenuPrompt + "\n" + heading + celsiusPrompt + result37 + celsiusPrompt + "\n" +
+                                    menuAt80() + lineMenuPrompt);
   EXPECT_EQ(session.status, 0);
 }
 
@@ -108,10 +107,10 @@ TEST_P(LineDialogueEnding, EndsWithStatusZeroOnAWholeLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LineDialogueEnding,
-    ::testing::Values(EndingCase{"InputEndsAtTheFirstMenu", "", "\n\n" + menuPrompt + "\n"},
-                      EndingCase{"InputEndsAtTheValuePrompt", "2\n", celsiusHeading + celsiusPrompt + "\n"},
-                      EndingCase{"InputEndsAfterALastLineWithoutLineEnd", "2\n37", celsius37 + celsiusPrompt + "\n"},
-                      EndingCase{"InputEndsAtTheMenuAfterGoingBack", "2\n\n", "\n\n" + menuPrompt + "\n"}),
+    ::testing::Values(EndingCase{"InputEndsAtTheFirstMenu", "", "\n\n" + lineMenuPrompt + "\n"},
+                      EndingCase{"InputEndsAtTheValuePrompt", "2\n", heading + celsiusPrompt + "\n"},
+                      EndingCase{"InputEndsAfterALastLineWithoutLineEnd", "2\n37", result37 + celsiusPrompt + "\n"},
+                      EndingCase{"InputEndsAtTheMenuAfterGoingBack", "2\n\n", "\n\n" + lineMenuPrompt + "\n"}),
     caseName);
 
 TEST(LineDialogue, AnEmptyOrBlankLineOrEscLeavesThePrompt) {
@@ -125,8 +124,8 @@ TEST(LineDialogue, AnEmptyOrBlankLineOrEscLeavesThePrompt) {
         Leaving{"2\n\x1b[A\n\x1b\n", 2}}) {
     const Session session = converse(leaving.input);
     int menus = 0;
-    for (std::size_t at = session.out.find(menuPrompt); at != std::string::npos;
-         at = session.out.find(menuPrompt, at + 1)) {
+    for (std::size_t at = session.out.find(lineMenuPrompt); at != std::string::npos;
+         at = session.out.find(lineMenuPrompt, at + 1)) {
       ++menus;
     }
     EXPECT_EQ(menus, leaving.menus) << ::testing::PrintToString(leaving.input);
@@ -137,8 +136,8 @@ TEST(LineDialogue, AnEmptyOrBlankLineOrEscLeavesThePrompt) {
 
 TEST(LineDialogue, RefusesAnAnswerThatNamesNoEntryAndAsksAgainWithoutTheMenu) {
   const Session session = converse("97\nabc\n0\n2\n37\n");
-  EXPECT_EQ(afterMenu(session), menuPrompt + "\n" + menuPrompt + "\n" + menuPrompt + "\n" + menuPrompt + "\n\n" +
-                                    celsiusHeading + celsiusPrompt + "\n" + celsius37 + celsiusPrompt + "\n");
+  EXPECT_EQ(afterMenu(session), lineMenuPrompt + "\n" + lineMenuPrompt + "\n" + lineMenuPrompt + "\n" + lineMenuPrompt +
+                                    "\n\n" + heading + celsiusPrompt + "\n" + result37 + celsiusPrompt + "\n");
   EXPECT_EQ(session.err,
             "zelkamo: ungültige Umrechnungsnummer »97« (erlaubt sind 1 bis 96)\n"
             "zelkamo: ungültige Umrechnungsnummer »abc« (erlaubt sind 1 bis 96)\n"
@@ -156,22 +155,20 @@ TEST(LineDialogue, RefusesALineThatIsNoValueWithTheCommandLinesMessage) {
             "zelkamo: ungültiger Wert »\\x01«\n"
             "zelkamo: ungültiger Wert »" +
                 std::string(40, '1') + "...« (mehr als 255 Zeichen)\n");
-  EXPECT_NE(session.out.find(celsius37), std::string::npos) << "the dialogue goes on";
+  EXPECT_NE(session.out.find(result37), std::string::npos) << "the dialogue goes on";
   EXPECT_EQ(session.status, 0);
 }
 
 TEST(LineDialogue, ReadsAValueAsTheCommandLineDoes) {
   const Session session = converse("2\n 3 7 \n+37\n37,0\n3.7E1\r\n");
-  EXPECT_EQ(afterMenu(session), menuPrompt + "\n\n" + celsiusHeading + celsiusPrompt + "\n" + celsius37 +
-                                    celsiusPrompt + "\n" + celsius37 + celsiusPrompt + "\n" + celsius37 +
-                                    celsiusPrompt + "\n" + celsius37 + celsiusPrompt + "\n");
+  EXPECT_EQ(afterMenu(session), lineMenuPrompt + "\n\n" + heading + celsiusPrompt + "\n" + result37 + celsiusPrompt +
+                                    "\n" + result37 + celsiusPrompt + "\n" + result37 + celsiusPrompt + "\n" +
+                                    result37 + celsiusPrompt + "\n");
 }
 
 TEST(LineDialogue, AFuelConsumptionOfZeroGivesTheScreensLineWithoutAResult) {
   const Session session = converse("5\n0\n10\n");
-  EXPECT_NE(session.out.find("Gib den Spritverbrauch in miles/USgal ein : \n"
-                             " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null)\n"
-                             "Gib den Spritverbrauch in miles/USgal ein : \n"
+  EXPECT_NE(session.out.find(fuelPrompt + "\n" + fuelOfZero + "\n" + fuelPrompt + "\n" +
                              " 10 miles/USgal = 23.521 l/100km\n"),
             std::string::npos)
       << session.out;
@@ -238,7 +235,7 @@ TEST(LineDialogue, AnInputThatCannotBeReadIsReportedAndEndsWithStatusOne) {
   std::ostringstream err;
   EXPECT_EQ(runLineDialogue(piped(), in, out, err, UserCharset()), 1);
   EXPECT_EQ(err.str(), "zelkamo: Lesefehler auf der Standardeingabe (Ein-/Ausgabefehler)\n");
-  EXPECT_NE(out.str().find(menuPrompt), std::string::npos) << "the prompt stands before the message";
+  EXPECT_NE(out.str().find(lineMenuPrompt), std::string::npos) << "the prompt stands before the message";
 }
 
 TEST(LineDialogueOptionsOfTheSurroundings, TakeTheWidthFromColumnsWhereItIsAWidth) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "tests/cli/piped_process.hpp"
+#include "tests/line_dialogue/expected_lines.hpp"
 
 namespace zelkamo::testing {
 namespace {
 
-const std::string menuPrompt = "Wähle die Umrechnungsart (1...96) oder [Esc] zum Beenden: \n";
-const std::string celsiusPrompt = "Gib die Temperatur in °C ein : \n";
+// Each answered prompt's line is ended by the dialogue itself.
+const std::string answeredMenuPrompt = lineMenuPrompt + "\n";
+const std::string answeredValuePrompt = celsiusPrompt + "\n";
 
 struct Outcome {
   std::string out;
@@ -32,8 +34,8 @@ Outcome linesWith(const std::string& input, const std::vector<std::string>& argu
 
 /// What follows the first menu prompt.
 std::string afterFirstPrompt(const std::string& out) {
-  const std::size_t at = out.find(menuPrompt);
-  return at == std::string::npos ? "no menu prompt in:\n" + out : out.substr(at + menuPrompt.size());
+  const std::size_t at = out.find(answeredMenuPrompt);
+  return at == std::string::npos ? "no menu prompt in:\n" + out : out.substr(at + answeredMenuPrompt.size());
 }
 
 TEST(LineDialogueThroughPipes, WalksFromTheMenuThroughTwoValuesBackAndOut) {
@@ -41,11 +43,12 @@ TEST(LineDialogueThroughPipes, WalksFromTheMenuThroughTwoValuesBackAndOut) {
   ASSERT_EQ(run.out.rfind("Temperatur.... ( 1) °F(Fahrenh)─► °C          ( 2) °C         ─► °F(Fahrenh)\n", 0), 0U)
       << run.out;
   const std::string afterMenu = afterFirstPrompt(run.out);
-  const std::string conversion = "\nUmrechnung °C ─► °F(Fahrenh)\n" + celsiusPrompt + " 37 °C = 98.6 °F(Fahrenh)\n" +
-                                 celsiusPrompt + " 100 °C = 212 °F(Fahrenh)\n" + celsiusPrompt + "\n";
+  const std::string conversion = "\n" + celsiusHeading + "\n" + answeredValuePrompt + celsius37 + "\n" +
+                                 answeredValuePrompt + celsius100 + "\n" + answeredValuePrompt + "\n";
   EXPECT_EQ(afterMenu.substr(0, conversion.size()), conversion);
   EXPECT_EQ(afterMenu.substr(conversion.size()).rfind("Temperatur.... ", 0), 0U) << "the menu again";
-  EXPECT_EQ(afterMenu.substr(afterMenu.size() - menuPrompt.size()), menuPrompt) << "and its prompt last";
+  EXPECT_EQ(afterMenu.substr(afterMenu.size() - answeredMenuPrompt.size()), answeredMenuPrompt)
+      << "and its prompt last";
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
@@ -55,7 +58,7 @@ TEST(LineDialogueThroughPipes, EndOfInputAtEitherPromptEndsWithStatusZero) {
     const Outcome run = linesWith(input);
     EXPECT_EQ(run.status, 0) << input;
     EXPECT_EQ(run.err, "") << input;
-    const std::string& lastPrompt = input.empty() ? menuPrompt : celsiusPrompt;
+    const std::string& lastPrompt = input.empty() ? answeredMenuPrompt : answeredValuePrompt;
     ASSERT_GE(run.out.size(), lastPrompt.size());
     EXPECT_EQ(run.out.substr(run.out.size() - lastPrompt.size()), lastPrompt) << input;
   }
@@ -66,11 +69,11 @@ TEST(LineDialogueThroughPipes, MessagesGoToStandardErrorAndAFailedValueMakesTheS
   EXPECT_EQ(refused.err,
             "zelkamo: ungültige Umrechnungsnummer »0« (erlaubt sind 1 bis 96)\n"
             "zelkamo: ungültiger Wert »x«\n");
-  EXPECT_NE(refused.out.find(" 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null)\n"), std::string::npos);
+  EXPECT_NE(refused.out.find(fuelOfZero + "\n"), std::string::npos);
   EXPECT_EQ(refused.status, 0) << "refusals are asked for again";
   const Outcome failed = linesWith("2\n1E400\n37\n");
   EXPECT_EQ(failed.err, "zelkamo: Überlauf bei Wert »1E400«\n");
-  EXPECT_NE(failed.out.find(" 37 °C = 98.6 °F(Fahrenh)\n"), std::string::npos);
+  EXPECT_NE(failed.out.find(celsius37 + "\n"), std::string::npos);
   EXPECT_EQ(failed.status, 1);
 }
 

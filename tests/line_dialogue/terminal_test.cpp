@@ -1,7 +1,8 @@
 // The real program on a terminal that cannot place the cursor (TERM=dumb, or
 // TERM unset), in a pseudo-terminal: the dialogue goes line by line with the
 // terminal's own echo and line editing, sends no control sequence, and leaves
-// the terminal's modes as it found them.
+// the terminal's modes as it found them. On the terminal every line ends in
+// CR LF, and the answers stand where its echo put them.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,16 +10,12 @@
 #include <string_view>
 
 #include "testkit/harness/pty_terminal.hpp"
+#include "tests/line_dialogue/expected_lines.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/terminal_given_back.hpp"
 
 namespace zelkamo::testing {
 namespace {
-
-// On the terminal every line ends in CR LF.
-const std::string menuPrompt = "Wähle die Umrechnungsart (1...96) oder [Esc] zum Beenden: ";
-const std::string celsiusPrompt = "Gib die Temperatur in °C ein : ";
-const std::string fuelPrompt = "Gib den Spritverbrauch in miles/USgal ein : ";
 
 /// Ctrl+D at the start of a line: the terminal's end of input.
 constexpr std::string_view endOfInput = "\x04";
@@ -65,7 +62,7 @@ class LineDialogueOnTerminal : public ::testing::TestWithParam<TerminalType> {
 };
 
 TEST_P(LineDialogueOnTerminal, WalksFromTheMenuThroughTwoValuesBackAndOut) {
-  ASSERT_TRUE(shows(menuPrompt));
+  ASSERT_TRUE(shows(lineMenuPrompt));
   EXPECT_TRUE(shows("Temperatur.... ( 1) °F(Fahrenh)─► °C          ( 2) °C         ─► °F(Fahrenh)\r\n"));
   terminal_.send("2\r");
   ASSERT_TRUE(shows(celsiusPrompt));
@@ -74,21 +71,21 @@ TEST_P(LineDialogueOnTerminal, WalksFromTheMenuThroughTwoValuesBackAndOut) {
   terminal_.send("100\r");
   ASSERT_TRUE(shows(celsiusPrompt, 3));
   terminal_.send("\r");
-  ASSERT_TRUE(shows(menuPrompt, 2));
+  ASSERT_TRUE(shows(lineMenuPrompt, 2));
   terminal_.send("\r");
   EXPECT_EQ(endsUntouched(), 0);
   // The answers stand where the terminal echoed them, behind their prompts.
-  EXPECT_NE(terminal_.output().find(menuPrompt + "2\r\n\r\nUmrechnung °C ─► °F(Fahrenh)\r\n" + celsiusPrompt +
-                                    "37\r\n 37 °C = 98.6 °F(Fahrenh)\r\n" + celsiusPrompt +
-                                    "100\r\n 100 °C = 212 °F(Fahrenh)\r\n" + celsiusPrompt + "\r\n\r\nTemperatur"),
+  EXPECT_NE(terminal_.output().find(lineMenuPrompt + "2\r\n\r\n" + celsiusHeading + "\r\n" + celsiusPrompt + "37\r\n" +
+                                    celsius37 + "\r\n" + celsiusPrompt + "100\r\n" + celsius100 + "\r\n" +
+                                    celsiusPrompt + "\r\n\r\nTemperatur"),
             std::string::npos)
       << terminal_.output();
 }
 
 TEST_P(LineDialogueOnTerminal, RefusesWithAMessageAndAsksAgain) {
-  ASSERT_TRUE(shows(menuPrompt));
+  ASSERT_TRUE(shows(lineMenuPrompt));
   terminal_.send("97\r");
-  EXPECT_TRUE(shows("97\r\nzelkamo: ungültige Umrechnungsnummer »97« (erlaubt sind 1 bis 96)\r\n" + menuPrompt));
+  EXPECT_TRUE(shows("97\r\nzelkamo: ungültige Umrechnungsnummer »97« (erlaubt sind 1 bis 96)\r\n" + lineMenuPrompt));
   terminal_.send("2\r");
   ASSERT_TRUE(shows(celsiusPrompt));
   terminal_.send("3 kg\r");
@@ -98,27 +95,27 @@ TEST_P(LineDialogueOnTerminal, RefusesWithAMessageAndAsksAgain) {
 }
 
 TEST_P(LineDialogueOnTerminal, AFuelConsumptionOfZeroGivesItsLineAndGoesOn) {
-  ASSERT_TRUE(shows(menuPrompt));
+  ASSERT_TRUE(shows(lineMenuPrompt));
   terminal_.send("5\r");
   ASSERT_TRUE(shows(fuelPrompt));
   terminal_.send("0\r");
-  EXPECT_TRUE(shows("0\r\n 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null)\r\n" + fuelPrompt));
+  EXPECT_TRUE(shows("0\r\n" + fuelOfZero + "\r\n" + fuelPrompt));
   terminal_.send("\x1b\r");
-  ASSERT_TRUE(shows(menuPrompt, 2)) << "Esc goes back to the menu";
+  ASSERT_TRUE(shows(lineMenuPrompt, 2)) << "Esc goes back to the menu";
   terminal_.send("\x1b\r");
   EXPECT_EQ(endsUntouched(), 0) << "Esc at the menu ends it";
 }
 
 TEST_P(LineDialogueOnTerminal, EndOfInputAtTheMenuEndsIt) {
-  ASSERT_TRUE(shows(menuPrompt));
+  ASSERT_TRUE(shows(lineMenuPrompt));
   terminal_.send(endOfInput);
   EXPECT_EQ(endsUntouched(), 0);
-  EXPECT_EQ(terminal_.output().substr(terminal_.output().size() - menuPrompt.size() - 2), menuPrompt + "\r\n")
+  EXPECT_EQ(terminal_.output().substr(terminal_.output().size() - lineMenuPrompt.size() - 2), lineMenuPrompt + "\r\n")
       << "the last line is ended";
 }
 
 TEST_P(LineDialogueOnTerminal, EndOfInputAtTheValuePromptEndsIt) {
-  ASSERT_TRUE(shows(menuPrompt));
+  ASSERT_TRUE(shows(lineMenuPrompt));
   terminal_.send("2\r");
   ASSERT_TRUE(shows(celsiusPrompt));
   terminal_.send(endOfInput);
