@@ -17,7 +17,7 @@
 namespace zelkamo {
 
 /// Turns a number text of a result line (the typed value's, the result's) into
-/// the text shown.
+/// the text shown, such as one with a decimal comma.
 using NumberTextStyle = std::function<std::string(std::string_view numberText)>;
 
 /// How the line dialogue writes.
@@ -27,9 +27,10 @@ struct LineDialogueOptions {
   NumberTextStyle numberStyle;  ///< empty: the number texts as the screen shows them
 };
 
-/// The options for the dialogue on the process's standard streams: the width
-/// from COLUMNS, else from the window of a terminal on standard output, else
-/// 80; answers echoed where standard input is a terminal.
+/// The options for the dialogue that `request` asks for on the process's
+/// standard streams: the width from COLUMNS, else from the window of a
+/// terminal on standard output, else 80; answers echoed where standard input
+/// is a terminal. The command line's output options reach the dialogue here.
 LineDialogueOptions lineDialogueOptions(const RunLineDialogue& request);
 
 /// Runs the dialogue and gives its exit status. Texts are written to `out` in

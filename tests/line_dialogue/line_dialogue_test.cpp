@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "cli/command_line.hpp"
 #include "line_dialogue/line_dialogue.hpp"
 #include "line_dialogue/line_menu.hpp"
 #include "runtime/io/descriptor_streams.hpp"
@@ -236,6 +237,27 @@ TEST(LineDialogue, AnInputThatCannotBeReadIsReportedAndEndsWithStatusOne) {
   EXPECT_EQ(runLineDialogue(piped(), in, out, err, UserCharset()), 1);
   EXPECT_EQ(err.str(), "zelkamo: Lesefehler auf der Standardeingabe (Ein-/Ausgabefehler)\n");
   EXPECT_NE(out.str().find(lineMenuPrompt), std::string::npos) << "the prompt stands before the message";
+}
+
+// The command line hands "--lines" to the dialogue with its own streams and
+// character set; a command line without the dialogue does not know the option.
+TEST(LineDialogueFromTheCommandLine, RunsOnTheCommandLinesStreams) {
+  ZELKAMO_SKIP_WITHOUT_ICONV("ISO-8859-1");
+  const std::vector<std::string_view> arguments = {"--lines"};
+  std::istringstream in("2\n37\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(runCommandLine(arguments, in, out, err, UserCharset("ISO-8859-1"), startLineDialogue), 0) << err.str();
+  EXPECT_NE(out.str().find(" 37 \xB0"
+                           "C = 98.6 \xB0"
+                           "F(Fahrenh)\n"),
+            std::string::npos)
+      << out.str();
+  std::istringstream noInput;
+  std::ostringstream noOut;
+  std::ostringstream noErr;
+  EXPECT_EQ(runCommandLine(arguments, noInput, noOut, noErr), 2);
+  EXPECT_EQ(noErr.str(), "zelkamo: unbekannte Option \u00BB--lines\u00AB (Hilfe: zelkamo --help)\n");
 }
 
 TEST(LineDialogueOptionsOfTheSurroundings, TakeTheWidthFromColumnsWhereItIsAWidth) {
