@@ -74,8 +74,13 @@ class OutputErrorsThrown {
 class RequestRunner {
  public:
   RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out, std::ostream& err,
-                const UserCharset& charset)
-      : catalogue_(catalogue), in_(in), out_(out), err_(err), charset_(charset) {}
+                const UserCharset& charset, const LineDialogueStart& startLineDialogue)
+      : catalogue_(catalogue),
+        in_(in),
+        out_(out),
+        err_(err),
+        charset_(charset),
+        startLineDialogue_(startLineDialogue) {}
 
   int operator()(ShowHelp) const {
     for (const std::string_view line : helpLines()) writeLine(out_, line, charset_);
@@ -92,6 +97,11 @@ class RequestRunner {
       writeLine(out_, conversionListLine(catalogue_, menuNumber), charset_);
     }
     return exitStatus::success;
+  }
+
+  int operator()(const RunLineDialogue& request) const {
+    if (!startLineDialogue_) throw unknownOption("--lines");
+    return startLineDialogue_(request, in_, out_, err_, charset_);
   }
 
   int operator()(const ListUnits& request) const {
@@ -174,6 +184,7 @@ class RequestRunner {
   std::ostream& out_;
   std::ostream& err_;
   const UserCharset& charset_;
+  const LineDialogueStart& startLineDialogue_;
 };
 
 }  // namespace
@@ -184,7 +195,7 @@ int worseStatus(int status, int other) noexcept {
 }
 
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                   const UserCharset& charset) {
+                   const UserCharset& charset, const LineDialogueStart& startLineDialogue) {
   const OutputErrorsThrown thrown(out);
   try {
     const ConversionCatalogue catalogue = loadCatalogue();
@@ -192,7 +203,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
                                                                 : utf8Arguments(arguments, charset);
     const std::vector<std::string_view> utf8(converted.begin(), converted.end());
     const CommandRequest request = readCommandRequest(charset.isUtf8() ? arguments : utf8, catalogue);
-    const int status = std::visit(RequestRunner(catalogue, in, out, err, charset), request);
+    const int status = std::visit(RequestRunner(catalogue, in, out, err, charset, startLineDialogue), request);
     out.flush();
     return status;
   } catch (const UsageError& error) {
@@ -209,17 +220,20 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
   return exitStatus::runtimeError;
 }
 
-int runCommandLine(int argc, char* argv[]) {
-  const std::span<char*> given(argv, static_cast<std::size_t>(argc));
-  const std::vector<std::string_view> arguments(given.begin() + 1, given.end());
-
+int runCommandLine(std::span<const std::string_view> arguments, const LineDialogueStart& startLineDialogue) {
   DescriptorInputBuffer inputBuffer(STDIN_FILENO);
   DescriptorOutputBuffer outputBuffer(STDOUT_FILENO);
   DescriptorOutputBuffer errorBuffer(STDERR_FILENO);
   std::istream in(&inputBuffer);
   std::ostream out(&outputBuffer);
   std::ostream err(&errorBuffer);
-  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment());
+  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment(), startLineDialogue);
+}
+
+int runCommandLine(int argc, char* argv[], const LineDialogueStart& startLineDialogue) {
+  const std::span<char*> given(argv, static_cast<std::size_t>(argc));
+  const std::vector<std::string_view> arguments(given.begin() + 1, given.end());
+  return runCommandLine(arguments, startLineDialogue);
 }
 
 }  // namespace zelkamo

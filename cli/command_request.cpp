@@ -42,6 +42,8 @@ CommandRequest optionRequest(std::string_view option, std::span<const std::strin
     request = ShowVersion{};
   } else if (option == "--list") {
     request = ListConversions{};
+  } else if (option == "--lines") {
+    request = RunLineDialogue{};
   } else {
     throw unknownOption(option);
   }

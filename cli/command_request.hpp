@@ -44,6 +44,8 @@ struct ShowHelp {};
 struct ShowVersion {};
 /// "--list": every menu conversion, one a line.
 struct ListConversions {};
+/// "--lines": the dialogue of the screen, line by line on standard input and output.
+struct RunLineDialogue {};
 /// "--units [VON]": every unit name, or those that VON converts to.
 struct ListUnits {
   std::optional<std::string_view> sourceName;
@@ -67,7 +69,7 @@ struct ConvertInputLines {
 
 /// One request of the command line.
 using CommandRequest =
-    std::variant<ShowHelp, ShowVersion, ListConversions, ListUnits, ConvertValues, ConvertInputLines>;
+    std::variant<ShowHelp, ShowVersion, ListConversions, RunLineDialogue, ListUnits, ConvertValues, ConvertInputLines>;
 
 /// The request of the arguments after the program's name, all of them checked.
 /// "-t" and "--terse" may stand anywhere before an "--"; the first "--" ends

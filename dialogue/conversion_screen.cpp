@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "catalogue/fixed_width_text.hpp"
 #include "console/keyboard/key_texts.hpp"
+#include "conversion/conversion_texts.hpp"
 #include "conversion/result_line.hpp"
 #include "dialogue/field_editor.hpp"
 #include "dialogue/palette.hpp"
@@ -40,16 +40,12 @@ std::string boxRow(char left, char fill, char right) { return left + std::string
 
 void writeHeading(TextScreen& screen, const MenuConversion& conversion) {
   screen.moveCursor(headingRow, headingColumn);
-  writeEach(screen, {"Umrechnung ", conversion.sourceUnit, " ─► "_cp850, conversion.targetUnit});
+  for (const std::string_view text : headingTexts(conversion)) screen.writeText(text);
 }
 
 void writeValuePrompt(TextScreen& screen, const MenuConversion& conversion) {
-  const ConversionRecord& record = conversion.record;
-  const std::string_view article = conversion.direction == Direction::Forward ? std::string_view(record.article)
-                                                                              : withoutTrailingBlanks(record.article);
   screen.moveCursor(promptRow, textColumn);
-  writeEach(screen,
-            {"Gib ", article, " ", withoutTrailingBlanks(record.quantity), " in ", conversion.sourceUnit, " ein : "});
+  for (const std::string_view text : valuePromptTexts(conversion)) screen.writeText(text);
 }
 
 void writeContinuePrompt(TextScreen& screen) {
