@@ -20,6 +20,7 @@
 #include "runtime/charset/user_charset.hpp"
 #include "runtime/errors/runtime_error.hpp"
 #include "runtime/io/descriptor_streams.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
 namespace {
@@ -118,7 +119,7 @@ class RequestRunner {
     ResultLineWriter writer(conversion, request.form, charset_);
     int status = exitStatus::success;
     for (const std::string_view value : request.values) {
-      status = worseStatus(status, convertOne(conversion, writer, value, std::nullopt));
+      status = worseStatus(status, convertOne(conversion, writer, scanValueText(value).value(), value, std::nullopt));
     }
     return status;
   }
@@ -140,8 +141,8 @@ class RequestRunner {
           utf8Line = charset_.toUtf8(line);
           line = utf8Line;
         }
-        if (isValueText(line)) {
-          status = worseStatus(status, convertOne(conversion, writer, line, lineNumber));
+        if (const std::optional<ScannedNumber> number = scanValueText(line)) {
+          status = worseStatus(status, convertOne(conversion, writer, *number, line, lineNumber));
         } else {
           report(invalidInputLine(line, lineNumber).what());
           status = worseStatus(status, exitStatus::usageError);
@@ -155,11 +156,13 @@ class RequestRunner {
   }
 
  private:
-  /// Writes the result line of one value text, or reports why it has none.
-  int convertOne(const MenuConversion& conversion, ResultLineWriter& writer, std::string_view valueText,
-                 std::optional<std::size_t> lineNumber) const {
+  /// Writes the result line of one value text, its number as scanValueText
+  /// read it, or reports why it has none.
+  int convertOne(const MenuConversion& conversion, ResultLineWriter& writer, const ScannedNumber& number,
+                 std::string_view valueText, std::optional<std::size_t> lineNumber) const {
     try {
-      const ResultLine result = resultLine(conversion, numberOfValueText(valueText));
+      const double typedValue = valueOfScannedNumber(number);
+      const ResultLine result = resultLine(conversion, typedValue, writer.typedValueText());
       // A value without a result (a fuel consumption of 0) is reported with the fault its conversion raised.
       if (!result.hasResult()) throw *result.fault;
       writer.write(out_, result);

@@ -32,6 +32,8 @@ constexpr LeadingMinus valueSign = LeadingMinus::Accepted;
 constexpr std::int16_t resultRow = 19;
 constexpr std::int16_t continueRow = 50;
 constexpr std::int16_t continueColumn = 10;
+/// Behind a typed text with a second point, in place of the result line.
+constexpr std::string_view notANumber = " ist keine Zahl (ein Punkt oder Komma zu viel) ";
 
 /// A box row: the two corner or side characters with 70 fill characters between.
 std::string boxRow(char left, char fill, char right) { return left + std::string(boxInside, fill) + right; }
@@ -80,12 +82,18 @@ std::optional<std::string> enterValue(TextScreen& screen, Keyboard& keyboard, st
 
 void showResult(TextScreen& screen, const ConversionCatalogue& catalogue, std::int16_t menuNumber,
                 std::string_view typedText) {
-  const ResultLine line = resultLine(menuConversion(catalogue, menuNumber), parseNumber(typedText));
-
+  const ScannedNumber number = scanNumber(typedText);
   screen.moveCursor(resultRow, textColumn);
-  useColours(screen, line.hasResult() ? colourRole::resultLine : colourRole::noResultLine);
-  for (const std::string_view text : line.texts()) screen.writeText(text);
-  screen.writeText(" ");
+  if (number.endedBySecondPoint) {
+    // The reader would drop what follows the second point: nothing is converted rather than a number cut short.
+    useColours(screen, colourRole::noResultLine);
+    writeEach(screen, {" ", typedText, notANumber});
+  } else {
+    const ResultLine line = resultLine(menuConversion(catalogue, menuNumber), valueOfScannedNumber(number));
+    useColours(screen, line.hasResult() ? colourRole::resultLine : colourRole::noResultLine);
+    for (const std::string_view text : line.texts()) screen.writeText(text);
+    screen.writeText(" ");
+  }
   writeContinuePrompt(screen);
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/fixed_width_text.hpp"
 #include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850.hpp"
+#include "runtime/number_texts/number_scan.hpp"
 #include "runtime/number_texts/number_text.hpp"
 #include "runtime/number_texts/parse_number.hpp"
 
@@ -133,7 +134,7 @@ std::optional<std::int16_t> menuChoiceOf(std::string_view answer, std::int16_t r
   std::string field(withoutTrailingBlanks(answer.substr(begin)));
   const auto isFieldCharacter = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
   if (field.size() > choiceWidth || !std::all_of(field.begin(), field.end(), isFieldCharacter)) return std::nullopt;
-  std::replace(field.begin(), field.end(), ',', '.');
+  std::transform(field.begin(), field.end(), field.begin(), commaAsPoint);
   const std::int16_t choice = parseRoundedInteger16(field);
   if (choice < 1 || choice > 2 * recordCount) return std::nullopt;
   return choice;
