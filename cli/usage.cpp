@@ -13,7 +13,7 @@
 namespace zelkamo {
 namespace {
 
-constexpr std::array<std::string_view, 41> helpLineTexts = {
+constexpr std::array<std::string_view, 42> helpLineTexts = {
     "Aufruf: zelkamo                   Einheitenrechner im Terminal (Menü)"_cp850,
     "        zelkamo N WERT...         jeden WERT mit Umrechnung Nummer N umrechnen",
     "        zelkamo VON NACH WERT...  jeden WERT von Einheit VON in NACH umrechnen",
@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 41> helpLineTexts = {
     "        zelkamo VON NACH -        ebenso, mit der Umrechnung von VON in NACH",
     "        zelkamo -t ...            nur die Zahl jedes Ergebnisses (auch --terse)",
     "        zelkamo --list            die 96 Umrechnungen mit Nummern und Namen",
+    "        zelkamo --lines           der Dialog Zeile für Zeile, ohne Bildschirm"_cp850,
     "        zelkamo --units [VON]     die Namen der Einheiten nach Größen (mit VON:"_cp850,
     "                                  die, in die VON umgerechnet werden kann)",
     "        zelkamo --help, -h        diese Hilfe",

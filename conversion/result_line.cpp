@@ -32,26 +32,27 @@ SignificantText noResultText(const ArithmeticFault& fault) {
 
 /// The line of a value converted by `convert` from `sourceUnit` to `targetUnit`.
 template <typename Convert>
-ResultLine lineOf(std::string_view sourceUnit, std::string_view targetUnit, double typedValue, Convert convert) {
+ResultLine lineOf(std::string_view sourceUnit, std::string_view targetUnit, double typedValue,
+                  TypedValueText typedValueText, Convert convert) {
+  const NumberText valueText = typedValueText == TypedValueText::Formed ? numberText(typedValue) : NumberText();
   try {
     const double result = convert(typedValue);
-    return {
-        numberText(typedValue), sourceUnit, formatSignificant(result, resultDigits), targetUnit, result, std::nullopt};
+    return {valueText, sourceUnit, formatSignificant(result, resultDigits), targetUnit, result, std::nullopt};
   } catch (const ArithmeticFault& fault) {
     if (fault.kind() != ArithmeticFaultKind::DivisionByZero) throw;
-    return {numberText(typedValue), sourceUnit, noResultText(fault), targetUnit, 0.0, fault};
+    return {valueText, sourceUnit, noResultText(fault), targetUnit, 0.0, fault};
   }
 }
 
 }  // namespace
 
-ResultLine resultLine(const MenuConversion& conversion, double typedValue) {
-  return lineOf(conversion.sourceUnit, conversion.targetUnit, typedValue,
+ResultLine resultLine(const MenuConversion& conversion, double typedValue, TypedValueText typedValueText) {
+  return lineOf(conversion.sourceUnit, conversion.targetUnit, typedValue, typedValueText,
                 [&conversion](double x) { return convertValue(conversion.rule, x); });
 }
 
-ResultLine resultLine(const UnitConversion& conversion, double typedValue) {
-  return lineOf(conversion.sourceUnit, conversion.targetUnit, typedValue,
+ResultLine resultLine(const UnitConversion& conversion, double typedValue, TypedValueText typedValueText) {
+  return lineOf(conversion.sourceUnit, conversion.targetUnit, typedValue, typedValueText,
                 [&conversion](double x) { return convertValue(conversion.way, x); });
 }
 
