@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "runtime/charset/quoted_text.hpp"
+#include "runtime/charset/user_charset.hpp"
 
 namespace zelkamo {
 namespace {
@@ -21,10 +22,10 @@ int collectByte(int byte) {
 
 }  // namespace
 
-std::optional<std::string> terminalSetupProblem(int fd) {
+std::optional<std::string> terminalSetupProblem(int fd, const UserCharset& charset) {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') return "TERM ist nicht gesetzt";
-  const std::string type = "Terminaltyp " + quotedUserText(term);
+  const std::string type = "Terminaltyp " + quotedUserText(charset.toUtf8(term));
   int status = 0;
   if (setupterm(term, fd, &status) != OK) {
     if (status < 0) return "Keine Terminalbeschreibung (terminfo) gefunden";
