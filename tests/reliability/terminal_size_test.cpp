@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <thread>
@@ -220,6 +221,38 @@ TEST(WindowResizedByTheUserAfterItGrew, KeepsTheUsersSizeAtTheEnd) {
   EXPECT_EQ(terminal.columns(), 90);
   EXPECT_EQ(terminal.rows(), 40);
 }
+
+struct ResizeBeforeTheSignal {
+  const char* name;
+  Window resizedTo;  ///< by the user once the window has grown; 80x50: not resized
+  Window atTheEnd;
+};
+
+void PrintTo(const ResizeBeforeTheSignal& resize, std::ostream* out) { *out << resize.name; }
+
+class DeadlySignalAfterTheWindowGrew : public ::testing::TestWithParam<ResizeBeforeTheSignal> {};
+
+// The rescue of a deadly signal gives the size back as the end does, and only
+// while the window has the size it grew to: not where the user has changed
+// either dimension.
+TEST_P(DeadlySignalAfterTheWindowGrew, GivesTheSizeBackUnlessTheUserResizedIt) {
+  const ResizeBeforeTheSignal& resize = GetParam();
+  PtyTerminal terminal = startOn(Window{"Classic80x24", 80, 24}, true);
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
+  terminal.resize(resize.resizedTo.columns, resize.resizedTo.rows);
+  terminal.settle();
+  terminal.signal(SIGTERM);
+  EXPECT_EQ(terminal.waitForExit(), 128 + SIGTERM);
+  EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_EQ(terminal.columns(), resize.atTheEnd.columns);
+  EXPECT_EQ(terminal.rows(), resize.atTheEnd.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resizes, DeadlySignalAfterTheWindowGrew,
+                         ::testing::Values(ResizeBeforeTheSignal{"NotResized", {"", 80, 50}, {"", 80, 24}},
+                                           ResizeBeforeTheSignal{"ColumnsResized", {"", 90, 50}, {"", 90, 50}},
+                                           ResizeBeforeTheSignal{"RowsResized", {"", 80, 40}, {"", 80, 40}}),
+                         caseName);
 
 /// The peak of the program's memory once it shows the menu, or nullopt where it did not start.
 std::optional<long> peakMemoryAtTheMenu(PtyTerminal& terminal) {
