@@ -40,6 +40,8 @@ expect_bytes "unit typed in Latin-1" $' 37 \xb0C = 98.6 \xb0F(Fahrenh)' "$(latin
 expect_bytes "list with the arrow's stand-in" $'29  Fl\xe4che          ha         -> m\xb2           auch: hectare, Hektar -> m2, qm' \
   "$(latin1 --list | sed -n 29p)"
 expect_bytes "message" $'zelkamo: ung\xfcltiger Wert \xbb\xc3\\x9B2J\xab' "$(latin1 2 $'\xc3\x9b2J' 2>&1)"
+expect_bytes "the C1 range's ends quoted, the byte after it not" $'zelkamo: ung\xfcltiger Wert \xbb\\x80\\x9F\xa0\xab' \
+  "$(latin1 2 $'\x80\x9f\xa0' 2>&1)"
 
 # Nothing the program writes holds a byte 0x80 to 0x9F.
 for call in "--help" "--list" "--units" "2 $(printf '\xc2\x9b')" "hp kW 1" "5 0"; do

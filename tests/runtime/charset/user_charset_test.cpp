@@ -52,11 +52,13 @@ TEST(UserCharset, ReadsItsTextsAsUtf8AndKeepsWhatIsNoCharacter) {
   EXPECT_EQ(latin1.toUtf8("\xB0"
                           "C \xFC"),
             "\u00B0C \u00FC");
-  // A C1 control stays a byte of its own, which quoting shows as \x9B.
+  // A C1 control stays a byte of its own, which quoting shows as \x9B; so do
+  // the first and the last of them, and the byte after them is a character.
   EXPECT_EQ(latin1.toUtf8("\xC3\x9B"
                           "2J"),
             "\u00C3\x9B"
             "2J");
+  EXPECT_EQ(latin1.toUtf8("\x7F\x80\x9F\xA0"), "\x7F\x80\x9F\u00A0");
   const UserCharset ascii("ANSI_X3.4-1968");
   EXPECT_EQ(ascii.toUtf8("a\xB0z"), "a\xB0z");
   const UserCharset eucJp("EUC-JP");
