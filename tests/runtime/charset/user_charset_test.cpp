@@ -111,5 +111,30 @@ TEST(UserCharset, OfTheEnvironmentByTheLocaleOrItsName) {
   }
 }
 
+TEST(UserCharset, OfALocaleNameOnlyWhereTheSetKeepsAscii) {
+  struct NamedSet {
+    const char* locale;
+    const char* codeset;
+    std::string written;  ///< of "a+b~ \u00FC\u0416"
+  };
+  const NamedSet sets[] = {
+      // A byte-order mark and NUL bytes, shift sequences, "+" and "~" written otherwise: ASCII instead.
+      {"xx_XX.UTF-16", "UTF-16", "a+b~ ue?"},
+      {"xx_XX.UTF-32", "UTF-32", "a+b~ ue?"},
+      {"xx_XX.UTF-7", "UTF-7", "a+b~ ue?"},
+      {"xx_XX.ISO-2022-JP", "ISO-2022-JP", "a+b~ ue?"},
+      {"xx_XX.IBM037", "IBM037", "a+b~ ue?"},
+      // Sets that keep ASCII are taken, stand-ins only for what they lack.
+      {"xx_XX.ISO-8859-15", "ISO-8859-15", "a+b~ \xFC?"},
+      {"xx_XX.KOI8-R", "KOI8-R", "a+b~ ue\xF6"},
+  };
+  for (const NamedSet& set : sets) {
+    SCOPED_TRACE(set.locale);
+    ZELKAMO_SKIP_WITHOUT_ICONV(set.codeset);
+    const LocaleVariable missing(set.locale);
+    EXPECT_EQ(UserCharset::ofEnvironment().fromUtf8("a+b~ \u00FC\u0416"), set.written);
+  }
+}
+
 }  // namespace
 }  // namespace zelkamo
