@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "console/terminal/size_in_environment.hpp"
 #include "console/terminal/terminal_check.hpp"
 #include "console/terminal/terminal_rescue.hpp"
 #include "runtime/io/descriptor_io.hpp"
@@ -48,37 +48,6 @@ std::optional<TerminalSize> kernelWindowSize(int fd) {
 TerminalSize boundedForCurses(TerminalSize window) {
   return {std::min(window.columns, largestCursesSize.columns), std::min(window.rows, largestCursesSize.rows)};
 }
-
-/// LINES and COLUMNS set to a size for as long as it lives, then put back as they were.
-class SizeInEnvironment {
- public:
-  explicit SizeInEnvironment(TerminalSize size)
-      : lines_(replace("LINES", size.rows)), columns_(replace("COLUMNS", size.columns)) {}
-  ~SizeInEnvironment() {
-    putBack("LINES", lines_);
-    putBack("COLUMNS", columns_);
-  }
-  SizeInEnvironment(const SizeInEnvironment&) = delete;
-  SizeInEnvironment& operator=(const SizeInEnvironment&) = delete;
-
- private:
-  static std::optional<std::string> replace(const char* name, int value) {
-    const char* before = std::getenv(name);
-    std::optional<std::string> kept = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
-    ::setenv(name, std::to_string(value).c_str(), 1);
-    return kept;
-  }
-  static void putBack(const char* name, const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-
-  std::optional<std::string> lines_;
-  std::optional<std::string> columns_;
-};
 
 }  // namespace
 
