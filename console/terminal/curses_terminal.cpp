@@ -150,7 +150,11 @@ void CursesTerminal::requestWindowSize(TerminalSize size) {
 void CursesTerminal::armRescueSizeBack() {
   const std::optional<TerminalSize> found = sizeRequest_.foundSize();
   const std::optional<TerminalSize> given = sizeRequest_.givenSize();
-  if (!found || !given) return;
+  if (!found || !given) {
+    // The request went unanswered: the window's size is the user's.
+    setTerminalRescueSizeBack({}, 0, 0);
+    return;
+  }
   setTerminalRescueSizeBack(windowSizeRequest(*found), static_cast<unsigned short>(given->columns),
                             static_cast<unsigned short>(given->rows));
 }

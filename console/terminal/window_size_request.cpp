@@ -7,18 +7,22 @@ void WindowSizeRequest::asked(TerminalSize wanted, TerminalSize window, Clock::t
   wanted_ = wanted;
   askedAt_ = now;
   answer_.reset();
+  unanswered_ = false;
 }
 
 bool WindowSizeRequest::windowChanged(TerminalSize window, Clock::time_point now) {
   if (!askedAt_) return false;
-  const bool inTime = now - *askedAt_ <= answerTime;
+  if (now - *askedAt_ <= answerTime) {
+    answer_ = window;
+  } else {
+    unanswered_ = true;
+  }
   askedAt_.reset();
-  if (inTime) answer_ = window;
-  return inTime;
+  return true;
 }
 
 std::optional<TerminalSize> WindowSizeRequest::givenSize() const {
-  if (!found_) return std::nullopt;
+  if (!found_ || unanswered_) return std::nullopt;
   return answer_.value_or(wanted_);
 }
 

@@ -21,11 +21,13 @@ class WindowSizeRequest {
 
   /// Records that `wanted` was asked for at `now`, the window having `window`.
   void asked(TerminalSize wanted, TerminalSize window, Clock::time_point now);
-  /// Records that the window took `window` at `now`; true when that is the answer.
+  /// Records that the window took `window` at `now`; true when that is the
+  /// first change since the request, which settles givenSize.
   bool windowChanged(TerminalSize window, Clock::time_point now);
 
   /// The size that the window has while it keeps the size that the request gave
-  /// it: the answer, or before one the size asked for. Nullopt before any request.
+  /// it: the answer, or while none has come the size asked for. Nullopt before
+  /// any request, and where the first change came too late to be the answer.
   std::optional<TerminalSize> givenSize() const;
   /// The size that the window had before the first request. Nullopt before any request.
   std::optional<TerminalSize> foundSize() const { return found_; }
@@ -36,8 +38,9 @@ class WindowSizeRequest {
  private:
   std::optional<TerminalSize> found_;
   TerminalSize wanted_;
-  std::optional<Clock::time_point> askedAt_;  ///< while no answer has come
+  std::optional<Clock::time_point> askedAt_;  ///< while no change has come
   std::optional<TerminalSize> answer_;
+  bool unanswered_ = false;  ///< the first change came after answerTime
 };
 
 }  // namespace zelkamo

@@ -43,7 +43,10 @@ TEST(WindowSizeRequest, GivesTheFirstSizeBackWhileTheWindowKeepsTheSizeTheReques
        wanted,
        std::nullopt},
       {"resized by the user long after an ignored request", {{1500ms, {90, 40}}}, {90, 40}, std::nullopt},
-      {"resized by the user long after an ignored request, to the size asked for", {{1500ms, wanted}}, wanted, found},
+      {"resized by the user long after an ignored request, to the size asked for",
+       {{1500ms, wanted}},
+       wanted,
+       std::nullopt},
   };
   for (const SizeBackCase& row : cases) {
     SCOPED_TRACE(row.name);
