@@ -113,9 +113,7 @@ DialogueEnd runShown(const Dialogue& dialogue, TakenTerminal& taken, const Termi
   try {
     return runReportingErrors(dialogue, screen, keyboard, reportTarget);
   } catch (const WindowTooSmall& tooSmall) {
-    DialogueEnd end;
-    end.windowTooSmall = tooSmall;
-    return end;
+    return {false, {}, tooSmall};
   }
 }
 

@@ -233,14 +233,7 @@ void CursesTerminal::giveSizeBack() {
 }
 
 void CursesTerminal::releaseCurses() {
-  if (screen_ != nullptr) {
-    // Pair 0 as the terminal's own colours, which no other pair has: where it
-    // shares its colours with another pair (light grey on black once a window
-    // larger than the grid has shrunk), curses loses the record of one of them
-    // as it lets go. After endwin this sends nothing.
-    if (has_colors()) assume_default_colors(-1, -1);
-    delscreen(screen_);
-  }
+  if (screen_ != nullptr) delscreen(screen_);
   screen_ = nullptr;
   closeStream(output_);
   closeStream(input_);

@@ -5,6 +5,7 @@
 #include <termios.h>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
