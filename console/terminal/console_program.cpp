@@ -113,7 +113,9 @@ DialogueEnd runShown(const Dialogue& dialogue, TakenTerminal& taken, const Termi
   try {
     return runReportingErrors(dialogue, screen, keyboard, reportTarget);
   } catch (const WindowTooSmall& tooSmall) {
-    return {false, {}, tooSmall};
+    DialogueEnd end;
+    end.windowTooSmall = tooSmall;
+    return end;
   }
 }
 

@@ -5,7 +5,6 @@
 #include <termios.h>
 
 #include <cstdio>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
