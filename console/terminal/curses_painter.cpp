@@ -71,11 +71,11 @@ int usableColours() {
   return COLORS;
 }
 
-/// Whether curses' window has cells outside the grid's `columns` and the rows that `view` shows.
-bool leavesCellsAround(const GridView& view, int columns) {
+/// Whether curses' window of `drawn` cells has cells outside the grid's `columns` and the rows that `view` shows.
+bool leavesCellsAround(const GridView& view, int columns, TerminalSize drawn) {
   const CellPosition origin = view.origin();
-  return origin.row > 1 || origin.row - 1 + view.shownRows() < LINES || origin.column > 1 ||
-         origin.column - 1 + columns < COLS;
+  return origin.row > 1 || origin.row - 1 + view.shownRows() < drawn.rows || origin.column > 1 ||
+         origin.column - 1 + columns < drawn.columns;
 }
 
 attr_t attributesOf(const CellStyle& style) {
@@ -132,13 +132,13 @@ void CursesPainter::putCell(CellPosition where, Cell cell) {
   mvadd_wch(row, column, &shown);
 }
 
-void CursesPainter::paintModel(const TextScreen& model, const GridView& view) {
+void CursesPainter::paintModel(const TextScreen& model, const GridView& view, TerminalSize drawn) {
   // A cursor on a row scrolled out of the view is hidden, not left where the painting stopped.
   const CellPosition cursor{model.cursorRow(), std::min(model.cursorColumnOrPastEnd(), model.columns())};
   const std::optional<CellPosition> shownCursor = view.windowCellOf(cursor);
   const bool cursorShown = model.cursorVisible() && shownCursor.has_value();
   if (!cursorShown) curs_set(0);
-  chooseBlankColours(leavesCellsAround(view, model.columns()));
+  chooseBlankColours(leavesCellsAround(view, model.columns(), drawn));
   erase();
   for (int index = 0; index < view.shownRows(); ++index) {
     const int row = view.gridRowAt(index);
@@ -199,7 +199,7 @@ short CursesPainter::lightOnBlackPair() {
   return *lightOnBlack_;
 }
 
-void CursesPainter::paintTooSmallNotice(TerminalSize window) {
+void CursesPainter::paintTooSmallNotice(TerminalSize window, TerminalSize drawn) {
   curs_set(0);
   chooseBlankColours(false);
   erase();
@@ -211,8 +211,8 @@ void CursesPainter::paintTooSmallNotice(TerminalSize window) {
                                 L"Esc beendet Zelkamo",
                                 L"Fenster größer ziehen oder die Schrift verkleinern",
                                 L"zelkamo --help zeigt die Befehlszeile"};
-  for (int row = 0; row < LINES && row < static_cast<int>(std::size(lines)); ++row) {
-    mvaddnwstr(row, 0, lines[row].c_str(), COLS);
+  for (int row = 0; row < drawn.rows && row < static_cast<int>(std::size(lines)); ++row) {
+    mvaddnwstr(row, 0, lines[row].c_str(), drawn.columns);
   }
   wnoutrefresh(stdscr);
   doupdate();

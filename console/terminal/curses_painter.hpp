@@ -23,11 +23,12 @@ class CursesPainter {
 
   /// Shows the model's cells where `view` places them, the marks of hidden
   /// rows, the cells around the grid blank in the terminal's default colours,
-  /// and the cursor where the model has it.
-  void paintModel(const TextScreen& model, const GridView& view);
+  /// and the cursor where the model has it, in curses' window of `drawn` cells.
+  void paintModel(const TextScreen& model, const GridView& view, TerminalSize drawn);
   /// Shows, instead of a torn grid, that the window must be at least
-  /// smallestView and is `window` now, how to make room, and that Esc ends the program.
-  void paintTooSmallNotice(TerminalSize window);
+  /// smallestView and is `window` now, how to make room, and that Esc ends
+  /// the program, as far as curses' window of `drawn` cells holds it.
+  void paintTooSmallNotice(TerminalSize window, TerminalSize drawn);
 
  private:
   /// Writes a grid cell at a window cell, both numbered from 1.

@@ -49,6 +49,8 @@ void checkSize(int columns, int rows) {
 struct PtyTerminal::State {
   State(const ChildLaunch& launch, const Options& options)
       : honourResizeRequests(options.honourResizeRequests),
+        largestColumns(options.largestColumns),
+        largestRows(options.largestRows),
         emulator(options.rows, options.columns, [this](std::string_view reply) { pendingInput.append(reply); }),
         child(startInPty(launch)) {}
 
@@ -132,11 +134,14 @@ struct PtyTerminal::State {
       if (!request) continue;
       emulator.feed(chunk.substr(start, index + 1 - start));
       start = index + 1;
-      applySize(request->rows > 0 ? request->rows : emulator.rows(),
-                request->columns > 0 ? request->columns : emulator.columns());
+      applySize(granted(request->rows > 0 ? request->rows : emulator.rows(), largestRows),
+                granted(request->columns > 0 ? request->columns : emulator.columns(), largestColumns));
     }
     emulator.feed(chunk.substr(start));
   }
+
+  /// What a request for `count` cells gets where at most `largest` fit (0: any).
+  static int granted(int count, int largest) { return largest > 0 ? std::min(count, largest) : count; }
 
   void applySize(int rows, int columns) {
     emulator.resize(rows, columns);
@@ -174,6 +179,8 @@ struct PtyTerminal::State {
   }
 
   bool honourResizeRequests;
+  int largestColumns;
+  int largestRows;
   std::string pendingInput;  ///< typed bytes and the emulator's answers, not yet written
   TerminalEmulator emulator;
   ResizeRequestScanner scanner;
@@ -185,11 +192,15 @@ struct PtyTerminal::State {
 
 PtyTerminal::PtyTerminal(std::vector<std::string> argv, Options options) {
   checkSize(options.columns, options.rows);
+  const int startColumns = options.startColumnsWithoutEmulator > 0 ? options.startColumnsWithoutEmulator
+                                                                   : options.columns;
+  const int startRows = options.startRowsWithoutEmulator > 0 ? options.startRowsWithoutEmulator : options.rows;
+  checkSize(startColumns, startRows);
   ChildLaunch launch{
       .argv = std::move(argv),
       .environment = childEnvironment(environ, options.term, options.environment),
-      .rows = options.rows,
-      .columns = options.columns,
+      .rows = startRows,
+      .columns = startColumns,
       .standardInput = options.standardInput,
       .standardOutput = options.standardOutput,
   };

@@ -30,7 +30,16 @@ class PtyTerminal {
     /// LC_ALL=C.UTF-8); a bare "NAME" removes NAME. LINES and COLUMNS are
     /// removed from the inherited environment unless set here.
     std::vector<std::string> environment;
-    bool honourResizeRequests = true;           ///< act on "ESC [ 8 ; rows ; columns t"
+    bool honourResizeRequests = true;  ///< act on "ESC [ 8 ; rows ; columns t"
+    /// The largest window a request gets, as on a screen too small for the
+    /// size asked for (0: no limit).
+    int largestColumns = 0;
+    int largestRows = 0;
+    /// The size the child's terminal has at start where the emulator cannot
+    /// have it, for windows too large to emulate (up to 65535 by 65535; 0: the
+    /// emulator's). SIGWINCH does not follow.
+    int startColumnsWithoutEmulator = 0;
+    int startRowsWithoutEmulator = 0;
     std::optional<std::string> standardOutput;  ///< redirect the child's stdout to this file
     std::optional<std::string> standardInput;   ///< redirect the child's stdin from this file
   };
