@@ -38,8 +38,6 @@ std::string windowSizeRequest(TerminalSize size) {
 
 }  // namespace
 
-std::string sizeText(TerminalSize size) { return std::to_string(size.columns) + " x " + std::to_string(size.rows); }
-
 CursesTerminal::CursesTerminal(int fd, KeyInput keys) : fd_(fd), keys_(keys) {
   if (auto problem = terminalSetupProblem(fd_)) throw TerminalSetupFailure(*problem);
   if (::tcgetattr(fd_, &foundModes_) != 0) throw TerminalSetupFailure("Terminaleinstellungen nicht lesbar");
