@@ -1,7 +1,5 @@
 #include "console/terminal/curses_display.hpp"
 
-#include <curses.h>
-
 #include <utility>
 
 #include "console/keyboard/key_texts.hpp"
@@ -121,8 +119,7 @@ void CursesDisplay::windowResized() {
   repaintFully();
 }
 void CursesDisplay::repaintFully() {
-  // Curses forgets what the terminal shows and sends every cell at the next update.
-  clearok(curscr, TRUE);
+  terminal_.forgetShownScreen();
   shownChange_.reset();
 }
 

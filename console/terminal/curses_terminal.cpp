@@ -139,6 +139,8 @@ void CursesTerminal::pointerModesOff() {
 
 void CursesTerminal::bell() { beep(); }
 
+void CursesTerminal::forgetShownScreen() { clearok(curscr, TRUE); }
+
 void CursesTerminal::sendDirect(std::string_view bytes) {
   // Curses writes its buffer out at the end of every update, so nothing of it is pending here.
   writeAll(fd_, bytes);

@@ -67,6 +67,8 @@ class CursesTerminal {
   void setPointerModes(PointerModes modes);
   /// Sounds the terminal's bell.
   void bell();
+  /// Makes curses forget what the terminal shows, so that its next update sends every cell.
+  void forgetShownScreen();
 
   /// Hands the terminal back in the state found at start, for a stop.
   void suspend();

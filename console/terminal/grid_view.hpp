@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/terminal/curses_terminal.hpp"
+#include "console/terminal/terminal_size.hpp"
 
 namespace zelkamo {
 
