@@ -23,6 +23,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// The terminal mode of mouse reports in the SGR form, the one the program reads.
+constexpr int sgrMouseMode = 1006;
 constexpr int gridColumns = 80;
 constexpr int gridRows = 50;
 
@@ -173,6 +175,7 @@ TEST_P(ViewOfTheGrid, ShowsTheGridByTheRulesAndTheSameAgainAt80x50) {
   terminal.resize(window.columns, window.rows);
   EXPECT_TRUE(waitForView(terminal, grid, Layout{window}));
   EXPECT_EQ(terminal.mouseReporting(), place == WaitingPlace::Menu) << "mouse reporting in the menu only";
+  EXPECT_EQ(terminal.privateModeOn(sgrMouseMode), place == WaitingPlace::Menu) << "its reports in the SGR form";
   EXPECT_EQ(terminal.alternateScrolling(), window.rows < gridRows) << "the wheel as arrows where the view scrolls";
   terminal.resize(gridColumns, gridRows);
   EXPECT_TRUE(waitForView(terminal, grid, Layout{fullSize}));
@@ -258,19 +261,21 @@ TEST_F(MenuAt80x24, ThePageKeysAndTheCursorKeysMoveTheBand) {
 
 TEST_F(MenuAt80x24, TheWheelMovesTheBandByThreeRows) {
   const struct {
-    const char* report;
+    WheelTurn turn;
+    int row;
+    int column;
     int firstRow;
-  } steps[] = {{"\x1b[<65;40;10M", 4},
-               {"\x1b[<65;1;1M", 7},
-               {"\x1b[<64;80;24M", 4},
-               {"\x1b[<64;40;10M", 1},
-               {"\x1b[<64;40;10M", 1}};
+  } steps[] = {{WheelTurn::Down, 10, 40, 4},
+               {WheelTurn::Down, 1, 1, 7},
+               {WheelTurn::Up, 24, 80, 4},
+               {WheelTurn::Up, 10, 40, 1},
+               {WheelTurn::Up, 10, 40, 1}};
   for (const auto& step : steps) {
-    terminal_.send(step.report);
+    terminal_.turnWheel(step.turn, step.row, step.column);
     ASSERT_TRUE(showsBand(step.firstRow));
   }
   for (int firstRow = 4; firstRow <= 27; firstRow = std::min(firstRow + 3, 27)) {
-    terminal_.send("\x1b[<65;40;10M");
+    terminal_.turnWheel(WheelTurn::Down, 10, 40);
     ASSERT_TRUE(showsBand(firstRow));
     if (firstRow == 27) break;
   }
@@ -279,7 +284,9 @@ TEST_F(MenuAt80x24, TheWheelMovesTheBandByThreeRows) {
 // Every conversion, brought into view with the page keys, is chosen by a
 // click on its entry; a click elsewhere does nothing.
 TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
-  terminal_.send("\x1b[<0;10;5M\x1b[<0;48;5M\x1b[<0;68;24M");
+  terminal_.click(5, 10);
+  terminal_.click(5, 48);
+  terminal_.click(24, 68);
   EXPECT_TRUE(showsBand(1));
   EXPECT_EQ(terminal_.waitForExit(200ms), std::nullopt);
   for (int number = 1; number <= 96; ++number) {
@@ -289,7 +296,7 @@ TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
     ASSERT_TRUE(showsBand(firstRow)) << number;
     // On the first unit: past the number and its bar.
     const int column = (number % 2 == 1 ? 18 : 49) + 8;
-    terminal_.send("\x1b[<0;" + std::to_string(column) + ";" + std::to_string(gridRow - firstRow + 1) + "M");
+    terminal_.click(gridRow - firstRow + 1, column);
     ASSERT_TRUE(showsConversionOf(number)) << number;
     EXPECT_FALSE(terminal_.mouseReporting()) << "on the conversion screen";
     ASSERT_TRUE(backAtTheMenu()) << number;
