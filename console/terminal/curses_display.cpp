@@ -91,6 +91,10 @@ void CursesDisplay::takePointer(const Key& key, std::vector<Key>& typed) {
   switch (key.pointerAction()) {
     case PointerAction::LeftPress: {
       fitView();
+      if (const auto step = clickStep(view_, {key.row, key.column})) {
+        moveView(*step);
+        return;
+      }
       const auto cell = view_.gridCellAt({key.row, key.column});
       const std::string* keys = cell ? model_->choiceKeysAt(cell->row, cell->column) : nullptr;
       if (keys == nullptr) return;

@@ -12,6 +12,7 @@
 #include "console/terminal/curses_terminal.hpp"
 #include "console/terminal/glyph_choice.hpp"
 #include "console/terminal/grid_view.hpp"
+#include "console/terminal/scroll_bar.hpp"
 
 namespace zelkamo {
 
@@ -32,7 +33,7 @@ class CursesPainter {
  private:
   /// Writes a grid cell at a window cell, both numbered from 1.
   void putCell(CellPosition where, Cell cell);
-  /// ▲, ▼ and a thumb in the grid's last column, on the band's rows, where rows are hidden.
+  /// The scroll bar in the grid's last column, on the band's rows, where rows are hidden.
   void paintScrollMarks(const TextScreen& model, const GridView& view);
   /// Pair 0 as the window's blanks want it: the terminal's own default colours
   /// while there are `cellsAroundGrid` (where the terminal can have them),

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -71,31 +72,35 @@ struct Layout {
     if (gridRow < firstRow || gridRow >= firstRow + bandRows()) return std::nullopt;
     return top() + gridRow - firstRow;
   }
-  bool hiddenAbove() const { return firstRow > 1; }
-  bool hiddenBelow() const { return firstRow + bandRows() < gridRows; }
+  int hiddenAbove() const { return firstRow - 1; }
+  int hiddenBelow() const { return gridRows - 1 - (firstRow - 1 + bandRows()); }
+  /// The window column of the scroll bar, the grid's last: the frame's, where the band leaves rows hidden.
+  int barColumn() const { return left() + gridColumns - 1; }
+  bool scrollBarShown() const { return !whole(); }
 };
 
-/// Whether the window shows the grid as `layout` places it: every cell of
-/// every shown row in place, the cells around it blank in the terminal's
-/// default colours (the emulator's -1), ▲ and ▼ in the last
-/// column next to hidden rows and a thumb between them in the frame's colours
-/// (that column is the frame's elsewhere), and the cursor on its cell.
-::testing::AssertionResult showsView(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
-  if (terminal.columns() != layout.window.columns || terminal.rows() != layout.window.rows) {
-    return ::testing::AssertionFailure() << "the emulator is " << terminal.columns() << "x" << terminal.rows();
+/// What the window shows at a grid cell: the cell, as it looks, where the layout places it.
+ScreenCell shownAt(const PtyTerminal& terminal, const Layout& layout, int gridRow, int column) {
+  return shownAsWritten(terminal.cell(*layout.windowRow(gridRow), layout.left() + column - 1));
+}
+
+/// One part of the view: success, or what is out of place.
+using ViewPart = ::testing::AssertionResult (*)(const PtyTerminal&, const Grid&, const Layout&);
+
+::testing::AssertionResult hasTheWindowsSize(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
+  if (terminal.columns() == layout.window.columns && terminal.rows() == layout.window.rows) {
+    return ::testing::AssertionSuccess();
   }
-  std::vector<bool> gridRowOf(static_cast<std::size_t>(layout.window.rows + 1), false);
+  return ::testing::AssertionFailure() << "the emulator is " << terminal.columns() << "x" << terminal.rows();
+}
+
+/// Every cell of every shown grid row in place, but for the scroll bar's.
+::testing::AssertionResult showsTheGridRows(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
   for (int gridRow = 1; gridRow <= gridRows; ++gridRow) {
-    const auto row = layout.windowRow(gridRow);
-    if (!row) continue;
-    gridRowOf[static_cast<std::size_t>(*row)] = true;
-    const bool marked = !layout.whole() && gridRow != gridRows;
-    for (int column = 1; column <= gridColumns; ++column) {
-      const ScreenCell shown = shownAsWritten(terminal.cell(*row, layout.left() + column - 1));
-      if (column == gridColumns && marked) {
-        const bool isMark = shown.text == "▲" || shown.text == "▼" || filledWith(shown, shownColour::lightGrey);
-        if (isMark || shown == grid.at(gridRow, column)) continue;
-      }
+    if (!layout.windowRow(gridRow)) continue;
+    const bool barRow = layout.scrollBarShown() && gridRow != gridRows;
+    for (int column = 1; column <= (barRow ? gridColumns - 1 : gridColumns); ++column) {
+      const ScreenCell shown = shownAt(terminal, layout, gridRow, column);
       if (shown != grid.at(gridRow, column)) {
         return ::testing::AssertionFailure() << "grid row " << gridRow << ", column " << column << " shows " << shown
                                              << ", was " << grid.at(gridRow, column) << "\n"
@@ -103,9 +108,18 @@ struct Layout {
       }
     }
   }
+  return ::testing::AssertionSuccess();
+}
+
+/// The cells around the grid blank in the terminal's default colours (the emulator's -1).
+::testing::AssertionResult leavesTheRestBlank(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
+  std::vector<bool> showsGridRow(static_cast<std::size_t>(layout.window.rows + 1), false);
+  for (int gridRow = 1; gridRow <= gridRows; ++gridRow) {
+    if (const auto row = layout.windowRow(gridRow)) showsGridRow[static_cast<std::size_t>(*row)] = true;
+  }
   for (int row = 1; row <= layout.window.rows; ++row) {
     for (int column = 1; column <= layout.window.columns; ++column) {
-      const bool inGrid = gridRowOf[static_cast<std::size_t>(row)] && column >= layout.left() &&
+      const bool inGrid = showsGridRow[static_cast<std::size_t>(row)] && column >= layout.left() &&
                           column < layout.left() + gridColumns;
       const ScreenCell shown = shownAsWritten(terminal.cell(row, column));
       if (!inGrid && shown != ScreenCell{" "}) {
@@ -114,21 +128,56 @@ struct Layout {
       }
     }
   }
-  if (!layout.whole()) {
-    const int markColumn = layout.left() + gridColumns - 1;
-    const int firstBandRow = layout.top();
-    const int lastBandRow = layout.top() + layout.bandRows() - 1;
-    if ((terminal.cell(firstBandRow, markColumn).text == "▲") != layout.hiddenAbove()) {
-      return ::testing::AssertionFailure() << "▲ wrong at the band's top:\n" << terminal.screenText();
-    }
-    if ((terminal.cell(lastBandRow, markColumn).text == "▼") != layout.hiddenBelow()) {
-      return ::testing::AssertionFailure() << "▼ wrong at the band's bottom:\n" << terminal.screenText();
-    }
-    int thumb = 0;
-    for (int row = firstBandRow + 1; row < lastBandRow; ++row)
-      thumb += filledWith(terminal.cell(row, markColumn), shownColour::lightGrey) ? 1 : 0;
-    if (thumb == 0) return ::testing::AssertionFailure() << "no scroll thumb:\n" << terminal.screenText();
+  return ::testing::AssertionSuccess();
+}
+
+/// Where the band leaves rows hidden, the frame's column on the band's rows is
+/// a scroll bar: ▲ and ▼ bright white on the frame's colour at the ends, and
+/// between them a track of shaded blocks in the frame's colour with a thumb
+/// of full ones, as long and as far down as the band is in the 49 rows it
+/// scrolls through (within a cell), at the track's ends with the band at the grid's.
+::testing::AssertionResult showsTheScrollBar(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
+  if (!layout.scrollBarShown()) return ::testing::AssertionSuccess();
+  const auto barCell = [&](int index) { return terminal.cell(layout.top() + index, layout.barColumn()); };
+  const auto arrow = [](const ScreenCell& cell, const char* text) {
+    return cell.text == text && cell.foreground == shownColour::brightWhite && cell.background == frameColour;
+  };
+  const int last = layout.bandRows() - 1;
+  if (!arrow(barCell(0), "▲") || !arrow(barCell(last), "▼")) {
+    return ::testing::AssertionFailure() << "the arrows show " << barCell(0) << " and " << barCell(last) << "\n"
+                                         << terminal.screenText();
   }
+  const int track = last - 1;
+  std::vector<int> thumbCells;
+  for (int index = 1; index < last; ++index) {
+    const ScreenCell cell = barCell(index);
+    if (filledWith(cell, frameColour)) {
+      thumbCells.push_back(index - 1);
+    } else if (cell.text != "▒" || cell.foreground != frameColour) {
+      return ::testing::AssertionFailure() << "the track shows " << cell << " at its cell " << index - 1;
+    }
+  }
+  const int thumb = static_cast<int>(thumbCells.size());
+  if (thumb == 0 || thumbCells.back() - thumbCells.front() + 1 != thumb) {
+    return ::testing::AssertionFailure() << "the thumb is " << thumb << " cells, not in one piece:\n"
+                                         << terminal.screenText();
+  }
+  const double length = static_cast<double>(track) * layout.bandRows() / (gridRows - 1);
+  const int hidden = layout.hiddenAbove() + layout.hiddenBelow();
+  const double start = static_cast<double>(track - thumb) * layout.hiddenAbove() / hidden;
+  const bool atTheEnds = (layout.hiddenAbove() != 0 || thumbCells.front() == 0) &&
+                         (layout.hiddenBelow() != 0 || thumbCells.back() == track - 1);
+  if (std::abs(thumb - length) >= 1 || std::abs(thumbCells.front() - start) >= 1 || !atTheEnds) {
+    return ::testing::AssertionFailure() << "the thumb stands on track cells " << thumbCells.front() << " to "
+                                         << thumbCells.back() << " of " << track << ", the band from grid row "
+                                         << layout.firstRow << ":\n"
+                                         << terminal.screenText();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+/// The cursor on its cell, or hidden where its row is scrolled out of view.
+::testing::AssertionResult showsTheCursor(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
   const auto cursorRow = layout.windowRow(grid.cursorRow);
   if (!cursorRow) {
     if (!terminal.cursorVisible()) return ::testing::AssertionSuccess();
@@ -138,6 +187,16 @@ struct Layout {
   if (terminal.cursorRow() != *cursorRow || terminal.cursorColumn() != layout.left() + grid.cursorColumn - 1) {
     return ::testing::AssertionFailure() << "the cursor is at " << terminal.cursorRow() << ","
                                          << terminal.cursorColumn();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+/// Whether the window shows the grid as `layout` places it, part by part.
+::testing::AssertionResult showsView(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
+  constexpr ViewPart parts[] = {hasTheWindowsSize, showsTheGridRows, leavesTheRestBlank, showsTheScrollBar,
+                                showsTheCursor};
+  for (const ViewPart part : parts) {
+    if (auto shown = part(terminal, grid, layout); !shown) return shown;
   }
   return ::testing::AssertionSuccess();
 }
@@ -279,6 +338,19 @@ TEST_F(MenuAt80x24, TheWheelMovesTheBandByThreeRows) {
     ASSERT_TRUE(showsBand(firstRow));
     if (firstRow == 27) break;
   }
+}
+
+// A click on ▼ or ▲ moves the band by a page, as PgDn and PgUp do, and chooses nothing.
+TEST_F(MenuAt80x24, AClickOnAnArrowMovesTheBandByAPage) {
+  const struct {
+    int row;  ///< of the click in the frame's column: 23 ▼, 1 ▲
+    int firstRow;
+  } steps[] = {{23, 23}, {23, 27}, {23, 27}, {1, 5}, {1, 1}, {1, 1}};
+  for (const auto& step : steps) {
+    terminal_.click(step.row, classic.columns);
+    ASSERT_TRUE(showsBand(step.firstRow)) << "after a click on row " << step.row;
+  }
+  EXPECT_TRUE(terminal_.mouseReporting()) << "still the menu";
 }
 
 // Every conversion, brought into view with the page keys, is chosen by a
