@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cwchar>
 #include <iterator>
 #include <optional>
@@ -59,10 +60,13 @@ GlyphChoice shownForm(const GlyphChoice& choice, const std::string& pairs) {
   return choice;
 }
 
-/// How many colours cells may use: none unless the terminal has the eight
-/// base colours and pairs to combine them.
-int usableColours() {
-  if (!has_colors() || COLORS < pcColourCount || COLOR_PAIRS < 2) return 0;
+/// Starts curses' colours, unless the user wants none (NO_COLOR): then curses
+/// sends no colour at all, not even for its default pair. Gives how many
+/// colours cells may use: none unless the terminal has the eight base colours
+/// and pairs to combine them.
+int startColours() {
+  if (!colourAllowed(std::getenv("NO_COLOR")) || !has_colors() || start_color() != OK) return 0;
+  if (COLORS < pcColourCount || COLOR_PAIRS < 2) return 0;
   return COLORS;
 }
 
@@ -78,13 +82,14 @@ attr_t attributesOf(const CellStyle& style) {
   if (style.bold) attributes |= A_BOLD;
   if (style.blink) attributes |= A_BLINK;
   if (style.reverse) attributes |= A_REVERSE;
+  if (style.underline) attributes |= A_UNDERLINE;
   return attributes;
 }
 
 }  // namespace
 
 CursesPainter::CursesPainter()
-    : colours_(usableColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0, COLOR_WHITE, COLOR_BLACK) {
+    : colours_(startColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0, COLOR_WHITE, COLOR_BLACK) {
   // Pair 0 becomes light grey on black, sent as such: with it an eight-colour
   // terminal's 64 pairs hold all of its 64 combinations. It fails where the
   // terminal cannot go back to its own colours (no orig_pair or orig_colors):

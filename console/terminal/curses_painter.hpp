@@ -19,7 +19,8 @@ namespace zelkamo {
 /// Draws on curses' standard window; made once curses has been set up.
 class CursesPainter {
  public:
-  /// Chooses each byte's glyph form for the locale and the colours for the terminal.
+  /// Chooses each byte's glyph form for the locale and the colours for the
+  /// terminal, starting curses' colours unless NO_COLOR asks for none.
   CursesPainter();
 
   /// Shows the model's cells where `view` places them, the marks of hidden

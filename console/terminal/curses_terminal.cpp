@@ -64,7 +64,6 @@ CursesTerminal::CursesTerminal(int fd, KeyInput keys) : fd_(fd), keys_(keys) {
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);  // keys are read and decoded by the program itself
   curs_set(0);
-  if (has_colors()) start_color();
   applyKeyModes();
 }
 

@@ -43,7 +43,7 @@ class CursesTerminal {
   /// Sets curses up on the terminal `fd` (not owned): its own screen (the
   /// alternate screen where the terminal has one), raw keys with no echo, no
   /// line editing and no flow-control keys, signal keys as `keys` wants them,
-  /// the cursor hidden and colours started. Throws TerminalSetupFailure with
+  /// the cursor hidden (the painter starts colours). Throws TerminalSetupFailure with
   /// the reason, leaving the terminal untouched, when the terminal type cannot
   /// show the screen.
   CursesTerminal(int fd, KeyInput keys);

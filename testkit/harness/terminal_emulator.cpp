@@ -168,6 +168,7 @@ ScreenCell TerminalEmulator::cell(int row, int column) const {
       .bold = raw.attrs.bold != 0,
       .blink = raw.attrs.blink != 0,
       .reverse = raw.attrs.reverse != 0,
+      .underline = raw.attrs.underline != 0,
   };
 }
 

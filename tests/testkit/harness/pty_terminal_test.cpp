@@ -58,6 +58,7 @@ TEST(PtyTerminalCells, AttributesAndColoursReadBackAsPaletteNumbers) {
   const Case cases[] = {
       {"bold red on light grey", "1;31;47", {"X", 1, 7, true, false, false}},
       {"blink and reverse", "5;7;34;42", {"X", 4, 2, false, true, true}},
+      {"bold and underlined", "1;4", {"X", -1, -1, true, false, false, true}},
       {"bright colours", "91;104", {"X", 9, 12, false, false, false}},
       {"256-colour palette", "38;5;200;48;5;17", {"X", 200, 17, false, false, false}},
       {"direct dark red", "38;2;200;0;0", {"X", 1, -1, false, false, false}},
