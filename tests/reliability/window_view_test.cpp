@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/process_memory.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
@@ -255,6 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(param.param).name) + nameOf(std::get<1>(param.param));
     });
 
+/// A menu entry's cells: from the bracket before its number to the end of its second unit.
+constexpr int entryWidth = 30;
+/// The column of a menu entry's first cell: odd numbers on the left, even ones on the right.
+constexpr int entryColumn(int menuNumber) { return menuNumber % 2 == 1 ? 18 : 49; }
+
 /// The menu at 80x24, reached at 80x50 and captured there.
 class MenuAt80x24 : public ::testing::Test {
  protected:
@@ -267,9 +273,10 @@ class MenuAt80x24 : public ::testing::Test {
   /// The heading that the conversion screen of a menu entry shows: "Umrechnung", its units and the arrow.
   std::string headingOf(int menuNumber) const {
     const int row = (menuNumber + 1) / 2 + 1;
-    const int numberColumn = menuNumber % 2 == 1 ? 18 : 49;
     std::string entry;
-    for (int column = numberColumn; column < numberColumn + 30; ++column) entry += menu_.at(row, column).text;
+    for (int column = entryColumn(menuNumber); column < entryColumn(menuNumber) + entryWidth; ++column) {
+      entry += menu_.at(row, column).text;
+    }
     const auto trimmed = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
     const std::string arrow = "─► ";
     const std::size_t arrowAt = entry.find(arrow);
@@ -353,12 +360,30 @@ TEST_F(MenuAt80x24, AClickOnAnArrowMovesTheBandByAPage) {
   EXPECT_TRUE(terminal_.mouseReporting()) << "still the menu";
 }
 
+// A click chooses its entry whatever the choice field holds: with 12 typed, a
+// click on entry 5 chooses 5, not 15 or 125.
+TEST_F(MenuAt80x24, AClickChoosesItsEntryWhateverTheChoiceFieldHolds) {
+  for (const std::string typed : {"9", "12"}) {
+    terminal_.send(typed);
+    const std::string field = menuPromptWithChoice((typed + " ").substr(0, 2));
+    ASSERT_TRUE(terminal_.waitUntil([&field](const PtyTerminal& shown) {
+      return shown.rowText(classic.rows).find(field) != std::string::npos;
+    })) << terminal_.screenText();
+    terminal_.click(4, entryColumn(5) + 8);
+    ASSERT_TRUE(showsConversionOf(5)) << "after " << typed;
+    ASSERT_TRUE(backAtTheMenu());
+  }
+}
+
 // Every conversion, brought into view with the page keys, is chosen by a
-// click on its entry; a click elsewhere does nothing.
+// click on its entry, each at another of its cells, so that every cell of an
+// entry counts, both ends among them; a click beside the entries does nothing.
 TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
-  terminal_.click(5, 10);
-  terminal_.click(5, 48);
-  terminal_.click(24, 68);
+  terminal_.click(5, 10);   // a group name
+  terminal_.click(5, 17);   // the rule before the first entry
+  terminal_.click(5, 48);   // the rule between the entries
+  terminal_.click(5, 79);   // the blank after the second entry
+  terminal_.click(24, 68);  // the choice field
   EXPECT_TRUE(showsBand(1));
   EXPECT_EQ(terminal_.waitForExit(200ms), std::nullopt);
   for (int number = 1; number <= 96; ++number) {
@@ -366,9 +391,7 @@ TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
     const int firstRow = gridRow <= 23 ? 1 : gridRow <= 45 ? 23 : 27;
     if (firstRow != 1) terminal_.send(firstRow == 23 ? "\x1b[6~" : "\x1b[F");
     ASSERT_TRUE(showsBand(firstRow)) << number;
-    // On the first unit: past the number and its bar.
-    const int column = (number % 2 == 1 ? 18 : 49) + 8;
-    terminal_.click(gridRow - firstRow + 1, column);
+    terminal_.click(gridRow - firstRow + 1, entryColumn(number) + (number - 1) % entryWidth);
     ASSERT_TRUE(showsConversionOf(number)) << number;
     EXPECT_FALSE(terminal_.mouseReporting()) << "on the conversion screen";
     ASSERT_TRUE(backAtTheMenu()) << number;
