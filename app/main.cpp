@@ -2,11 +2,12 @@
 // dialogue on the user's terminal (where the build has it).
 #include "app/without_arguments.hpp"
 #include "cli/command_line.hpp"
+#include "line_dialogue/line_dialogue.hpp"
 #include "runtime/extended/floating_point_settings.hpp"
 
 int main(int argc, char* argv[]) {
   // Both ways compute in the extended format with the same settings.
   zelkamo::establishFloatingPointSettings();
-  if (argc > 1) return zelkamo::runCommandLine(argc, argv);
+  if (argc > 1) return zelkamo::runCommandLine(argc, argv, zelkamo::startLineDialogue);
   return zelkamo::runWithoutArguments();
 }

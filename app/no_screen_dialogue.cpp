@@ -1,22 +1,11 @@
-// Without arguments in a build without the screen dialogue (no curses): one
-// line that says so, exit code 2 as for any other call it cannot carry out.
-#include <unistd.h>
-
-#include <string_view>
-
+// Without arguments in a build without the screen dialogue (no curses): the
+// screen cannot be drawn anywhere, so the dialogue goes line by line.
 #include "app/without_arguments.hpp"
-#include "runtime/io/descriptor_io.hpp"
+#include "cli/command_line.hpp"
+#include "line_dialogue/line_dialogue.hpp"
 
 namespace zelkamo {
 
-/// The notice, UTF-8.
-constexpr std::string_view noScreenDialogueNotice =
-    "zelkamo: Diese Ausgabe von zelkamo hat keinen Bildschirmdialog; Umrechnungen mit Argumenten "
-    "(zelkamo --help).\n";
-
-int runWithoutArguments() {
-  (void)writeAll(STDERR_FILENO, noScreenDialogueNotice);
-  return 2;
-}
+int runWithoutArguments() { return runCommandLine(lineDialogueCall, startLineDialogue); }
 
 }  // namespace zelkamo

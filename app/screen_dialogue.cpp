@@ -1,10 +1,17 @@
-// Without arguments: the dialogue on the user's terminal.
+// Without arguments: the dialogue on the user's terminal, on the screen where
+// the terminal can place the cursor, else line by line.
 #include "app/without_arguments.hpp"
+#include "cli/command_line.hpp"
 #include "console/terminal/console_program.hpp"
+#include "console/terminal/terminal_check.hpp"
 #include "dialogue/program_flow.hpp"
+#include "line_dialogue/line_dialogue.hpp"
 
 namespace zelkamo {
 
-int runWithoutArguments() { return runConsoleProgram(runDialogue); }
+int runWithoutArguments() {
+  if (controllingTerminalCannotPlaceCursor()) return runCommandLine(lineDialogueCall, startLineDialogue);
+  return runConsoleProgram(runDialogue);
+}
 
 }  // namespace zelkamo

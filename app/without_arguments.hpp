@@ -1,10 +1,18 @@
 #pragma once
 // What zelkamo does when it is called without arguments.
 
+#include <array>
+#include <string_view>
+
 namespace zelkamo {
 
-/// The screen dialogue on the user's terminal, or, in a build without it, a
-/// one-line notice on standard error; returns the exit code.
+/// The call that the line dialogue answers to: without a screen to draw on,
+/// zelkamo runs as `zelkamo --lines`.
+inline constexpr std::array<std::string_view, 1> lineDialogueCall = {"--lines"};
+
+/// The screen dialogue on the user's terminal; where the terminal cannot place
+/// the cursor, or the build has no screen dialogue, the line dialogue on the
+/// standard streams. Returns the exit code.
 int runWithoutArguments();
 
 }  // namespace zelkamo

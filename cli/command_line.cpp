@@ -20,6 +20,7 @@
 #include "runtime/charset/user_charset.hpp"
 #include "runtime/errors/runtime_error.hpp"
 #include "runtime/io/descriptor_streams.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
 namespace {
@@ -73,8 +74,13 @@ class OutputErrorsThrown {
 class RequestRunner {
  public:
   RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out, std::ostream& err,
-                const UserCharset& charset)
-      : catalogue_(catalogue), in_(in), out_(out), err_(err), charset_(charset) {}
+                const UserCharset& charset, const LineDialogueStart& startLineDialogue)
+      : catalogue_(catalogue),
+        in_(in),
+        out_(out),
+        err_(err),
+        charset_(charset),
+        startLineDialogue_(startLineDialogue) {}
 
   int operator()(ShowHelp) const {
     for (const std::string_view line : helpLines()) writeLine(out_, line, charset_);
@@ -93,6 +99,11 @@ class RequestRunner {
     return exitStatus::success;
   }
 
+  int operator()(const RunLineDialogue& request) const {
+    if (!startLineDialogue_) throw unknownOption("--lines");
+    return startLineDialogue_(request, in_, out_, err_, charset_);
+  }
+
   int operator()(const ListUnits& request) const {
     const std::vector<std::string> names = request.sourceName ? targetUnitNames(catalogue_, *request.sourceName)
                                                               : allUnitNames(catalogue_);
@@ -108,7 +119,7 @@ class RequestRunner {
     ResultLineWriter writer(conversion, request.form, charset_);
     int status = exitStatus::success;
     for (const std::string_view value : request.values) {
-      status = worseStatus(status, convertOne(conversion, writer, value, std::nullopt));
+      status = worseStatus(status, convertOne(conversion, writer, scanValueText(value).value(), value, std::nullopt));
     }
     return status;
   }
@@ -130,8 +141,8 @@ class RequestRunner {
           utf8Line = charset_.toUtf8(line);
           line = utf8Line;
         }
-        if (isValueText(line)) {
-          status = worseStatus(status, convertOne(conversion, writer, line, lineNumber));
+        if (const std::optional<ScannedNumber> number = scanValueText(line)) {
+          status = worseStatus(status, convertOne(conversion, writer, *number, line, lineNumber));
         } else {
           report(invalidInputLine(line, lineNumber).what());
           status = worseStatus(status, exitStatus::usageError);
@@ -145,11 +156,13 @@ class RequestRunner {
   }
 
  private:
-  /// Writes the result line of one value text, or reports why it has none.
-  int convertOne(const MenuConversion& conversion, ResultLineWriter& writer, std::string_view valueText,
-                 std::optional<std::size_t> lineNumber) const {
+  /// Writes the result line of one value text, its number as scanValueText
+  /// read it, or reports why it has none.
+  int convertOne(const MenuConversion& conversion, ResultLineWriter& writer, const ScannedNumber& number,
+                 std::string_view valueText, std::optional<std::size_t> lineNumber) const {
     try {
-      const ResultLine result = resultLine(conversion, numberOfValueText(valueText));
+      const double typedValue = valueOfScannedNumber(number);
+      const ResultLine result = resultLine(conversion, typedValue, writer.typedValueText());
       // A value without a result (a fuel consumption of 0) is reported with the fault its conversion raised.
       if (!result.hasResult()) throw *result.fault;
       writer.write(out_, result);
@@ -171,6 +184,7 @@ class RequestRunner {
   std::ostream& out_;
   std::ostream& err_;
   const UserCharset& charset_;
+  const LineDialogueStart& startLineDialogue_;
 };
 
 }  // namespace
@@ -181,7 +195,7 @@ int worseStatus(int status, int other) noexcept {
 }
 
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                   const UserCharset& charset) {
+                   const UserCharset& charset, const LineDialogueStart& startLineDialogue) {
   const OutputErrorsThrown thrown(out);
   try {
     const ConversionCatalogue catalogue = loadCatalogue();
@@ -189,7 +203,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
                                                                 : utf8Arguments(arguments, charset);
     const std::vector<std::string_view> utf8(converted.begin(), converted.end());
     const CommandRequest request = readCommandRequest(charset.isUtf8() ? arguments : utf8, catalogue);
-    const int status = std::visit(RequestRunner(catalogue, in, out, err, charset), request);
+    const int status = std::visit(RequestRunner(catalogue, in, out, err, charset, startLineDialogue), request);
     out.flush();
     return status;
   } catch (const UsageError& error) {
@@ -206,17 +220,20 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
   return exitStatus::runtimeError;
 }
 
-int runCommandLine(int argc, char* argv[]) {
-  const std::span<char*> given(argv, static_cast<std::size_t>(argc));
-  const std::vector<std::string_view> arguments(given.begin() + 1, given.end());
-
+int runCommandLine(std::span<const std::string_view> arguments, const LineDialogueStart& startLineDialogue) {
   DescriptorInputBuffer inputBuffer(STDIN_FILENO);
   DescriptorOutputBuffer outputBuffer(STDOUT_FILENO);
   DescriptorOutputBuffer errorBuffer(STDERR_FILENO);
   std::istream in(&inputBuffer);
   std::ostream out(&outputBuffer);
   std::ostream err(&errorBuffer);
-  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment());
+  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment(), startLineDialogue);
+}
+
+int runCommandLine(int argc, char* argv[], const LineDialogueStart& startLineDialogue) {
+  const std::span<char*> given(argv, static_cast<std::size_t>(argc));
+  const std::vector<std::string_view> arguments(given.begin() + 1, given.end());
+  return runCommandLine(arguments, startLineDialogue);
 }
 
 }  // namespace zelkamo

@@ -2,11 +2,13 @@
 // The program run with arguments: conversions, the lists and the usage texts
 // on standard output, without the terminal.
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <span>
 #include <string_view>
 
+#include "cli/command_request.hpp"
 #include "runtime/charset/user_charset.hpp"
 
 namespace zelkamo {
@@ -22,6 +24,12 @@ inline constexpr int usageError = 2;    ///< a wrong argument or input line
 /// wrong input (2), and either outweighs success.
 int worseStatus(int status, int other) noexcept;
 
+/// What runs the line dialogue that "--lines" asks for, on the run's streams and
+/// in its character set, and gives the exit code. The dialogue builds on the
+/// command line, so the program's top hands it in.
+using LineDialogueStart = std::function<int(const RunLineDialogue& request, std::istream& in, std::ostream& out,
+                                            std::ostream& err, const UserCharset& charset)>;
+
 /// Carries out the arguments after the program's name (not empty) and returns
 /// the exit code. Arguments and input lines are read, results and messages
 /// written, in `charset` (texts it lacks as stand-ins; see UserCharset).
@@ -33,12 +41,16 @@ int worseStatus(int status, int other) noexcept;
 /// instead of its line, and the others are converted. With "-" the lines of
 /// `in` are converted as they come: `out` is flushed whenever `in` has nothing
 /// buffered. A read error of `in` or a write error of `out` ends the run with
-/// its message and status 1.
+/// its message and status 1, also during the line dialogue, which
+/// `startLineDialogue` runs (without it, "--lines" is a wrong call).
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                   const UserCharset& charset = UserCharset());
+                   const UserCharset& charset = UserCharset(), const LineDialogueStart& startLineDialogue = {});
 
-/// The same on the process's standard input, output and error, for main's
-/// argc and argv, in the character set of the user's locale.
-int runCommandLine(int argc, char* argv[]);
+/// The same on the process's standard input, output and error, in the
+/// character set of the user's locale.
+int runCommandLine(std::span<const std::string_view> arguments, const LineDialogueStart& startLineDialogue);
+
+/// The same for main's argc and argv.
+int runCommandLine(int argc, char* argv[], const LineDialogueStart& startLineDialogue);
 
 }  // namespace zelkamo

@@ -13,7 +13,7 @@
 namespace zelkamo {
 namespace {
 
-constexpr std::array<std::string_view, 31> helpLineTexts = {
+constexpr std::array<std::string_view, 32> helpLineTexts = {
     "Aufruf: zelkamo                   Einheitenrechner im Terminal (Menü)"_cp850,
     "        zelkamo N WERT...         jeden WERT mit Umrechnung Nummer N umrechnen",
     "        zelkamo VON NACH WERT...  jeden WERT von Einheit VON in NACH umrechnen",
@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, 31> helpLineTexts = {
     "        zelkamo VON NACH -        ebenso, mit der Umrechnung von VON in NACH",
     "        zelkamo -t ...            nur die Zahl jedes Ergebnisses (auch --terse)",
     "        zelkamo --list            die 96 Umrechnungen mit Nummern und Namen",
+    "        zelkamo --lines           der Dialog Zeile für Zeile, ohne Bildschirm"_cp850,
     "        zelkamo --units [VON]     die Namen der Einheiten (mit VON: die von VON",
     "                                  aus erreichbaren)",
     "        zelkamo --help, -h        diese Hilfe",
