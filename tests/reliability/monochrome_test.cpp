@@ -90,10 +90,10 @@ Look lookAt(int row, int column, const std::vector<Span>& spans) {
       const Look look = lookAt(row, column, spans);
       if (cell.text != colourGrid[index].text || cell.foreground != -1 || cell.background != -1 ||
           !hasLook(cell, look)) {
-        return ::testing::AssertionFailure() << "row " << row << ", column " << column << " shows " << cell
-                                             << ", not \"" << colourGrid[index].text << "\" in no colour, "
-                                             << nameOf(look) << ":\n"
-                                             << terminal.screenText();
+        return ::testing::AssertionFailure()
+               << "row " << row << ", column " << column << " shows " << cell << ", not \"" << colourGrid[index].text
+               << "\" in no colour, " << nameOf(look) << ":\n"
+               << terminal.screenText();
       }
     }
   }
