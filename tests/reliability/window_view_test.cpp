@@ -132,30 +132,38 @@ using ViewPart = ::testing::AssertionResult (*)(const PtyTerminal&, const Grid&,
   return ::testing::AssertionSuccess();
 }
 
+/// The scroll bar's cell on the band's `index`th row (from 0).
+ScreenCell barCell(const PtyTerminal& terminal, const Layout& layout, int index) {
+  return terminal.cell(layout.top() + index, layout.barColumn());
+}
+
 /// Where the band leaves rows hidden, the frame's column on the band's rows is
-/// a scroll bar: ▲ and ▼ bright white on the frame's colour at the ends, and
-/// between them a track of shaded blocks in the frame's colour with a thumb
-/// of full ones, as long and as far down as the band is in the 49 rows it
-/// scrolls through (within a cell), at the track's ends with the band at the grid's.
-::testing::AssertionResult showsTheScrollBar(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
+/// a scroll bar: ▲ and ▼ bright white on the frame's colour at its ends.
+::testing::AssertionResult showsTheArrows(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
   if (!layout.scrollBarShown()) return ::testing::AssertionSuccess();
-  const auto barCell = [&](int index) { return terminal.cell(layout.top() + index, layout.barColumn()); };
   const auto arrow = [](const ScreenCell& cell, const char* text) {
     return cell.text == text && cell.foreground == shownColour::brightWhite && cell.background == frameColour;
   };
-  const int last = layout.bandRows() - 1;
-  if (!arrow(barCell(0), "▲") || !arrow(barCell(last), "▼")) {
-    return ::testing::AssertionFailure() << "the arrows show " << barCell(0) << " and " << barCell(last) << "\n"
-                                         << terminal.screenText();
-  }
-  const int track = last - 1;
+  const ScreenCell up = barCell(terminal, layout, 0);
+  const ScreenCell down = barCell(terminal, layout, layout.bandRows() - 1);
+  if (arrow(up, "▲") && arrow(down, "▼")) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the arrows show " << up << " and " << down << "\n" << terminal.screenText();
+}
+
+/// Between the arrows, a track of shaded blocks in the frame's colour with a
+/// thumb of full ones in one piece, as long and as far down as the band is in
+/// the 49 rows it scrolls through (within a cell), and at the track's end
+/// where the band is at the grid's.
+::testing::AssertionResult showsTheThumb(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
+  if (!layout.scrollBarShown()) return ::testing::AssertionSuccess();
+  const int track = layout.bandRows() - 2;
   std::vector<int> thumbCells;
-  for (int index = 1; index < last; ++index) {
-    const ScreenCell cell = barCell(index);
-    if (filledWith(cell, frameColour)) {
-      thumbCells.push_back(index - 1);
-    } else if (cell.text != "▒" || cell.foreground != frameColour) {
-      return ::testing::AssertionFailure() << "the track shows " << cell << " at its cell " << index - 1;
+  for (int cell = 0; cell < track; ++cell) {
+    const ScreenCell shown = barCell(terminal, layout, cell + 1);
+    if (filledWith(shown, frameColour)) {
+      thumbCells.push_back(cell);
+    } else if (shown.text != "▒" || shown.foreground != frameColour) {
+      return ::testing::AssertionFailure() << "the track shows " << shown << " at its cell " << cell;
     }
   }
   const int thumb = static_cast<int>(thumbCells.size());
@@ -168,13 +176,13 @@ using ViewPart = ::testing::AssertionResult (*)(const PtyTerminal&, const Grid&,
   const double start = static_cast<double>(track - thumb) * layout.hiddenAbove() / hidden;
   const bool atTheEnds = (layout.hiddenAbove() != 0 || thumbCells.front() == 0) &&
                          (layout.hiddenBelow() != 0 || thumbCells.back() == track - 1);
-  if (std::abs(thumb - length) >= 1 || std::abs(thumbCells.front() - start) >= 1 || !atTheEnds) {
-    return ::testing::AssertionFailure() << "the thumb stands on track cells " << thumbCells.front() << " to "
-                                         << thumbCells.back() << " of " << track << ", the band from grid row "
-                                         << layout.firstRow << ":\n"
-                                         << terminal.screenText();
+  if (std::abs(thumb - length) < 1 && std::abs(thumbCells.front() - start) < 1 && atTheEnds) {
+    return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the thumb stands on track cells " << thumbCells.front() << " to "
+                                       << thumbCells.back() << " of " << track << ", the band from grid row "
+                                       << layout.firstRow << ":\n"
+                                       << terminal.screenText();
 }
 
 /// The cursor on its cell, or hidden where its row is scrolled out of view.
@@ -194,8 +202,8 @@ using ViewPart = ::testing::AssertionResult (*)(const PtyTerminal&, const Grid&,
 
 /// Whether the window shows the grid as `layout` places it, part by part.
 ::testing::AssertionResult showsView(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
-  constexpr ViewPart parts[] = {hasTheWindowsSize, showsTheGridRows, leavesTheRestBlank, showsTheScrollBar,
-                                showsTheCursor};
+  constexpr ViewPart parts[] = {hasTheWindowsSize, showsTheGridRows, leavesTheRestBlank,
+                                showsTheArrows,    showsTheThumb,    showsTheCursor};
   for (const ViewPart part : parts) {
     if (auto shown = part(terminal, grid, layout); !shown) return shown;
   }
