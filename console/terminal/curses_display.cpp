@@ -1,7 +1,5 @@
 #include "console/terminal/curses_display.hpp"
 
-#include <curses.h>
-
 #include <utility>
 
 #include "console/keyboard/key_texts.hpp"
@@ -83,6 +81,10 @@ void CursesDisplay::takePointer(const Key& key, std::vector<Key>& typed) {
   switch (key.pointerAction()) {
     case PointerAction::LeftPress: {
       fitView();
+      if (const auto step = clickStep(view_, {key.row, key.column})) {
+        moveView(*step);
+        return;
+      }
       const auto cell = view_.gridCellAt({key.row, key.column});
       const std::string* keys = cell ? model_->choiceKeysAt(cell->row, cell->column) : nullptr;
       if (keys == nullptr) return;
@@ -111,8 +113,7 @@ void CursesDisplay::windowResized() {
   repaintFully();
 }
 void CursesDisplay::repaintFully() {
-  // Curses forgets what the terminal shows and sends every cell at the next update.
-  clearok(curscr, TRUE);
+  terminal_.forgetShownScreen();
   shownChange_.reset();
 }
 

@@ -16,16 +16,9 @@
 #include "console/terminal/curses_painter.hpp"
 #include "console/terminal/curses_terminal.hpp"
 #include "console/terminal/grid_view.hpp"
+#include "console/terminal/window_too_small.hpp"
 
 namespace zelkamo {
-
-/// Thrown by a key wait when the user ends the program with Esc while the
-/// window is too small for any view. Not a std::exception: nothing on the way
-/// may take it for a run-time error.
-struct WindowTooSmall {
-  TerminalSize needed;
-  TerminalSize window;  ///< the window's size when the user gave up
-};
 
 /// The Display behind the TextScreen on a curses terminal.
 class CursesDisplay final : public Display {

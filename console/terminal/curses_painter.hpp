@@ -12,13 +12,15 @@
 #include "console/terminal/curses_terminal.hpp"
 #include "console/terminal/glyph_choice.hpp"
 #include "console/terminal/grid_view.hpp"
+#include "console/terminal/scroll_bar.hpp"
 
 namespace zelkamo {
 
 /// Draws on curses' standard window; made once curses has been set up.
 class CursesPainter {
  public:
-  /// Chooses each byte's glyph form for the locale and the colours for the terminal.
+  /// Chooses each byte's glyph form for the locale and the colours for the
+  /// terminal, starting curses' colours unless NO_COLOR asks for none.
   CursesPainter();
 
   /// Shows the model's cells where `view` places them, the marks of hidden
@@ -33,7 +35,7 @@ class CursesPainter {
  private:
   /// Writes a grid cell at a window cell, both numbered from 1.
   void putCell(CellPosition where, Cell cell);
-  /// ▲, ▼ and a thumb in the grid's last column, on the band's rows, where rows are hidden.
+  /// The scroll bar in the grid's last column, on the band's rows, where rows are hidden.
   void paintScrollMarks(const TextScreen& model, const GridView& view);
   /// Pair 0 as the window's blanks want it: the terminal's own default colours
   /// while there are `cellsAroundGrid` (where the terminal can have them),

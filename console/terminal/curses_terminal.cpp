@@ -82,7 +82,6 @@ CursesTerminal::CursesTerminal(int fd, KeyInput keys, const UserCharset& charset
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);  // keys are read and decoded by the program itself
   curs_set(0);
-  if (has_colors()) start_color();
   applyKeyModes();
 }
 
@@ -177,6 +176,8 @@ void CursesTerminal::pointerModesOff() {
 }
 
 void CursesTerminal::bell() { beep(); }
+
+void CursesTerminal::forgetShownScreen() { clearok(curscr, TRUE); }
 
 void CursesTerminal::sendDirect(std::string_view bytes) {
   // Curses writes its buffer out at the end of every update, so nothing of it is pending here.

@@ -45,9 +45,9 @@ class CursesTerminal {
   /// Sets curses up on the terminal `fd` (not owned): its own screen (the
   /// alternate screen where the terminal has one), raw keys with no echo, no
   /// line editing and no flow-control keys, signal keys as `keys` wants them,
-  /// the cursor hidden and colours started. Throws TerminalSetupFailure with
-  /// the reason (TERM in it read in `charset`), leaving the terminal untouched,
-  /// when the terminal type cannot show the screen.
+  /// the cursor hidden (the painter starts colours). Throws TerminalSetupFailure
+  /// with the reason (TERM in it read in `charset`), leaving the terminal
+  /// untouched, when the terminal type cannot show the screen.
   CursesTerminal(int fd, KeyInput keys, const UserCharset& charset);
   /// Restores the terminal if that has not been done yet.
   ~CursesTerminal();
@@ -71,6 +71,8 @@ class CursesTerminal {
   void setPointerModes(PointerModes modes);
   /// Sounds the terminal's bell.
   void bell();
+  /// Makes curses forget what the terminal shows, so that its next update sends every cell.
+  void forgetShownScreen();
 
   /// Hands the terminal back in the state found at start, for a stop.
   void suspend();

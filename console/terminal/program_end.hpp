@@ -11,9 +11,9 @@
 
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
-#include "console/terminal/curses_display.hpp"
 #include "console/terminal/curses_terminal.hpp"
 #include "console/terminal/key_sources.hpp"
+#include "console/terminal/window_too_small.hpp"
 #include "runtime/charset/cp850_literal.hpp"
 #include "runtime/charset/user_charset.hpp"
 #include "runtime/errors/runtime_error.hpp"

@@ -77,8 +77,9 @@ expect_text() {
 # The screen program's own messages, before its screen and after it.
 screen_latin1=(env LOCPATH="$locales" LC_ALL=de_DE.ISO-8859-1 TERM=xterm-256color)
 if [[ -n $demo ]] && command -v script >/dev/null; then
-  shown=$(on_terminal 80 24 "${screen_latin1[@]}" TERM=dumb "$zelkamo")
-  expect_text "the start's failure" $'Fehler w\xe4hrend der Laufzeitinitialisierung\nTerminaltyp \xbbdumb\xab' "$shown"
+  # An unknown type named in Latin-1 (a type without cursor addressing gets the line dialogue instead).
+  shown=$(on_terminal 80 24 "${screen_latin1[@]}" TERM=$'x\xfcy' "$zelkamo")
+  expect_text "the start's failure" $'Fehler w\xe4hrend der Laufzeitinitialisierung\nTerminaltyp \xbbx\xfcy\xab ist unbekannt' "$shown"
   expect_no_c1 "the start's failure" "$shown"
   shown=$(on_terminal 80 24 "${screen_latin1[@]}" TERM=$'x\xc3\x9cy' "$zelkamo")
   expect_text "a TERM holding UTF-8" $'Terminaltyp \xbbx\xc3\\x9Cy\xab' "$shown"
