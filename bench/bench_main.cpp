@@ -34,7 +34,8 @@ constexpr int streamingRounds = 5;
 constexpr double streamingRateGoal = 2'000'000;  // conversions per second on one core
 constexpr double streamingGoal = 20;             // and at least this many times units' rate
 constexpr int startRuns = 9;
-constexpr double bytesGoal = 1.5;  // at most this many times the floor
+constexpr double smallWindowStartGoal = 2;  // at most this many times the start at 80x50
+constexpr double bytesGoal = 1.5;           // at most this many times the floor
 constexpr int idleSeconds = 5;
 constexpr std::size_t pasteDigits = 30'000;
 constexpr double pasteGoalSeconds = 1;
@@ -86,9 +87,14 @@ std::vector<ResultRow> streamingRows(const Build& zelkamo, const std::optional<B
 
 std::vector<ResultRow> startRows(const std::string& zelkamo) {
   const StartTimes times = measureStartTimes(zelkamo, startRuns);
-  return {{"start to the first complete menu frame (median of " + std::to_string(times.runs) + ")",
-           fixed(times.zelkamoMilliseconds, 1) + " ms", "/bin/true: " + fixed(times.trueMilliseconds, 1) + " ms",
-           fixed(times.zelkamoMilliseconds / times.trueMilliseconds, 1) + "x", "-", "-"}};
+  const double smallRatio = times.smallWindowMilliseconds / times.zelkamoMilliseconds;
+  return {
+      {"start to the first complete menu frame (median of " + std::to_string(times.runs) + ")",
+       fixed(times.zelkamoMilliseconds, 1) + " ms", "/bin/true: " + fixed(times.trueMilliseconds, 1) + " ms",
+       fixed(times.zelkamoMilliseconds / times.trueMilliseconds, 1) + "x", "-", "-"},
+      {"the same at 80x24, the terminal ignoring the request to grow", fixed(times.smallWindowMilliseconds, 1) + " ms",
+       "at 80x50: " + fixed(times.zelkamoMilliseconds, 1) + " ms", fixed(smallRatio, 1) + "x",
+       "<= " + fixed(smallWindowStartGoal, 0) + "x", metText(smallRatio <= smallWindowStartGoal)}};
 }
 
 ResultRow bytesRow(const std::string& measure, const DrawingBytes& bytes) {
