@@ -7,12 +7,7 @@
 namespace zelkamo {
 namespace {
 
-struct StandIn {
-  char32_t character;
-  std::string_view text;
-};
-
-constexpr std::array standIns = {
+constexpr std::array standInTable = {
     StandIn{U'ä', "ae"}, StandIn{U'ö', "oe"}, StandIn{U'ü', "ue"}, StandIn{U'Ä', "Ae"},
     StandIn{U'Ö', "Oe"}, StandIn{U'Ü', "Ue"}, StandIn{U'ß', "ss"}, StandIn{U'°', "Grad"},
     StandIn{U'²', "2"},  StandIn{U'³', "3"},  StandIn{U'·', "."},  StandIn{U'»', "\""},
@@ -21,8 +16,10 @@ constexpr std::array standIns = {
 
 }  // namespace
 
+std::span<const StandIn> standIns() noexcept { return standInTable; }
+
 std::string_view standInOf(char32_t character) noexcept {
-  for (const StandIn& standIn : standIns) {
+  for (const StandIn& standIn : standInTable) {
     if (standIn.character == character) return standIn.text;
   }
   return "?";

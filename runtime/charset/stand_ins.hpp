@@ -3,10 +3,20 @@
 // character set may lack ("ae" for "ä", "Grad" for "°", "->" for "─►"), read as
 // a German reader reads them.
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace zelkamo {
+
+/// A character and the text that stands for it.
+struct StandIn {
+  char32_t character;
+  std::string_view text;
+};
+
+/// Every character that has a stand-in.
+std::span<const StandIn> standIns() noexcept;
 
 /// The stand-in of a character outside ASCII, or "?" where it has none.
 std::string_view standInOf(char32_t character) noexcept;

@@ -130,7 +130,8 @@ bool UserCharset::keepsAscii() const {
   for (char c = 1; c < 0x7F; ++c) {
     if (converters_->toCharset.convert(std::string_view(&c, 1)) != std::string(1, c)) return false;
   }
-  return std::none_of(standIns.begin(), standIns.end(), [this](const StandIn& standIn) {
+  const std::span<const StandIn> all = standIns();
+  return std::none_of(all.begin(), all.end(), [this](const StandIn& standIn) {
     std::string character;
     utf8::append(character, standIn.character);
     const std::optional<std::string> written = converters_->toCharset.convert(character);
