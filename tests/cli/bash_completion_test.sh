@@ -128,9 +128,9 @@ for locale in C.UTF-8 C; do
   declare -A offered=()
   for name in "${names[@]}"; do offered[$name]=1; done
   for name in "${names[@]}"; do
-    LC_ALL=$locale "$zelkamo" --units "$name" >/dev/null 2>&1 || fail "$locale: '$name' is offered but not taken"
+    # The candidates behind a name come from "--units NAME": none where it is not taken.
     targets=$(LC_ALL=$locale candidates "zelkamo $name ")
-    [[ -n $targets ]] || fail "$locale: nothing offered behind '$name'"
+    [[ -n $targets ]] || fail "$locale: '$name' is offered, but nothing behind it"
     [[ $targets == "$(LC_ALL=$locale candidates "zelkamo 1 $name ")" ]] ||
       fail "$locale: behind '1 $name' other names than behind '$name'"
     while IFS= read -r target; do
