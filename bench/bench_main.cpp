@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/composed_pairs.hpp"
 #include "bench/idle_cpu.hpp"
 #include "bench/paste_time.hpp"
 #include "bench/result_table.hpp"
@@ -149,6 +150,8 @@ int run(const Build& zelkamo, const std::optional<Build>& other, bool streamingO
   try {
     std::cerr << "conversions through a pipe ...\n";
     for (ResultRow& row : streamingRows(zelkamo, other, workDirectory.string())) rows.push_back(row);
+    const StreamingSetup composed{zelkamo.path, "", workDirectory.string(), zelkamoValues, 0, streamingRounds};
+    for (ResultRow& row : composedPairRows(composed)) rows.push_back(row);
     if (!streamingOnly) {
       const std::string& program = zelkamo.path;
       std::cerr << "start time ...\n";

@@ -52,6 +52,11 @@ struct StreamingSetup {
 /// The path of GNU units in PATH, or empty.
 std::string unitsProgram();
 
+/// The rate of "zelkamo ARGUMENTS -" over the setup's values for zelkamo,
+/// pinned to one core as the other rates are (the other formats and units are
+/// not run).
+ConversionRate measureZelkamoRate(const StreamingSetup& setup, const std::vector<std::string>& arguments);
+
 /// Every conversion of streamedConversions(), each converter pinned to one core
 /// (the last this process may use). Throws std::runtime_error when a converter
 /// does not answer every value.

@@ -73,4 +73,8 @@ int menuNumberOfRecord(int recordIndex, Direction direction) {
   return direction == Direction::Forward ? 2 * recordIndex - 1 : 2 * recordIndex;
 }
 
+std::int16_t menuEntryCount(const ConversionCatalogue& catalogue) noexcept {
+  return static_cast<std::int16_t>(menuNumberOfRecord(catalogue.recordCount(), Direction::Backward));
+}
+
 }  // namespace zelkamo

@@ -71,4 +71,8 @@ DecodedMenuNumber decodeMenuNumber(int menuNumber);
 /// The menu number of a record's entry: 2i − 1 Forward, 2i Backward.
 int menuNumberOfRecord(int recordIndex, Direction direction);
 
+/// The count of menu entries, one in each direction of every record: menu
+/// numbers run from 1 to it (96 with the built-in list).
+std::int16_t menuEntryCount(const ConversionCatalogue& catalogue) noexcept;
+
 }  // namespace zelkamo

@@ -13,4 +13,9 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
+std::string_view withoutSurroundingBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : withoutTrailingBlanks(text.substr(first));
+}
+
 }  // namespace zelkamo

@@ -14,4 +14,7 @@ std::string fixedWidthText(std::string_view text, std::size_t width);
 /// The text without its trailing blanks; leading blanks stay.
 std::string_view withoutTrailingBlanks(std::string_view text);
 
+/// The text without the blanks before and after it.
+std::string_view withoutSurroundingBlanks(std::string_view text);
+
 }  // namespace zelkamo

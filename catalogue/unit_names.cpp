@@ -1,87 +1,194 @@
 #include "catalogue/unit_names.hpp"
 
-#include <algorithm>
 #include <array>
 
-#include "catalogue/unit_aliases.hpp"
 #include "runtime/charset/cp850_literal.hpp"
 
 namespace zelkamo {
 namespace {
 
-/// A unit's text as the menu shows it, and its other names separated by blanks.
-struct UnitNameEntry {
-  std::string_view unitText;
-  std::string_view names;
-};
+constexpr UnitNameKind spelling = UnitNameKind::Spelling;
+constexpr UnitNameKind alias = UnitNameKind::Alias;
 
+// A name that differs from another only in case is left out: the lookup finds
+// it without regard to case ("psi" for "PSI", "Celsius" for "celsius").
+// clang-format off
 constexpr std::array unitNameTable = {
-    UnitNameEntry{"°F(Fahrenh)"_cp850, "°F F"_cp850},
-    UnitNameEntry{"°C"_cp850, "C"},
-    UnitNameEntry{"K (Kelvin)", "K"},
-    UnitNameEntry{"kn (Knoten)", "kn"},
-    UnitNameEntry{"inch(Zoll)", "inch"},
-    UnitNameEntry{"sq inches", "sq_inches"},
-    UnitNameEntry{"cm²"_cp850, "cm2"},
-    UnitNameEntry{"sq feet", "sq_feet"},
-    UnitNameEntry{"m²"_cp850, "m2"},
-    UnitNameEntry{"sq yd", "sq_yd"},
-    UnitNameEntry{"sq miles", "sq_miles"},
-    UnitNameEntry{"km²"_cp850, "km2"},
-    UnitNameEntry{"US gallons", "US_gallons"},
-    UnitNameEntry{"l (Liter)", "l"},
-    UnitNameEntry{"UK gallons", "UK_gallons"},
-    UnitNameEntry{"cu inches", "cu_inches"},
-    UnitNameEntry{"cu feet", "cu_feet"},
-    UnitNameEntry{"m³"_cp850, "m3"},
-    UnitNameEntry{"UK pints", "UK_pints"},
-    UnitNameEntry{"PSI(lb/in²)"_cp850, "PSI"},
-    UnitNameEntry{"bar (atm)", "bar"},
-    UnitNameEntry{"hPa (mbar)", "hPa"},
-    UnitNameEntry{"lb force", "lb_force"},
-    UnitNameEntry{"oz force", "oz_force"},
-    UnitNameEntry{"ft·lb"_cp850, "ft.lb"},
-    UnitNameEntry{"lb (pounds)", "lb"},
-    UnitNameEntry{"oz (ounces)", "oz"},
-    UnitNameEntry{"US tons", "US_tons"},
-    UnitNameEntry{"t (metric)", "t"},
-    UnitNameEntry{"UK tons", "UK_tons"},
+    UnitName{"°F(Fahrenh)"_cp850, spelling, "°F"_cp850},
+    UnitName{"°F(Fahrenh)"_cp850, spelling, "F"},
+    UnitName{"°F(Fahrenh)"_cp850, alias, "fahrenheit"},
+    UnitName{"°F(Fahrenh)"_cp850, alias, "degF"},
+    UnitName{"°C"_cp850, spelling, "C"},
+    UnitName{"°C"_cp850, alias, "celsius"},
+    UnitName{"°C"_cp850, alias, "degC"},
+    UnitName{"K (Kelvin)", spelling, "K"},
+    UnitName{"K (Kelvin)", alias, "kelvin"},
+    UnitName{"miles/USgal", alias, "mpg"},
+    UnitName{"km/h", alias, "kmh"},
+    UnitName{"km/h", alias, "kph"},
+    UnitName{"miles/h", alias, "mph"},
+    UnitName{"miles/h", alias, "mi/h"},
+    UnitName{"miles/h", alias, "mile/h"},
+    UnitName{"kn (Knoten)", spelling, "kn"},
+    UnitName{"kn (Knoten)", alias, "knots"},
+    UnitName{"kn (Knoten)", alias, "kt"},
+    UnitName{"kn (Knoten)", alias, "Knoten"},
+    UnitName{"inch(Zoll)", spelling, "inch"},
+    UnitName{"inch(Zoll)", alias, "in"},
+    UnitName{"inch(Zoll)", alias, "inches"},
+    UnitName{"inch(Zoll)", alias, "Zoll"},
+    UnitName{"feet", alias, "ft"},
+    UnitName{"feet", alias, "foot"},
+    UnitName{"m", alias, "meter"},
+    UnitName{"m", alias, "metre"},
+    UnitName{"yd", alias, "yard"},
+    UnitName{"yd", alias, "yards"},
+    UnitName{"miles", alias, "mi"},
+    UnitName{"miles", alias, "mile"},
+    UnitName{"miles", alias, "Meilen"},
+    UnitName{"Seemeilen", alias, "nmi"},
+    UnitName{"Seemeilen", alias, "sm"},
+    UnitName{"sq inches", spelling, "sq_inches"},
+    UnitName{"sq inches", alias, "sqin"},
+    UnitName{"sq inches", alias, "in2"},
+    UnitName{"sq inches", alias, "in^2"},
+    UnitName{"cm²"_cp850, spelling, "cm2"},
+    UnitName{"cm²"_cp850, spelling, "cm^2"},
+    UnitName{"cm²"_cp850, alias, "qcm"},
+    UnitName{"sq feet", spelling, "sq_feet"},
+    UnitName{"sq feet", alias, "sqft"},
+    UnitName{"sq feet", alias, "ft2"},
+    UnitName{"sq feet", alias, "ft^2"},
+    UnitName{"m²"_cp850, spelling, "m2"},
+    UnitName{"m²"_cp850, spelling, "m^2"},
+    UnitName{"m²"_cp850, alias, "qm"},
+    UnitName{"sq yd", spelling, "sq_yd"},
+    UnitName{"sq yd", alias, "sqyd"},
+    UnitName{"sq yd", alias, "yd2"},
+    UnitName{"sq yd", alias, "yd^2"},
+    UnitName{"ha", alias, "hectare"},
+    UnitName{"ha", alias, "Hektar"},
+    UnitName{"sq miles", spelling, "sq_miles"},
+    UnitName{"sq miles", alias, "sqmi"},
+    UnitName{"sq miles", alias, "mi2"},
+    UnitName{"sq miles", alias, "mi^2"},
+    UnitName{"km²"_cp850, spelling, "km2"},
+    UnitName{"km²"_cp850, spelling, "km^2"},
+    UnitName{"km²"_cp850, alias, "qkm"},
+    UnitName{"acres", alias, "acre"},
+    UnitName{"US gallons", spelling, "US_gallons"},
+    UnitName{"US gallons", alias, "gal"},
+    UnitName{"US gallons", alias, "usgal"},
+    UnitName{"l (Liter)", spelling, "l"},
+    UnitName{"l (Liter)", alias, "liter"},
+    UnitName{"l (Liter)", alias, "litre"},
+    UnitName{"UK gallons", spelling, "UK_gallons"},
+    UnitName{"UK gallons", alias, "gal"},
+    UnitName{"UK gallons", alias, "ukgal"},
+    UnitName{"cu inches", spelling, "cu_inches"},
+    UnitName{"cu inches", alias, "cuin"},
+    UnitName{"cu inches", alias, "in3"},
+    UnitName{"cu inches", alias, "in^3"},
+    UnitName{"cu feet", spelling, "cu_feet"},
+    UnitName{"cu feet", alias, "cuft"},
+    UnitName{"cu feet", alias, "ft3"},
+    UnitName{"cu feet", alias, "ft^3"},
+    UnitName{"m³"_cp850, spelling, "m3"},
+    UnitName{"m³"_cp850, spelling, "m^3"},
+    UnitName{"m³"_cp850, alias, "cbm"},
+    UnitName{"UK pints", spelling, "UK_pints"},
+    UnitName{"UK pints", alias, "pint"},
+    UnitName{"PSI(lb/in²)"_cp850, spelling, "PSI"},
+    UnitName{"bar (atm)", spelling, "bar"},
+    UnitName{"hPa (mbar)", spelling, "hPa"},
+    UnitName{"hPa (mbar)", alias, "mbar"},
+    UnitName{"kp", alias, "kgf"},
+    UnitName{"kp", alias, "kilopond"},
+    UnitName{"N", alias, "newton"},
+    UnitName{"lb force", spelling, "lb_force"},
+    UnitName{"lb force", alias, "lbf"},
+    UnitName{"oz force", spelling, "oz_force"},
+    UnitName{"oz force", alias, "ozf"},
+    UnitName{"ft·lb"_cp850, spelling, "ft.lb"},
+    UnitName{"ft·lb"_cp850, alias, "lbft"},
+    UnitName{"ft·lb"_cp850, alias, "ftlb"},
+    UnitName{"lb (pounds)", spelling, "lb"},
+    UnitName{"lb (pounds)", alias, "lbs"},
+    UnitName{"lb (pounds)", alias, "pound"},
+    UnitName{"lb (pounds)", alias, "pounds"},
+    UnitName{"lb (pounds)", alias, "Pfund"},
+    UnitName{"kg", alias, "kilogram"},
+    UnitName{"oz (ounces)", spelling, "oz"},
+    UnitName{"oz (ounces)", alias, "ounce"},
+    UnitName{"oz (ounces)", alias, "ounces"},
+    UnitName{"oz (ounces)", alias, "Unze"},
+    UnitName{"g", alias, "gram"},
+    UnitName{"US tons", spelling, "US_tons"},
+    UnitName{"US tons", alias, "ton"},
+    UnitName{"US tons", alias, "shortton"},
+    UnitName{"t (metric)", spelling, "t"},
+    UnitName{"t (metric)", alias, "tonne"},
+    UnitName{"UK tons", spelling, "UK_tons"},
+    UnitName{"UK tons", alias, "ton"},
+    UnitName{"UK tons", alias, "longton"},
     // "hp" names both kinds of horsepower: with it, a conversion is ambiguous.
-    UnitNameEntry{"hp (mechan)", "hp_mechan hp"},
-    UnitNameEntry{"kW (kJ/s)", "kW"},
-    UnitNameEntry{"hp (elektr)", "hp_elektr hp"},
-    UnitNameEntry{"ft·lb/s"_cp850, "ft.lb/s"},
-    UnitNameEntry{"W (J/s)", "W"},
-    UnitNameEntry{"J (Nm, Ws)", "J"},
-    UnitNameEntry{"KJ (KNm)", "KJ"},
-    UnitNameEntry{"MJ (MNm)", "MJ"},
-    UnitNameEntry{"KJ (kNm)", "KJ"},
-    UnitNameEntry{"cu feet/min", "cu_feet/min"},
-    UnitNameEntry{"US gal/min", "US_gal/min"},
-    UnitNameEntry{"rad(Radian)", "rad"},
-    UnitNameEntry{" ° (Grad)"_cp850, "° deg"_cp850},
+    UnitName{"hp (mechan)", spelling, "hp_mechan"},
+    UnitName{"hp (mechan)", spelling, "hp"},
+    UnitName{"kW (kJ/s)", spelling, "kW"},
+    UnitName{"hp (elektr)", spelling, "hp_elektr"},
+    UnitName{"hp (elektr)", spelling, "hp"},
+    UnitName{"ft·lb/s"_cp850, spelling, "ft.lb/s"},
+    UnitName{"W (J/s)", spelling, "W"},
+    UnitName{"W (J/s)", alias, "watt"},
+    UnitName{"J (Nm, Ws)", spelling, "J"},
+    UnitName{"J (Nm, Ws)", alias, "joule"},
+    UnitName{"J (Nm, Ws)", alias, "Ws"},
+    UnitName{"KJ (KNm)", spelling, "KJ"},
+    UnitName{"KJ (KNm)", alias, "kJ"},
+    UnitName{"MJ (MNm)", spelling, "MJ"},
+    UnitName{"KJ (kNm)", spelling, "KJ"},
+    UnitName{"KJ (kNm)", alias, "kJ"},
+    UnitName{"cu feet/min", spelling, "cu_feet/min"},
+    UnitName{"cu feet/min", alias, "cfm"},
+    UnitName{"US gal/min", spelling, "US_gal/min"},
+    UnitName{"US gal/min", alias, "gpm"},
+    UnitName{"US gal/min", alias, "gal/min"},
+    UnitName{"rad(Radian)", spelling, "rad"},
+    UnitName{"rad(Radian)", alias, "radian"},
+    UnitName{"rad(Radian)", alias, "radians"},
+    UnitName{" ° (Grad)"_cp850, spelling, "°"_cp850},
+    UnitName{" ° (Grad)"_cp850, spelling, "deg"},
+    UnitName{" ° (Grad)"_cp850, alias, "degree"},
+    UnitName{" ° (Grad)"_cp850, alias, "degrees"},
+    UnitName{" ° (Grad)"_cp850, alias, "Grad"},
+    // The metric units beside the catalogue's.
+    UnitName{"mm²"_cp850, spelling, "mm2"},
+    UnitName{"mm²"_cp850, spelling, "mm^2"},
+    UnitName{"mm²"_cp850, alias, "qmm"},
+    UnitName{"dm²"_cp850, spelling, "dm2"},
+    UnitName{"dm²"_cp850, spelling, "dm^2"},
+    UnitName{"a", alias, "Ar"},
+    UnitName{"cm³"_cp850, spelling, "cm3"},
+    UnitName{"cm³"_cp850, spelling, "cm^3"},
+    UnitName{"cm³"_cp850, alias, "ccm"},
+    UnitName{"dm³"_cp850, spelling, "dm3"},
+    UnitName{"dm³"_cp850, spelling, "dm^3"},
+    UnitName{"Pa", alias, "pascal"},
+    UnitName{"m³/s"_cp850, spelling, "m3/s"},
+    UnitName{"m³/s"_cp850, spelling, "m^3/s"},
+    UnitName{"m³/h"_cp850, spelling, "m3/h"},
+    UnitName{"m³/h"_cp850, spelling, "m^3/h"},
 };
+// clang-format on
 
 }  // namespace
 
-std::vector<std::string_view> unitSpellings(std::string_view unitText) {
-  const auto entry = std::find_if(unitNameTable.begin(), unitNameTable.end(),
-                                  [unitText](const UnitNameEntry& e) { return e.unitText == unitText; });
-  std::vector<std::string_view> names;
-  if (entry == unitNameTable.end()) return names;
-  std::string_view rest = entry->names;
-  while (!rest.empty()) {
-    const std::size_t blank = std::min(rest.find(' '), rest.size());
-    names.push_back(rest.substr(0, blank));
-    rest.remove_prefix(std::min(blank + 1, rest.size()));
-  }
-  return names;
-}
+std::span<const UnitName> unitNames() noexcept { return unitNameTable; }
 
 std::vector<std::string_view> otherUnitNames(std::string_view unitText) {
-  std::vector<std::string_view> names = unitSpellings(unitText);
-  for (const UnitAlias& alias : unitAliases()) {
-    if (alias.unitText == unitText) names.push_back(alias.name);
+  std::vector<std::string_view> names;
+  for (const UnitName& row : unitNameTable) {
+    if (row.unitText == unitText) names.push_back(row.name);
   }
   return names;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "catalogue/known_units.hpp"
 #include "cli/command_output.hpp"
 #include "cli/command_request.hpp"
 #include "cli/failure_messages.hpp"
@@ -93,7 +94,7 @@ class RequestRunner {
   }
 
   int operator()(ListConversions) const {
-    for (int menuNumber = 1; menuNumber <= 2 * catalogue_.recordCount(); ++menuNumber) {
+    for (int menuNumber = 1; menuNumber <= menuEntryCount(catalogue_); ++menuNumber) {
       writeLine(out_, conversionListLine(catalogue_, menuNumber), charset_);
     }
     return exitStatus::success;
@@ -105,17 +106,20 @@ class RequestRunner {
   }
 
   int operator()(const ListUnits& request) const {
-    const std::vector<std::string> names = request.sourceName ? targetUnitNames(catalogue_, *request.sourceName)
-                                                              : allUnitNames(catalogue_);
-    // Only the names that can be typed in the user's character set.
-    for (const std::string& name : names) {
-      if (charset_.writesExactly(name)) out_ << charset_.fromUtf8(name) << '\n';
+    const KnownUnits units(catalogue_);
+    if (request.sourceName) {
+      writeTypedNames(targetUnitNames(units, *request.sourceName), "");
+      return exitStatus::success;
+    }
+    for (const QuantityNames& group : unitNamesByQuantity(units)) {
+      out_ << charset_.fromUtf8(group.quantity) << ":\n";
+      writeTypedNames(group.names, "  ");
     }
     return exitStatus::success;
   }
 
   int operator()(const ConvertValues& request) const {
-    const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
+    const UnitConversion& conversion = request.conversion;
     ResultLineWriter writer(conversion, request.form, charset_);
     int status = exitStatus::success;
     for (const std::string_view value : request.values) {
@@ -125,7 +129,7 @@ class RequestRunner {
   }
 
   int operator()(const ConvertInputLines& request) const {
-    const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
+    const UnitConversion& conversion = request.conversion;
     if (in_.rdbuf() == nullptr) return exitStatus::success;
     ResultLineWriter writer(conversion, request.form, charset_);
     LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
@@ -156,9 +160,16 @@ class RequestRunner {
   }
 
  private:
+  /// Writes the names that can be typed in the user's character set, one a line behind `indent`.
+  void writeTypedNames(const std::vector<std::string>& names, std::string_view indent) const {
+    for (const std::string& name : names) {
+      if (charset_.writesExactly(name)) out_ << indent << charset_.fromUtf8(name) << '\n';
+    }
+  }
+
   /// Writes the result line of one value text, its number as scanValueText
   /// read it, or reports why it has none.
-  int convertOne(const MenuConversion& conversion, ResultLineWriter& writer, const ScannedNumber& number,
+  int convertOne(const UnitConversion& conversion, ResultLineWriter& writer, const ScannedNumber& number,
                  std::string_view valueText, std::optional<std::size_t> lineNumber) const {
     try {
       const double typedValue = valueOfScannedNumber(number);

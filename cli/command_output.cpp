@@ -33,7 +33,7 @@ std::string otherNamesText(std::string_view unit) {
 
 }  // namespace
 
-ResultLineWriter::ResultLineWriter(const MenuConversion& conversion, ResultForm form, const UserCharset& charset)
+ResultLineWriter::ResultLineWriter(const UnitConversion& conversion, ResultForm form, const UserCharset& charset)
     : form_(form),
       sourceUnit_(charset.fromUtf8(utf8Of(conversion.sourceUnit))),
       targetUnit_(charset.fromUtf8(utf8Of(conversion.targetUnit))) {

@@ -17,7 +17,7 @@ namespace zelkamo {
 /// units are converted once, when it is made; each line goes out in one write.
 class ResultLineWriter {
  public:
-  explicit ResultLineWriter(const MenuConversion& conversion, ResultForm form = ResultForm::WholeLine,
+  explicit ResultLineWriter(const UnitConversion& conversion, ResultForm form = ResultForm::WholeLine,
                             const UserCharset& charset = UserCharset());
 
   /// The line's texts (ResultLine::textsWithUnits) joined, without the blank

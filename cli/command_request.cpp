@@ -1,32 +1,23 @@
 #include "cli/command_request.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "cli/unit_lookup.hpp"
+#include "cli/call_forms.hpp"
 #include "cli/usage.hpp"
 #include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
 namespace {
 
-constexpr std::string_view standardInputMarker = "-";
 constexpr std::string_view optionsEnd = "--";
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-bool isSign(char c) noexcept { return c == '+' || c == '-'; }
 
 /// An argument in the place of the menu number that is meant as an option:
 /// "-" or "--" followed by anything but a digit ("-5" is a wrong number).
 bool looksLikeOption(std::string_view argument) noexcept {
   return argument.size() > 1 && argument[0] == '-' && !isDigit(argument[1]);
-}
-
-/// A first argument meant as a menu number: empty, or beginning with a digit or
-/// a sign. No unit name begins so.
-bool looksLikeMenuNumber(std::string_view argument) noexcept {
-  return argument.empty() || isDigit(argument[0]) || isSign(argument[0]);
 }
 
 /// The request of an option and the arguments behind it.
@@ -49,35 +40,6 @@ CommandRequest optionRequest(std::string_view option, std::span<const std::strin
   }
   if (!rest.empty()) throw surplusArguments(option);
   return request;
-}
-
-/// The menu number an argument gives: a whole number of decimal digits only,
-/// from 1 to menuEntryCount; invalidMenuNumber otherwise.
-int readMenuNumber(std::string_view argument, int menuEntryCount) {
-  const bool digitsOnly = !argument.empty() && std::all_of(argument.begin(), argument.end(), isDigit);
-  if (!digitsOnly) throw invalidMenuNumber(argument, menuEntryCount);
-  int number = 0;
-  for (const char digit : argument) {
-    number = number * 10 + (digit - '0');
-    if (number > menuEntryCount) throw invalidMenuNumber(argument, menuEntryCount);
-  }
-  if (number < 1) throw invalidMenuNumber(argument, menuEntryCount);
-  return number;
-}
-
-/// The request of a conversion by menu number, from the values behind it;
-/// `call` is the call's form for a message, "N" or "VON NACH".
-CommandRequest conversionRequest(int menuNumber, std::span<const std::string_view> values, std::string_view call,
-                                 ResultForm form) {
-  if (values.empty()) throw missingValues(call);
-  if (std::find(values.begin(), values.end(), standardInputMarker) != values.end()) {
-    if (values.size() > 1) throw inputAmongValues();
-    return ConvertInputLines{menuNumber, form};
-  }
-  for (const std::string_view value : values) {
-    if (!isValueText(value)) throw invalidValue(value);
-  }
-  return ConvertValues{menuNumber, {values.begin(), values.end()}, form};
 }
 
 /// The arguments without the options that may stand anywhere: "-t" and
@@ -127,14 +89,7 @@ CommandRequest readCommandRequest(std::span<const std::string_view> arguments, c
   const std::span<const std::string_view> rest = std::span(words.operands).subspan(1);
   if (!words.firstAfterOptionsEnd && looksLikeOption(first)) return optionRequest(first, rest);
   const ResultForm form = words.terse ? ResultForm::NumberOnly : ResultForm::WholeLine;
-  if (looksLikeMenuNumber(first)) {
-    return conversionRequest(readMenuNumber(first, 2 * catalogue.recordCount()), rest, "N", form);
-  }
-  if (rest.empty()) {
-    targetUnitNames(catalogue, first);  // an unknown name is the first thing to say
-    throw missingTargetUnit(first);
-  }
-  return conversionRequest(menuNumberOfUnits(catalogue, first, rest.front()), rest.subspan(1), "VON NACH", form);
+  return conversionFormRequest(words.operands, catalogue, form);
 }
 
 }  // namespace zelkamo

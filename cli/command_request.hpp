@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "conversion/unit_conversion.hpp"
 #include "runtime/number_texts/number_scan.hpp"
 
 namespace zelkamo {
@@ -55,15 +56,17 @@ enum class ResultForm {
   WholeLine,   ///< the result line, as the screen shows it
   NumberOnly,  ///< "-t", "--terse": the result's number text alone
 };
-/// "N WERT..." or "VON NACH WERT...": each value converted by menu number N.
+/// "N WERT...", "VON NACH WERT...", "WERT VON NACH" or "'WERT VON' NACH":
+/// each value converted. The conversion says its menu number where a menu
+/// entry converts the pair, and its two units in any case.
 struct ConvertValues {
-  int menuNumber;
+  UnitConversion conversion;
   std::vector<std::string_view> values;  ///< every one a value text
   ResultForm form = ResultForm::WholeLine;
 };
-/// "N -" or "VON NACH -": each line of standard input converted by menu number N.
+/// The same forms with "-" for the values: each line of standard input converted.
 struct ConvertInputLines {
-  int menuNumber;
+  UnitConversion conversion;
   ResultForm form = ResultForm::WholeLine;
 };
 
@@ -73,12 +76,12 @@ using CommandRequest =
 
 /// The request of the arguments after the program's name, all of them checked.
 /// "-t" and "--terse" may stand anywhere before an "--"; the first "--" ends
-/// the options wherever it stands ("2 -- -40", "-- 2 37"). A UsageError for
-/// arguments without a conversion ("-t" or "--" alone), an unknown option, an option with more arguments than it
-/// takes, a menu number that is no whole number from 1 to the catalogue's
-/// entries, unit names that pick out no conversion or more than one, a
-/// conversion without values, "-" among other values, or a value argument that
-/// is no value. `arguments` is not empty; the values refer into what it refers to.
+/// the options wherever it stands ("2 -- -40", "-- 2 37"). The other arguments
+/// are an option, or a conversion in one of the forms of conversionFormRequest
+/// (cli/call_forms.hpp). A UsageError for arguments without a conversion ("-t"
+/// or "--" alone), an unknown option, an option with more arguments than it
+/// takes, and a conversion's wrong arguments. `arguments` is not empty; the
+/// values refer into what it refers to.
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue);
 
 }  // namespace zelkamo

@@ -1,23 +1,15 @@
 #include "cli/unit_lookup.hpp"
 
 #include <algorithm>
-#include <functional>
 
-#include "catalogue/unit_names.hpp"
+#include "catalogue/fixed_width_text.hpp"
 #include "cli/usage.hpp"
-#include "conversion/result_line.hpp"
 #include "runtime/charset/ascii_case.hpp"
 #include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850.hpp"
 
 namespace zelkamo {
 namespace {
-
-std::string_view withoutSurroundingBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 /// Whether `name` holds `part`, ASCII letters compared without their case.
 bool containsIgnoringCase(std::string_view name, std::string_view part) {
@@ -32,127 +24,116 @@ void appendOnce(std::vector<std::string>& names, const std::vector<std::string>&
   }
 }
 
-/// The units a name means, each by its code page 850 text.
-using NamedUnits = std::vector<std::string_view>;
+std::string quantityText(std::string_view quantity) { return utf8Of(withoutTrailingBlanks(quantity)); }
 
-/// A menu entry with the names of its two units.
-struct NamedEntry {
-  int menuNumber;
-  std::string_view sourceUnit;  ///< code page 850, as in MenuConversion
-  std::string_view targetUnit;
-  std::string sourceText;  ///< as the menu shows it, UTF-8, without the blanks around it
-  std::string targetText;
-  std::vector<std::string> sourceNames;
-  std::vector<std::string> targetNames;
-
-  bool takesSource(const NamedUnits& units) const { return isAmong(sourceUnit, units); }
-  bool takesTarget(const NamedUnits& units) const { return isAmong(targetUnit, units); }
-
- private:
-  static bool isAmong(std::string_view unit, const NamedUnits& units) {
-    return std::find(units.begin(), units.end(), unit) != units.end();
+/// The quantities of the units, each once.
+std::vector<std::string_view> quantitiesOf(const KnownUnits& units, const std::vector<UnitIndex>& named) {
+  std::vector<std::string_view> quantities;
+  for (const UnitIndex index : named) {
+    const std::string_view quantity = units.unit(index).quantity;
+    if (std::find(quantities.begin(), quantities.end(), quantity) == quantities.end()) quantities.push_back(quantity);
   }
-};
-
-std::vector<NamedEntry> namedEntries(const ConversionCatalogue& catalogue) {
-  std::vector<NamedEntry> entries;
-  for (int menuNumber = 1; menuNumber <= 2 * catalogue.recordCount(); ++menuNumber) {
-    const MenuConversion conversion = menuConversion(catalogue, menuNumber);
-    std::vector<std::string> sourceNames = namesOfUnit(conversion.sourceUnit);
-    std::vector<std::string> targetNames = namesOfUnit(conversion.targetUnit);
-    std::string sourceText = sourceNames.front();
-    std::string targetText = targetNames.front();
-    entries.push_back({menuNumber, conversion.sourceUnit, conversion.targetUnit, std::move(sourceText),
-                       std::move(targetText), std::move(sourceNames), std::move(targetNames)});
-  }
-  return entries;
+  return quantities;
 }
 
-/// The unit names that hold the given one, for the message of an unknown name.
-std::vector<std::string> similarNames(const std::vector<NamedEntry>& entries, std::string_view name) {
-  std::vector<std::string> similar;
-  for (const NamedEntry& entry : entries) {
-    for (const std::string& candidate : entry.sourceNames) {
-      if (!name.empty() && containsIgnoringCase(candidate, name)) appendOnce(similar, {candidate});
+/// The unit names that hold the given one, those of the `preferred` quantities
+/// first, for the message of an unknown name.
+std::vector<std::string> similarNames(const KnownUnits& units, std::string_view name,
+                                      const std::vector<std::string_view>& preferred) {
+  std::vector<std::string> first;
+  std::vector<std::string> rest;
+  if (name.empty()) return first;
+  for (UnitIndex index = 0; index < units.units().size(); ++index) {
+    const bool isPreferred = std::find(preferred.begin(), preferred.end(), units.unit(index).quantity) !=
+                             preferred.end();
+    for (const std::string& candidate : units.namesOf(index)) {
+      if (containsIgnoringCase(candidate, name)) appendOnce(isPreferred ? first : rest, {candidate});
     }
   }
-  return similar;
+  appendOnce(first, rest);
+  return first;
 }
 
-/// The units whose names hold `name`, compared by `equal`; every unit is the
-/// source of some entry.
-template <typename Equal>
-NamedUnits unitsNamed(const std::vector<NamedEntry>& entries, std::string_view name, Equal equal) {
-  NamedUnits units;
-  for (const NamedEntry& entry : entries) {
-    const bool named = std::any_of(entry.sourceNames.begin(), entry.sourceNames.end(),
-                                   [&](const std::string& candidate) { return equal(candidate, name); });
-    if (named && std::find(units.begin(), units.end(), entry.sourceUnit) == units.end()) {
-      units.push_back(entry.sourceUnit);
+/// The units a name means. Where it means none, an unknownUnit UsageError
+/// offers the names that resemble it, or where none does, the units of the
+/// first `preferred` quantity.
+std::vector<UnitIndex> requireUnits(const KnownUnits& units, std::string_view name,
+                                    const std::vector<std::string_view>& preferred) {
+  std::vector<UnitIndex> named = units.unitsNamed(name);
+  if (!named.empty()) return named;
+  const std::vector<std::string> similar = similarNames(units, name, preferred);
+  if (!similar.empty() || preferred.empty()) throw unknownUnit(name, similar);
+  std::vector<std::string> ofQuantity;
+  for (const UnitIndex index : units.unitsOf(preferred.front())) ofQuantity.push_back(units.namesOf(index).front());
+  throw unknownUnit(name, ofQuantity, quantityText(preferred.front()));
+}
+
+/// The units that the units convert to: every other unit of their quantities.
+std::vector<UnitIndex> targetsOf(const KnownUnits& units, const std::vector<UnitIndex>& sources) {
+  std::vector<UnitIndex> targets;
+  for (const UnitIndex source : sources) {
+    for (const UnitIndex target : units.unitsOf(units.unit(source).quantity)) {
+      if (target != source && std::find(targets.begin(), targets.end(), target) == targets.end()) {
+        targets.push_back(target);
+      }
     }
-  }
-  return units;
-}
-
-/// The units a name means: those it names exactly, else the one it names
-/// without regard to case. A name that names none, or several only without
-/// regard to case ("hp" as "HP"), throws unknownUnit with the similar names.
-NamedUnits requireUnits(const std::vector<NamedEntry>& entries, std::string_view name) {
-  NamedUnits units = unitsNamed(entries, name, std::equal_to<>());
-  if (units.empty()) {
-    units = unitsNamed(entries, name, equalIgnoringAsciiCase);
-    if (units.size() > 1) units.clear();
-  }
-  if (units.empty()) throw unknownUnit(name, similarNames(entries, name));
-  return units;
-}
-
-std::vector<std::string> targetsOf(const std::vector<NamedEntry>& entries, const NamedUnits& sources) {
-  std::vector<std::string> targets;
-  for (const NamedEntry& entry : entries) {
-    if (entry.takesSource(sources)) appendOnce(targets, entry.targetNames);
   }
   return targets;
 }
 
+/// "67: hp (mechan) ─► kW (kJ/s)", or without a menu entry "US gallons ─► m³".
+std::string candidateText(const UnitConversion& conversion) {
+  const std::string arrow = utf8Of(cp850::arrow.substr(0, 2));
+  std::string text = conversion.menuNumber ? std::to_string(*conversion.menuNumber) + ": " : "";
+  return text + utf8Of(conversion.sourceUnit) + " " + arrow + " " + utf8Of(conversion.targetUnit);
+}
+
 }  // namespace
 
-std::vector<std::string> namesOfUnit(std::string_view unitText) {
-  std::vector<std::string> names = {utf8Of(withoutSurroundingBlanks(unitText))};
-  for (const std::string_view other : otherUnitNames(unitText)) names.push_back(utf8Of(other));
-  return names;
-}
-
-std::vector<std::string> allUnitNames(const ConversionCatalogue& catalogue) {
-  std::vector<std::string> names;
-  for (const NamedEntry& entry : namedEntries(catalogue)) appendOnce(names, entry.sourceNames);
-  return names;
-}
-
-std::vector<std::string> targetUnitNames(const ConversionCatalogue& catalogue, std::string_view sourceName) {
-  const std::vector<NamedEntry> entries = namedEntries(catalogue);
-  return targetsOf(entries, requireUnits(entries, withoutSurroundingBlanks(sourceName)));
-}
-
-int menuNumberOfUnits(const ConversionCatalogue& catalogue, std::string_view sourceName, std::string_view targetName) {
-  const std::vector<NamedEntry> entries = namedEntries(catalogue);
-  const NamedUnits sources = requireUnits(entries, withoutSurroundingBlanks(sourceName));
-  const NamedUnits targets = requireUnits(entries, withoutSurroundingBlanks(targetName));
-  std::vector<const NamedEntry*> matches;
-  for (const NamedEntry& entry : entries) {
-    if (entry.takesSource(sources) && entry.takesTarget(targets)) matches.push_back(&entry);
+std::vector<QuantityNames> unitNamesByQuantity(const KnownUnits& units) {
+  std::vector<QuantityNames> groups;
+  for (const std::string_view quantity : units.quantities()) {
+    QuantityNames group{quantityText(quantity), {}};
+    for (const UnitIndex index : units.unitsOf(quantity)) appendOnce(group.names, units.namesOf(index));
+    groups.push_back(std::move(group));
   }
-  if (matches.empty()) throw noConversionBetween(sourceName, targetName, targetsOf(entries, sources));
-  if (matches.size() > 1) {
-    const std::string arrow = utf8Of(cp850::arrow.substr(0, 2));
+  return groups;
+}
+
+bool isUnitName(const KnownUnits& units, std::string_view name) { return !units.unitsNamed(name).empty(); }
+
+std::vector<std::string> targetUnitNames(const KnownUnits& units, std::string_view sourceName) {
+  std::vector<std::string> names;
+  for (const UnitIndex target : targetsOf(units, requireUnits(units, sourceName, {}))) {
+    appendOnce(names, units.namesOf(target));
+  }
+  return names;
+}
+
+UnitConversion conversionOfUnits(const ConversionCatalogue& catalogue, const KnownUnits& units,
+                                 std::string_view sourceName, std::string_view targetName) {
+  // An unknown name's message offers the names of the other unit's quantity first.
+  const std::vector<UnitIndex> sources =
+      requireUnits(units, sourceName, quantitiesOf(units, units.unitsNamed(targetName)));
+  const std::vector<UnitIndex> targets = requireUnits(units, targetName, quantitiesOf(units, sources));
+  const std::vector<UnitConversion> conversions = conversionsBetween(catalogue, units, sources, targets);
+  if (conversions.empty()) {
+    std::vector<std::string> sourceQuantities;
+    std::vector<std::string> targetQuantities;
+    for (const std::string_view quantity : quantitiesOf(units, sources))
+      sourceQuantities.push_back(quantityText(quantity));
+    for (const std::string_view quantity : quantitiesOf(units, targets))
+      targetQuantities.push_back(quantityText(quantity));
+    std::vector<std::string> reachable;
+    for (const UnitIndex target : targetsOf(units, sources)) appendOnce(reachable, {units.namesOf(target).front()});
+    throw noConversionBetween(sourceName, targetName, sourceQuantities, targetQuantities, reachable);
+  }
+  if (conversions.size() > 1) {
     std::vector<std::string> candidates;
-    for (const NamedEntry* match : matches) {
-      candidates.push_back(std::to_string(match->menuNumber) + ": " + match->sourceText + " " + arrow + " " +
-                           match->targetText);
-    }
+    for (const UnitConversion& conversion : conversions) candidates.push_back(candidateText(conversion));
     throw ambiguousUnits(sourceName, targetName, candidates);
   }
-  return matches.front()->menuNumber;
+  return conversions.front();
 }
 
 }  // namespace zelkamo

@@ -1,34 +1,41 @@
 #pragma once
-// Units named on the command line: the names each unit answers to, and the
-// menu entry that a source and a target name pick out together.
+// Units named on the command line: the names grouped by quantity, the units a
+// source name converts to, and the conversion that a source and a target name
+// pick out together, with the messages of names that pick out none or several.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "catalogue/known_units.hpp"
+#include "conversion/unit_conversion.hpp"
 
 namespace zelkamo {
 
-/// The names of a unit, given as its code page 850 text, that the command
-/// line takes (UTF-8): the text as the menu shows it without the blanks around
-/// it, then the unit's other names.
-std::vector<std::string> namesOfUnit(std::string_view unitText);
+/// The names of the units of one quantity, UTF-8.
+struct QuantityNames {
+  std::string quantity;            ///< without trailing blanks
+  std::vector<std::string> names;  ///< each once, in the order of the units
+};
 
-/// Every unit name the command line takes, each once, in menu order.
-std::vector<std::string> allUnitNames(const ConversionCatalogue& catalogue);
+/// Every unit name the command line lists, grouped by quantity in menu order.
+std::vector<QuantityNames> unitNamesByQuantity(const KnownUnits& units);
 
-/// The names of the units that the unit named `sourceName` converts to, each
-/// once, in menu order; an unknownUnit UsageError when it names no unit (read
-/// as menuNumberOfUnits reads a name).
-std::vector<std::string> targetUnitNames(const ConversionCatalogue& catalogue, std::string_view sourceName);
+/// Whether a name means a unit (read as KnownUnits::unitsNamed reads it).
+bool isUnitName(const KnownUnits& units, std::string_view name);
 
-/// The menu number of the one conversion from the unit named `sourceName` to
-/// the unit named `targetName` (blanks around a name do not count). A name
-/// means the units it names exactly ("hp": both horsepowers), or where it
-/// names none so, the one unit it names without regard to ASCII case ("psi"
-/// for "PSI"; "kj" names two and so none). UsageError when a name names no
-/// unit, no conversion joins the two, or more than one does.
-int menuNumberOfUnits(const ConversionCatalogue& catalogue, std::string_view sourceName, std::string_view targetName);
+/// The names of the units that the unit named `sourceName` converts to: every
+/// other unit of its quantity, each name once, in the order of the units; an
+/// unknownUnit UsageError when it names no unit.
+std::vector<std::string> targetUnitNames(const KnownUnits& units, std::string_view sourceName);
+
+/// The one conversion from the unit named `sourceName` to the unit named
+/// `targetName` (conversionsBetween of the units they mean). UsageError when a
+/// name names no unit (the similar names of the other unit's quantity first),
+/// when the two are units of two quantities, or when they pick out more than
+/// one conversion.
+UnitConversion conversionOfUnits(const ConversionCatalogue& catalogue, const KnownUnits& units,
+                                 std::string_view sourceName, std::string_view targetName);
 
 }  // namespace zelkamo

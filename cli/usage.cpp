@@ -13,25 +13,35 @@
 namespace zelkamo {
 namespace {
 
-constexpr std::array<std::string_view, 32> helpLineTexts = {
+constexpr std::array<std::string_view, 42> helpLineTexts = {
     "Aufruf: zelkamo                   Einheitenrechner im Terminal (Menü)"_cp850,
     "        zelkamo N WERT...         jeden WERT mit Umrechnung Nummer N umrechnen",
     "        zelkamo VON NACH WERT...  jeden WERT von Einheit VON in NACH umrechnen",
+    "        zelkamo WERT VON NACH     ebenso, WERT zuerst (auch 'WERT VON' NACH)",
     "        zelkamo N -               Werte von der Standardeingabe, einer je Zeile",
     "        zelkamo VON NACH -        ebenso, mit der Umrechnung von VON in NACH",
     "        zelkamo -t ...            nur die Zahl jedes Ergebnisses (auch --terse)",
     "        zelkamo --list            die 96 Umrechnungen mit Nummern und Namen",
     "        zelkamo --lines           der Dialog Zeile für Zeile, ohne Bildschirm"_cp850,
-    "        zelkamo --units [VON]     die Namen der Einheiten (mit VON: die von VON",
-    "                                  aus erreichbaren)",
+    "        zelkamo --units [VON]     die Namen der Einheiten nach Größen (mit VON:"_cp850,
+    "                                  die, in die VON umgerechnet werden kann)",
     "        zelkamo --help, -h        diese Hilfe",
     "        zelkamo --version         die Version",
     "-- beendet die Optionen, wo es steht: zelkamo 2 -- -40.",
     "",
-    "VON und NACH heißen, wie das Menü sie zeigt (°C, km/h), oder wie zelkamo"_cp850,
-    "--list sie hinter \"auch:\" nennt (C, m2, ft.lb, mph, gal); beide zusammen",
-    "bestimmen die Umrechnung und ihre Richtung. Ein Name gilt auch in anderer",
-    "Groß- und Kleinschreibung, wo er so nur eine Einheit meint (psi ist PSI)."_cp850,
+    "VON und NACH sind zwei Einheiten einer Größe. Sie heißen, wie das Menü oder"_cp850,
+    "zelkamo --units sie nennt (jede auch ohne Sonderzeichen), in anderer Groß-"_cp850,
+    "und Kleinschreibung auch, wo das nur eine Einheit meint. Wo ein Menüeintrag"_cp850,
+    "das Paar umrechnet, gilt er; sonst rechnet zelkamo über die Regeln des Menüs"_cp850,
+    "und die genauen Beziehungen der metrischen Einheiten.",
+    "",
+    "Beispiele:",
+    "  zelkamo 37 C F",
+    "  zelkamo 100 km/h mph",
+    "  zelkamo '100 km/h' mph",
+    "  zelkamo km/h mph 100 120",
+    "  zelkamo ft cm 5",
+    "  zelkamo -t psi kPa 30",
     "",
     "Ein WERT besteht aus Ziffern mit höchstens einem Punkt (ein Komma gilt als"_cp850,
     "Punkt), davor wahlweise ein Vorzeichen, dahinter wahlweise ein Exponent:",
@@ -88,7 +98,7 @@ UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount) {
 }
 
 UsageError missingConversion() {
-  return UsageError("Umrechnung fehlt (zelkamo N WERT... oder zelkamo VON NACH WERT...)");
+  return UsageError("Umrechnung fehlt (zelkamo N WERT..., zelkamo VON NACH WERT... oder zelkamo WERT VON NACH)");
 }
 
 UsageError missingValues(std::string_view form) {
@@ -96,8 +106,16 @@ UsageError missingValues(std::string_view form) {
   return UsageError("Werte fehlen (" + call + " WERT... oder " + call + " -)");
 }
 
-UsageError missingTargetUnit(std::string_view sourceName) {
-  return UsageError("nach " + quotedUserText(sourceName) + " fehlt die Zieleinheit (zelkamo VON NACH WERT...)");
+UsageError missingTargetUnit(std::string_view sourceName, std::string_view form) {
+  return UsageError("nach " + quotedUserText(sourceName) + " fehlt die Zieleinheit (zelkamo " + std::string(form) +
+                    ")");
+}
+
+UsageError noCallForm(std::span<const std::string_view> arguments) {
+  std::string quoted;
+  for (const std::string_view argument : arguments) quoted += " " + quotedUserText(argument);
+  return UsageError("kein Aufruf dieser Form:" + quoted +
+                    " (Form: zelkamo N WERT..., zelkamo VON NACH WERT... oder zelkamo WERT VON NACH)");
 }
 
 UsageError inputAmongValues() { return UsageError(quotedUserText("-") + " (Standardeingabe) nur als einziger Wert"); }
@@ -111,15 +129,19 @@ UsageError invalidInputLine(std::string_view line, std::size_t lineNumber) {
                     lengthNote(line));
 }
 
-UsageError unknownUnit(std::string_view name, const std::vector<std::string>& similar) {
-  const std::string hint = similar.empty() ? "" : "ähnlich: " + joinedNames(similar) + "; ";
+UsageError unknownUnit(std::string_view name, const std::vector<std::string>& suggested, std::string_view label) {
+  const std::string hint = suggested.empty() ? "" : std::string(label) + ": " + joinedNames(suggested) + "; ";
   return UsageError("unbekannte Einheit " + quotedUserText(name) + " (" + hint + "alle: zelkamo --units)");
 }
 
 UsageError noConversionBetween(std::string_view sourceName, std::string_view targetName,
+                               const std::vector<std::string>& sourceQuantities,
+                               const std::vector<std::string>& targetQuantities,
                                const std::vector<std::string>& targets) {
   return UsageError("keine Umrechnung von " + quotedUserText(sourceName) + " nach " + quotedUserText(targetName) +
-                    " (" + quotedUserText(sourceName) + " geht nach: " + joinedNames(targets) + ")");
+                    ": " + quotedUserText(sourceName) + " ist " + joinedNames(sourceQuantities, " oder ") + ", " +
+                    quotedUserText(targetName) + " ist " + joinedNames(targetQuantities, " oder ") + " (" +
+                    quotedUserText(sourceName) + " geht nach: " + joinedNames(targets) + ")");
 }
 
 UsageError ambiguousUnits(std::string_view sourceName, std::string_view targetName,

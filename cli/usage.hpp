@@ -34,18 +34,26 @@ UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount);
 UsageError missingConversion();
 /// A conversion given without any value; `form` is the call's form, "N" or "VON NACH".
 UsageError missingValues(std::string_view form);
-/// A unit name without the second one.
-UsageError missingTargetUnit(std::string_view sourceName);
+/// A unit name without the second one; `form` is the call's form, "VON NACH WERT..." or "WERT VON NACH".
+UsageError missingTargetUnit(std::string_view sourceName, std::string_view form = "VON NACH WERT...");
+/// Arguments that fit none of the call's forms (menu number and values, two
+/// units and values, a value and two units).
+UsageError noCallForm(std::span<const std::string_view> arguments);
 /// "-" (standard input) among other values.
 UsageError inputAmongValues();
 /// A value argument that is no value.
 UsageError invalidValue(std::string_view value);
 /// An input line that is no value; `lineNumber` counts from 1.
 UsageError invalidInputLine(std::string_view line, std::size_t lineNumber);
-/// A name that names no unit; `similar` are the unit names that resemble it (UTF-8).
-UsageError unknownUnit(std::string_view name, const std::vector<std::string>& similar);
-/// Two unit names that no conversion joins; `targets` are the names `sourceName` converts to.
+/// A name that names no unit, and the names `suggested` instead (UTF-8) under
+/// `label`: those that resemble it, or the units of a quantity under its name.
+UsageError unknownUnit(std::string_view name, const std::vector<std::string>& suggested,
+                       std::string_view label = "ähnlich");
+/// Two unit names of different quantities (UTF-8, without trailing blanks,
+/// one or more each); `targets` name the units `sourceName` converts to.
 UsageError noConversionBetween(std::string_view sourceName, std::string_view targetName,
+                               const std::vector<std::string>& sourceQuantities,
+                               const std::vector<std::string>& targetQuantities,
                                const std::vector<std::string>& targets);
 /// Two unit names that more than one conversion joins; `candidates` describe them.
 UsageError ambiguousUnits(std::string_view sourceName, std::string_view targetName,

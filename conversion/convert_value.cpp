@@ -1,5 +1,7 @@
 #include "conversion/convert_value.hpp"
 
+#include <cstdint>
+
 #include "runtime/extended/extended.hpp"
 
 namespace zelkamo {
@@ -12,7 +14,8 @@ constexpr double fahrenheitScale = 1.8;
 constexpr double kelvinOffset = 273.15;
 constexpr double one = 1.0;
 
-Extended convertExtended(const ConversionRule& rule, Extended x) {
+// Inline in each caller, so that the value stays in the extended registers.
+[[gnu::always_inline]] inline Extended convertExtended(const ConversionRule& rule, Extended x) {
   const auto constant = [](double c) { return Extended::fromDouble(c); };
   switch (rule.formula) {
     case Formula::FahrenheitToCelsius: return (x - constant(fahrenheitOffset)) / constant(fahrenheitScale);
@@ -45,6 +48,19 @@ ConversionRule conversionRule(const ConversionRecord& record, Direction directio
 
 double convertValue(const ConversionRule& rule, double x) {
   return convertExtended(rule, Extended::fromDouble(x)).toDouble();
+}
+
+double convertValue(const ConversionWay& way, double x) {
+  // A menu entry's way, the most common one, takes its rule's steps alone.
+  if (way.first && !way.last && way.ratio == ExactRatio{1, 1}) {
+    return convertExtended(*way.first, Extended::fromDouble(x)).toDouble();
+  }
+  Extended y = Extended::fromDouble(x);
+  if (way.first) y = convertExtended(*way.first, y);
+  if (way.ratio.numerator != 1) y = y * Extended::fromInteger(static_cast<std::int64_t>(way.ratio.numerator));
+  if (way.ratio.denominator != 1) y = y / Extended::fromInteger(static_cast<std::int64_t>(way.ratio.denominator));
+  if (way.last) y = convertExtended(*way.last, y);
+  return y.toDouble();
 }
 
 }  // namespace zelkamo

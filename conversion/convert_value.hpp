@@ -1,7 +1,11 @@
 #pragma once
-// The conversion rules: the formulas by operation code and direction.
+// The conversion rules: the formulas by operation code and direction, and a
+// way of at most two of them with an exact ratio between.
+
+#include <optional>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "catalogue/metric_units.hpp"
 
 namespace zelkamo {
 
@@ -30,5 +34,22 @@ ConversionRule conversionRule(const ConversionRecord& record, Direction directio
 /// extended format in the order written; y is rounded to a double once. "DIV"
 /// of 0 is the `DivisionByZero` fault (error 11).
 double convertValue(const ConversionRule& rule, double x);
+
+/// The steps from a value in one unit to a value in another of its quantity:
+/// a rule into the metric units of the quantity, an exact ratio between two of
+/// them, and a rule out of them, each where the units need it.
+struct ConversionWay {
+  std::optional<ConversionRule> first;
+  ExactRatio ratio{1, 1};  ///< × numerator, then ÷ denominator; 1 ÷ 1 is no step
+  std::optional<ConversionRule> last;
+
+  /// How many of the catalogue's rules the way takes.
+  int ruleCount() const noexcept { return (first ? 1 : 0) + (last ? 1 : 0); }
+};
+
+/// y from x along the way: every step in the extended format, the rules as
+/// convertValue carries them out; y is rounded to a double once. A way of one
+/// rule gives what convertValue of that rule gives.
+double convertValue(const ConversionWay& way, double x);
 
 }  // namespace zelkamo

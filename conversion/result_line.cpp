@@ -30,18 +30,30 @@ SignificantText noResultText(const ArithmeticFault& fault) {
   return text;
 }
 
+/// The line of a value converted by `convert` from `sourceUnit` to `targetUnit`.
+template <typename Convert>
+ResultLine lineOf(std::string_view sourceUnit, std::string_view targetUnit, double typedValue,
+                  TypedValueText typedValueText, Convert convert) {
+  const NumberText valueText = typedValueText == TypedValueText::Formed ? numberText(typedValue) : NumberText();
+  try {
+    const double result = convert(typedValue);
+    return {valueText, sourceUnit, formatSignificant(result, resultDigits), targetUnit, result, std::nullopt};
+  } catch (const ArithmeticFault& fault) {
+    if (fault.kind() != ArithmeticFaultKind::DivisionByZero) throw;
+    return {valueText, sourceUnit, noResultText(fault), targetUnit, 0.0, fault};
+  }
+}
+
 }  // namespace
 
 ResultLine resultLine(const MenuConversion& conversion, double typedValue, TypedValueText typedValueText) {
-  const NumberText valueText = typedValueText == TypedValueText::Formed ? numberText(typedValue) : NumberText();
-  try {
-    const double result = convertValue(conversion.rule, typedValue);
-    return {valueText, conversion.sourceUnit, formatSignificant(result, resultDigits), conversion.targetUnit,
-            result,    std::nullopt};
-  } catch (const ArithmeticFault& fault) {
-    if (fault.kind() != ArithmeticFaultKind::DivisionByZero) throw;
-    return {valueText, conversion.sourceUnit, noResultText(fault), conversion.targetUnit, 0.0, fault};
-  }
+  return lineOf(conversion.sourceUnit, conversion.targetUnit, typedValue, typedValueText,
+                [&conversion](double x) { return convertValue(conversion.rule, x); });
+}
+
+ResultLine resultLine(const UnitConversion& conversion, double typedValue, TypedValueText typedValueText) {
+  return lineOf(conversion.sourceUnit, conversion.targetUnit, typedValue, typedValueText,
+                [&conversion](double x) { return convertValue(conversion.way, x); });
 }
 
 }  // namespace zelkamo

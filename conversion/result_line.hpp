@@ -12,6 +12,7 @@
 #include "catalogue/conversion_catalogue.hpp"
 #include "conversion/convert_value.hpp"
 #include "conversion/format_significant.hpp"
+#include "conversion/unit_conversion.hpp"
 #include "runtime/extended/arithmetic_fault.hpp"
 #include "runtime/number_texts/number_text.hpp"
 
@@ -70,6 +71,10 @@ enum class TypedValueText { Formed, LeftEmpty };
 /// (an overflow) throws its run-time error. With TypedValueText::LeftEmpty the
 /// line's valueText is empty.
 ResultLine resultLine(const MenuConversion& conversion, double typedValue,
+                      TypedValueText typedValueText = TypedValueText::Formed);
+
+/// The same for a conversion between two units: its way, its units.
+ResultLine resultLine(const UnitConversion& conversion, double typedValue,
                       TypedValueText typedValueText = TypedValueText::Formed);
 
 }  // namespace zelkamo

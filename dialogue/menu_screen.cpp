@@ -68,8 +68,8 @@ void writeConversion(TextScreen& screen, std::int16_t numberColumn, std::int16_t
 void drawMenuRow(TextScreen& screen, const ConversionRecord& record, std::int16_t recordIndex,
                  std::string& lastQuantity) {
   const std::string rule(1, cp850::doubleVertical);
-  const auto forwardNumber = static_cast<std::int16_t>(2 * recordIndex - 1);
-  const auto backwardNumber = static_cast<std::int16_t>(2 * recordIndex);
+  const auto forwardNumber = static_cast<std::int16_t>(menuNumberOfRecord(recordIndex, Direction::Forward));
+  const auto backwardNumber = static_cast<std::int16_t>(menuNumberOfRecord(recordIndex, Direction::Backward));
 
   screen.setColours(colourRole::rulesAndGroupNames.foreground);
   screen.moveCursor(static_cast<std::int16_t>(recordIndex + firstMenuRow - 1));
@@ -86,11 +86,11 @@ void drawMenuRow(TextScreen& screen, const ConversionRecord& record, std::int16_
   writeConversion(screen, backwardNumberColumn, backwardNumber, record.unitTo, record.unitFrom);
 }
 
-void drawPromptLine(TextScreen& screen, std::int16_t recordCount) {
+void drawPromptLine(TextScreen& screen, std::int16_t entryCount) {
   screen.moveCursor(promptRow, promptColumn);
   useColours(screen, colourRole::choicePrompt);
   writeEach(screen, {" ", menuPromptLead});
-  writeFormattedInteger(screen, "##)", static_cast<std::int16_t>(2 * recordCount));
+  writeFormattedInteger(screen, "##)", entryCount);
   // Four blanks behind the words: the field's place.
   writeEach(screen, {menuPromptTail, "    "});
 }
@@ -102,26 +102,26 @@ void drawMenuScreen(TextScreen& screen, const ProgramState& state) {
   screen.moveCursor(firstMenuRow);
   screen.setColours(std::nullopt, colourRole::menuBackground);
   std::string lastQuantity;
-  for (std::int16_t recordIndex = 1; recordIndex <= state.recordCount; ++recordIndex) {
+  for (std::int16_t recordIndex = 1; recordIndex <= state.catalogue.recordCount(); ++recordIndex) {
     drawMenuRow(screen, state.catalogue.record(recordIndex), recordIndex, lastQuantity);
   }
-  drawPromptLine(screen, state.recordCount);
+  drawPromptLine(screen, menuEntryCount(state.catalogue));
 }
 
-std::optional<std::int16_t> takeMenuChoice(TextScreen& screen, Keyboard& keyboard, std::int16_t recordCount) {
+std::optional<std::int16_t> takeMenuChoice(TextScreen& screen, Keyboard& keyboard, std::int16_t entryCount) {
   for (;;) {
     writeAt(screen, std::nullopt, behindFieldColumn, " ");
     screen.moveCursor(std::nullopt, fieldColumn);
     const std::string choiceText = editField(screen, keyboard, choiceWidth, LeadingMinus::Ignored);
     if (choiceText == keyText::escape) return std::nullopt;
     const std::int16_t choice = parseRoundedInteger16(choiceText);
-    if (choice >= 1 && choice <= 2 * recordCount) return choice;
+    if (choice >= 1 && choice <= entryCount) return choice;
   }
 }
 
 std::optional<std::int16_t> runMenu(TextScreen& screen, Keyboard& keyboard, const ProgramState& state) {
   drawMenuScreen(screen, state);
-  return takeMenuChoice(screen, keyboard, state.recordCount);
+  return takeMenuChoice(screen, keyboard, menuEntryCount(state.catalogue));
 }
 
 }  // namespace zelkamo

@@ -16,9 +16,9 @@ namespace zelkamo {
 void drawMenuScreen(TextScreen& screen, const ProgramState& state);
 
 /// Asks for a menu number in the two-character field of row 50 until one between
-/// 1 and twice the record count is typed; refused entries are asked for again
-/// without a message. nullopt when the user pressed Esc.
-std::optional<std::int16_t> takeMenuChoice(TextScreen& screen, Keyboard& keyboard, std::int16_t recordCount);
+/// 1 and `entryCount` (the catalogue's menuEntryCount) is typed; refused entries
+/// are asked for again without a message. nullopt when the user pressed Esc.
+std::optional<std::int16_t> takeMenuChoice(TextScreen& screen, Keyboard& keyboard, std::int16_t entryCount);
 
 /// One visit to the menu: draws it and takes the choice; nullopt for Esc.
 std::optional<std::int16_t> runMenu(TextScreen& screen, Keyboard& keyboard, const ProgramState& state);

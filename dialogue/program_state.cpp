@@ -2,9 +2,6 @@
 
 namespace zelkamo {
 
-void loadCatalogueInto(ProgramState& state) {
-  state.catalogue = loadCatalogue();
-  state.recordCount = state.catalogue.recordCount();
-}
+void loadCatalogueInto(ProgramState& state) { state.catalogue = loadCatalogue(); }
 
 }  // namespace zelkamo

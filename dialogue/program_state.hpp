@@ -11,11 +11,10 @@ namespace zelkamo {
 /// screen needs lives only while that screen is drawn or waits for its keys.
 struct ProgramState {
   ConversionCatalogue catalogue;  ///< loaded once at start, never changed afterwards
-  std::int16_t recordCount = 0;   ///< the number of records in the catalogue
   std::int16_t menuChoice = 0;    ///< the accepted menu number, kept for every new calculation
 };
 
-/// Loads the built-in catalogue into the state, with its record count.
+/// Loads the built-in catalogue into the state.
 void loadCatalogueInto(ProgramState& state);
 
 }  // namespace zelkamo

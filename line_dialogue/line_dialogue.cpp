@@ -74,7 +74,7 @@ class LineSession {
   }
 
  private:
-  int entryCount() const { return 2 * catalogue_.recordCount(); }
+  int entryCount() const { return menuEntryCount(catalogue_); }
 
   /// The menu and its prompt until an answer names an entry; nullopt when the user leaves.
   std::optional<std::int16_t> takeMenuChoice() {
@@ -85,7 +85,7 @@ class LineSession {
     for (;;) {
       const Answer answer = ask(prompt);
       if (answer.kind != AnswerKind::Text) return std::nullopt;
-      if (const std::optional<std::int16_t> choice = menuChoiceOf(answer.text, catalogue_.recordCount())) {
+      if (const std::optional<std::int16_t> choice = menuChoiceOf(answer.text, menuEntryCount(catalogue_))) {
         return choice;
       }
       report(invalidChoice(answer.text, entryCount()));

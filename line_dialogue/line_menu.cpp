@@ -128,7 +128,7 @@ std::vector<std::string> menuLines(const ConversionCatalogue& catalogue, int col
   return MenuLayout(catalogue, columns, charset).lines();
 }
 
-std::optional<std::int16_t> menuChoiceOf(std::string_view answer, std::int16_t recordCount) {
+std::optional<std::int16_t> menuChoiceOf(std::string_view answer, std::int16_t entryCount) {
   const std::size_t begin = answer.find_first_not_of(' ');
   if (begin == std::string_view::npos) return std::nullopt;
   std::string field(withoutTrailingBlanks(answer.substr(begin)));
@@ -136,7 +136,7 @@ std::optional<std::int16_t> menuChoiceOf(std::string_view answer, std::int16_t r
   if (field.size() > choiceWidth || !std::all_of(field.begin(), field.end(), isFieldCharacter)) return std::nullopt;
   std::transform(field.begin(), field.end(), field.begin(), commaAsPoint);
   const std::int16_t choice = parseRoundedInteger16(field);
-  if (choice < 1 || choice > 2 * recordCount) return std::nullopt;
+  if (choice < 1 || choice > entryCount) return std::nullopt;
   return choice;
 }
 

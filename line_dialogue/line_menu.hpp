@@ -28,7 +28,8 @@ std::vector<std::string> menuLines(const ConversionCatalogue& catalogue, int col
 /// The menu number that an answer gives, read as the screen's choice field
 /// reads what it can hold: one or two digits or points (a comma counting as a
 /// point), blanks around them not counting, rounded to a whole number; nullopt
-/// for anything else and for a number outside 1 to 2 × recordCount.
-std::optional<std::int16_t> menuChoiceOf(std::string_view answer, std::int16_t recordCount);
+/// for anything else and for a number outside 1 to `entryCount` (the
+/// catalogue's menuEntryCount).
+std::optional<std::int16_t> menuChoiceOf(std::string_view answer, std::int16_t entryCount);
 
 }  // namespace zelkamo

@@ -10,31 +10,11 @@
 #include <optional>
 
 #include "runtime/charset/ascii_case.hpp"
+#include "runtime/charset/stand_ins.hpp"
 #include "runtime/charset/utf8.hpp"
 
 namespace zelkamo {
 namespace {
-
-/// Stand-ins for the characters of the program's texts that a character set
-/// may lack, read as a German reader reads them.
-struct StandIn {
-  char32_t character;
-  std::string_view text;
-};
-
-constexpr std::array standIns = {
-    StandIn{U'ä', "ae"}, StandIn{U'ö', "oe"}, StandIn{U'ü', "ue"}, StandIn{U'Ä', "Ae"},
-    StandIn{U'Ö', "Oe"}, StandIn{U'Ü', "Ue"}, StandIn{U'ß', "ss"}, StandIn{U'°', "Grad"},
-    StandIn{U'²', "2"},  StandIn{U'³', "3"},  StandIn{U'·', "."},  StandIn{U'»', "\""},
-    StandIn{U'«', "\""}, StandIn{U'─', "-"},  StandIn{U'►', ">"},  StandIn{U'\u00A0', " "},
-};
-
-std::string_view standInOf(char32_t character) {
-  for (const StandIn& standIn : standIns) {
-    if (standIn.character == character) return standIn.text;
-  }
-  return "?";
-}
 
 bool isC1Byte(char c) noexcept {
   const auto byte = static_cast<unsigned char>(c);
@@ -150,7 +130,8 @@ bool UserCharset::keepsAscii() const {
   for (char c = 1; c < 0x7F; ++c) {
     if (converters_->toCharset.convert(std::string_view(&c, 1)) != std::string(1, c)) return false;
   }
-  return std::none_of(standIns.begin(), standIns.end(), [this](const StandIn& standIn) {
+  const std::span<const StandIn> all = standIns();
+  return std::none_of(all.begin(), all.end(), [this](const StandIn& standIn) {
     std::string character;
     utf8::append(character, standIn.character);
     const std::optional<std::string> written = converters_->toCharset.convert(character);

@@ -232,6 +232,13 @@ TEST(MenuNumberTest, EveryRecordHasItsTwoMenuNumbers) {
   }
 }
 
+TEST(MenuNumberTest, EntriesAreTwoPerRecord) {
+  EXPECT_EQ(menuEntryCount(loadCatalogue()), 96);
+  EXPECT_EQ(menuEntryCount(ConversionCatalogue()), 0);
+  const std::array<std::string_view, 7> oneRecord = {"1", "die", "Masse", "kg", "g", "MUL", "1000"};
+  EXPECT_EQ(menuEntryCount(loadCatalogue(oneRecord)), 2);
+}
+
 TEST(FixedWidthTextTest, PadsCutsAndTrims) {
   EXPECT_EQ(fixedWidthText("ab", 4), "ab  ");
   EXPECT_EQ(fixedWidthText("abcdef", 4), "abcd");

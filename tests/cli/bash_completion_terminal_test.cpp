@@ -1,6 +1,7 @@
 // The bash completion in an interactive bash on a terminal: readline lists
 // the menu numbers with their conversions, inserts a single number without
-// its description, and completes the unit that VON converts to.
+// its description, and completes the unit that VON converts to, behind a
+// value too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,8 +59,17 @@ class InteractiveBash {
 
 TEST(BashCompletionInATerminal, CompletesTheTargetUnitOfTheSourceUnit) {
   InteractiveBash bash;
-  bash.terminal().send("zelkamo km/h mil\t");
+  bash.terminal().send("zelkamo km/h miles\t");
   EXPECT_TRUE(bash.lineIs("zelkamo km/h miles/h ")) << bash.terminal().screenText();
+}
+
+TEST(BashCompletionInATerminal, CompletesTheTargetUnitBehindAValue) {
+  // Readline's own words: the value and its unit in one quoted word too.
+  for (const std::string typed : {"zelkamo 100 km/h knot", "zelkamo '100 km/h' knot"}) {
+    InteractiveBash bash;
+    bash.terminal().send(typed + "\t");
+    EXPECT_TRUE(bash.lineIs(typed + "s ")) << bash.terminal().screenText();
+  }
 }
 
 /// The first row, from 1, that holds the text; 0 when none does.

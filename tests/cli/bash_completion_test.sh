@@ -91,8 +91,8 @@ expect 'zelkamo 57' '57'
 expect 'zelkamo 96' '96'
 expect 'zelkamo 97' ''
 # Unit names for VON, only those that need no quotes, the aliases among them.
-expect 'zelkamo km' $'km/h\nkmh\nkm\nkm²\nkm2'
-expect 'zelkamo ft' $'ft\nft2\nft3\nft·lb\nft.lb\nftlb\nft·lb/s\nft.lb/s'
+expect 'zelkamo km' $'km/h\nkmh\nkm\nkm²\nkm2\nkm^2'
+expect 'zelkamo ft' $'ft\nft2\nft^2\nft3\nft^3\nft·lb\nft.lb\nftlb\nft·lb/s\nft.lb/s'
 expect 'zelkamo °' $'°F\n°C\n°'
 expect_among 'zelkamo ' '1   Temperatur      °F(Fahrenh)─► °C' '96  Winkel           ° (Grad)  ─► rad(Radian)' 'C' 'm3' 'sq_feet' 'mph' 'gal'
 first_two=$(candidates 'zelkamo ' | head -2)
@@ -101,15 +101,44 @@ first_two=$(candidates 'zelkamo ' | head -2)
 $first_two"
 expect_none_matching 'zelkamo ' '[ ()]'"'"'$'
 # NACH: the units that VON converts to.
-expect 'zelkamo km/h ' $'m/s\nmiles/h\nmph\nmi/h\nkn\nknots\nkt\nKnoten'
-expect 'zelkamo ft.lb ' $'Nm\nJ\njoule\nWs'
+expect 'zelkamo km/h ' $'m/s\nmiles/h\nmph\nmi/h\nmile/h\nkn\nknots\nkt\nKnoten'
+# ft·lb is torque and energy: the units of both, the metric ones among them.
+expect 'zelkamo ft.lb ' $'kpm\nNm\nkNm\nJ\njoule\nWs\nkWh\nKJ\nkJ\nPSh\nMJ\nhph\nkcal\nWh'
 expect 'zelkamo C F' $'F'
 expect 'zelkamo --units fe' 'feet'
 expect 'zelkamo nothing ' ''
 # Values and options take no completion.
-expect 'zelkamo 2 ' ''
+# WERT VON NACH: after a number every unit name, after its unit the targets.
+expect_among 'zelkamo 2 ' 'C' 'cm' 'kPa' 'km/h' 'Grad'
+expect 'zelkamo 100 km/h kn' $'kn\nknots'
+expect 'zelkamo 100km/h kn' $'kn\nknots'
+expect 'zelkamo -40 C ' $'°F\nF\nfahrenheit\ndegF\nK\nkelvin'
+# -t and -- may stand anywhere.
+expect 'zelkamo -t km/h kn' $'kn\nknots'
+expect 'zelkamo -- -40 C K' 'K'
+expect 'zelkamo 100 km/h mph ' ''
 expect 'zelkamo --list ' ''
 expect 'zelkamo C F ' ''
+
+# Every name the completion offers is one the program takes, in a UTF-8 and in
+# an ASCII locale; NACH is offered the same behind VON and behind WERT VON.
+for locale in C.UTF-8 C; do
+  mapfile -t names < <(LC_ALL=$locale candidates 'zelkamo ' | grep -v '^[0-9]')
+  ((${#names[@]} > 100)) || fail "$locale: only ${#names[@]} unit names for VON"
+  declare -A offered=()
+  for name in "${names[@]}"; do offered[$name]=1; done
+  for name in "${names[@]}"; do
+    # The candidates behind a name come from "--units NAME": none where it is not taken.
+    targets=$(LC_ALL=$locale candidates "zelkamo $name ")
+    [[ -n $targets ]] || fail "$locale: '$name' is offered, but nothing behind it"
+    [[ $targets == "$(LC_ALL=$locale candidates "zelkamo 1 $name ")" ]] ||
+      fail "$locale: behind '1 $name' other names than behind '$name'"
+    while IFS= read -r target; do
+      [[ -n ${offered[$target]:-} ]] || fail "$locale: '$target' behind '$name' is no unit name"
+    done <<<"$targets"
+  done
+  unset offered
+done
 
 if ((failures > 0)); then
   echo "$failures failed" >&2

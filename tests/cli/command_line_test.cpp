@@ -17,28 +17,12 @@
 #include "runtime/charset/cp850.hpp"
 #include "runtime/charset/user_charset.hpp"
 #include "runtime/io/descriptor_streams.hpp"
+#include "tests/cli/command_run.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/iconv_probe.hpp"
 
 namespace zelkamo {
 namespace {
-
-struct Outcome {
-  std::string out;
-  std::string err;
-  int exitCode;
-};
-
-/// A run in-process; arguments, input and outputs in the character set `codeset`.
-Outcome runWith(const std::vector<std::string>& arguments, const std::string& input = "",
-                const std::string& codeset = "UTF-8") {
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exitCode = runCommandLine(views, in, out, err, UserCharset(codeset));
-  return {out.str(), err.str(), exitCode};
-}
 
 struct CommandCase {
   std::string name;
@@ -52,14 +36,6 @@ struct CommandCase {
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
-
-/// The lines of a text, each without its line feed.
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class CommandLineCase : public ::testing::TestWithParam<CommandCase> {};
 
@@ -351,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"km/h", "furlong", "1"},
                     "",
                     "",
-                    "zelkamo: unbekannte Einheit \u00BBfurlong\u00AB (alle: zelkamo --units)",
+                    "zelkamo: unbekannte Einheit \u00BBfurlong\u00AB (Geschwindigkt: km/h, m/s, miles/h, kn (Knoten); "
+                    "alle: zelkamo --units)",
                     2},
         CommandCase{"AliasesPeopleType", {"mph", "kmh", "60"}, "", " 60 miles/h = 96.560556 km/h\n", "", 0},
         CommandCase{"GermanAliases", {"Zoll", "mm", "1"}, "", " 1 inch(Zoll) = 25.4 mm\n", "", 0},
@@ -364,18 +341,17 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         CommandCase{"UpperCaseForALowerCaseName", {"KM/H", "M/S", "36"}, "", " 36 km/h = 10.000001 m/s\n", "", 0},
         CommandCase{"ExactCaseFirst", {"kJ", "kWh", "3600"}, "", " 3600 KJ (KNm) = 1 kWh\n", "", 0},
-        CommandCase{
-            "LowerCaseTypedAgainstUpperCaseNamesOfTwoUnits",
-            {"kj", "kWh", "1"},
-            "",
-            "",
-            "zelkamo: unbekannte Einheit \u00BBkj\u00AB (\u00E4hnlich: kW (kJ/s), KJ (KNm), KJ, kJ, KJ (kNm); alle",
-            2},
+        CommandCase{"LowerCaseTypedAgainstUpperCaseNamesOfTwoTextsOfOneUnit",
+                    {"kj", "kWh", "3600"},
+                    "",
+                    " 3600 KJ (KNm) = 1 kWh\n",
+                    "",
+                    0},
         CommandCase{"CaseAloneDoesNotChooseBetweenTwoUnits",
                     {"HP", "kW", "1"},
                     "",
                     "",
-                    "unbekannte Einheit \u00BBHP\u00AB (\u00E4hnlich: hPa (mbar), hPa, hp (mechan)",
+                    "unbekannte Einheit \u00BBHP\u00AB (\u00E4hnlich: hp (mechan), hp_mechan, hp, hp (elektr)",
                     2},
         CommandCase{
             "AliasOfTwoUnitsListsTheCandidates",
@@ -386,13 +362,14 @@ INSTANTIATE_TEST_SUITE_P(
             "37: UK gallons \u2500\u25BA l (Liter))",
             2},
         CommandCase{"AliasOfTwoUnitsAsTarget", {"l", "gal", "3.7853285"}, "", "", "ist mehrdeutig (36: l (Liter)", 2},
-        CommandCase{
-            "NoConversionBetween",
-            {"lb", "N", "1"},
-            "",
-            "",
-            "zelkamo: keine Umrechnung von \u00BBlb\u00AB nach \u00BBN\u00AB (\u00BBlb\u00AB geht nach: kg, kilogram)",
-            2},
+        CommandCase{"NoConversionBetween",
+                    {"lb", "N", "1"},
+                    "",
+                    "",
+                    "zelkamo: keine Umrechnung von \u00BBlb\u00AB nach \u00BBN\u00AB: \u00BBlb\u00AB ist Masse, "
+                    "\u00BBN\u00AB ist "
+                    "Kraft (\u00BBlb\u00AB geht nach: kg, oz (ounces), g, US tons, t (metric), UK tons, mg)",
+                    2},
         CommandCase{"TargetMissing", {"km/h"}, "", "", "nach \u00BBkm/h\u00AB fehlt die Zieleinheit", 2},
         CommandCase{"UnknownBeforeTargetMissing", {"kilometre"}, "", "", "unbekannte Einheit \u00BBkilometre\u00AB", 2},
         CommandCase{"ValuesMissing",
@@ -509,7 +486,7 @@ TEST(CommandLineCharacterSets, ListInLatin1AndInAscii) {
   ASSERT_EQ(latin1Lines.size(), 96u);
   EXPECT_EQ(latin1Lines[28],
             "29  Fl\xE4"
-            "che          ha         -> m\xB2           auch: hectare, Hektar -> m2, qm");
+            "che          ha         -> m\xB2           auch: hectare, Hektar -> m2, m^2, qm");
   const std::vector<std::string> asciiLines = linesOf(runWith({"--list"}, "", ascii).out);
   ASSERT_EQ(asciiLines.size(), 96u);
   EXPECT_EQ(
@@ -567,16 +544,6 @@ struct ListedNames {
   std::vector<std::string> targets;
 };
 
-std::vector<std::string> splitAt(const std::string& text, const std::string& separator) {
-  std::vector<std::string> parts;
-  for (std::size_t at = 0;;) {
-    const std::size_t next = text.find(separator, at);
-    parts.push_back(text.substr(at, next - at));
-    if (next == std::string::npos) return parts;
-    at = next + separator.size();
-  }
-}
-
 TEST(CommandLineUnitNames, EveryNameThatTheListShowsConvertsByItsEntry) {
   const Outcome list = runWith({"--list"});
   const std::string marker = "  auch: ";
@@ -613,50 +580,6 @@ TEST(CommandLineUnitNames, EveryEntryIsReachedByTheTextsTheMenuShows) {
   }
 }
 
-TEST(CommandLineUnitNames, UnitsListsEachNameOnceAndEachIsASourceName) {
-  const Outcome units = runWith({"--units"});
-  ASSERT_EQ(units.exitCode, 0);
-  std::vector<std::string> names = linesOf(units.out);
-  for (const std::string expected : {"\u00B0F(Fahrenh)", "C", "\u00B0 (Grad)", "deg", "ft.lb", "hp", "KJ"}) {
-    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
-  }
-  for (const std::string& name : names) {
-    const Outcome targets = runWith({"--units", name});
-    EXPECT_EQ(targets.exitCode, 0) << name << ": " << targets.err;
-    EXPECT_FALSE(targets.out.empty()) << name;
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name twice";
-}
-
-TEST(CommandLineUnitNames, ANameInAnotherCaseMeansItsOwnUnitsOrNone) {
-  const auto withCase = [](std::string name, int (*change)(int)) {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [change](char c) { return (c & 0x80) != 0 ? c : static_cast<char>(change(c)); });
-    return name;
-  };
-  std::size_t taken = 0;
-  for (const std::string& name : linesOf(runWith({"--units"}).out)) {
-    const std::string own = runWith({"--units", name}).out;
-    for (const std::string& other : {withCase(name, ::tolower), withCase(name, ::toupper)}) {
-      const Outcome run = runWith({"--units", other});
-      if (run.exitCode == 0) ++taken;
-      EXPECT_TRUE(run.out == own || (run.exitCode == 2 && run.out.empty())) << name << " as " << other;
-    }
-  }
-  EXPECT_GT(taken, 0u) << "names in another case are taken";
-}
-
-TEST(CommandLineUnitNames, UnitsOfANameAreTheTargetsItConvertsTo) {
-  EXPECT_EQ(runWith({"--units", "ft.lb"}).out, "Nm\nJ (Nm, Ws)\nJ\njoule\nWs\n");
-  EXPECT_EQ(runWith({"--units", "\u00B0C"}).out,
-            "\u00B0F(Fahrenh)\n\u00B0F\nF\nfahrenheit\ndegF\nK (Kelvin)\nK\nkelvin\n");
-  EXPECT_EQ(runWith({"--units", "FT.LB"}).out, "Nm\nJ (Nm, Ws)\nJ\njoule\nWs\n");
-  const Outcome unknown = runWith({"--units", "furlong"});
-  EXPECT_EQ(unknown.exitCode, 2);
-  EXPECT_NE(unknown.err.find("unbekannte Einheit \u00BBfurlong\u00AB"), std::string::npos);
-}
-
 TEST(CommandLineTexts, VersionIsTheProjectVersion) {
   const Outcome run = runWith({"--version"});
   EXPECT_EQ(run.out, "zelkamo " ZELKAMO_TEST_VERSION "\n");
@@ -688,16 +611,17 @@ TEST(CommandLineTexts, ListShowsEveryConversionInMenuOrderWithTheOtherNames) {
             "celsius, degC");
   EXPECT_EQ(lines[4], " 5  Spritverbrauch  miles/USgal\u2500\u25BA l/100km      auch: mpg \u2500\u25BA l/100km");
   EXPECT_EQ(lines[6], " 7  Geschwindigkt   km/h       \u2500\u25BA m/s          auch: kmh, kph \u2500\u25BA m/s");
-  EXPECT_EQ(
-      lines[28],
-      "29  Fl\u00E4che          ha         \u2500\u25BA m\u00B2           auch: hectare, Hektar \u2500\u25BA m2, qm");
+  EXPECT_EQ(lines[28],
+            "29  Fl\u00E4che          ha         \u2500\u25BA m\u00B2           auch: hectare, Hektar \u2500\u25BA m2, "
+            "m^2, qm");
   EXPECT_EQ(lines[55], "56  Drehmoment      Nm         \u2500\u25BA kpm");
-  EXPECT_EQ(lines[94],
-            "95  Winkel          rad(Radian)\u2500\u25BA  \u00B0 (Grad)    auch: rad, radian \u2500\u25BA \u00B0, deg, "
-            "degree");
+  EXPECT_EQ(
+      lines[94],
+      "95  Winkel          rad(Radian)\u2500\u25BA  \u00B0 (Grad)    auch: rad, radian, radians \u2500\u25BA \u00B0, "
+      "deg, degree, degrees, Grad");
   EXPECT_EQ(lines[95],
-            "96  Winkel           \u00B0 (Grad)  \u2500\u25BA rad(Radian)  auch: \u00B0, deg, degree \u2500\u25BA rad, "
-            "radian");
+            "96  Winkel           \u00B0 (Grad)  \u2500\u25BA rad(Radian)  auch: \u00B0, deg, degree, degrees, Grad "
+            "\u2500\u25BA rad, radian, radians");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     EXPECT_EQ(lines[i].substr(0, 2), std::string(2 - number.size(), ' ') + number) << lines[i];

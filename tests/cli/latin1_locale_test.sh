@@ -41,7 +41,7 @@ expect_bytes() {
 
 expect_bytes "result line" $' 37 \xb0C = 98.6 \xb0F(Fahrenh)' "$(latin1 2 37)"
 expect_bytes "unit typed in Latin-1" $' 37 \xb0C = 98.6 \xb0F(Fahrenh)' "$(latin1 $'\xb0C' F 37)"
-expect_bytes "list with the arrow's stand-in" $'29  Fl\xe4che          ha         -> m\xb2           auch: hectare, Hektar -> m2, qm' \
+expect_bytes "list with the arrow's stand-in" $'29  Fl\xe4che          ha         -> m\xb2           auch: hectare, Hektar -> m2, m^2, qm' \
   "$(latin1 --list | sed -n 29p)"
 expect_bytes "message" $'zelkamo: ung\xfcltiger Wert \xbb\xc3\\x9B2J\xab' "$(latin1 2 $'\xc3\x9b2J' 2>&1)"
 expect_bytes "the C1 range's ends quoted, the byte after it not" $'zelkamo: ung\xfcltiger Wert \xbb\\x80\\x9F\xa0\xab' \

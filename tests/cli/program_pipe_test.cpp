@@ -121,7 +121,9 @@ TEST(ProgramThroughPipes, ControlBytesOfAValueReachStandardErrorEscaped) {
               "2J"},
              "zelkamo: ung\u00FCltiger Wert \u00BB\\xC2\\x9B2J\u00AB\n"},
         Call{{"2", "\xFF\xFE"}, "zelkamo: ung\u00FCltiger Wert \u00BB\\xFF\\xFE\u00AB\n"},
-        Call{{"\x1B[2J", "C", "1"}, "zelkamo: unbekannte Einheit \u00BB\\x1B[2J\u00AB (alle: zelkamo --units)\n"}}) {
+        Call{{"\x1B[2J", "C", "1"},
+             "zelkamo: unbekannte Einheit \u00BB\\x1B[2J\u00AB (Temperatur: \u00B0F(Fahrenh), \u00B0C, K (Kelvin); "
+             "alle: zelkamo --units)\n"}}) {
     std::vector<std::string> argv = {ZELKAMO_BINARY};
     argv.insert(argv.end(), call.arguments.begin(), call.arguments.end());
     PipedProcess zelkamo(argv);
@@ -136,8 +138,13 @@ TEST(ProgramThroughPipes, ArgumentsAndOptionsAreCarriedOutOnStandardOutput) {
     std::string out;
     int exitCode;
   };
+  const std::string hundredKmh = " 100 km/h = 62.137173 miles/h\n";
   for (const Call& call : {Call{{"2", "37"}, celsius37, 0}, Call{{"\u00B0C", "\u00B0F", "37"}, celsius37, 0},
-                           Call{{"--version"}, "zelkamo " ZELKAMO_TEST_VERSION "\n", 0}, Call{{"2", "abc"}, "", 2}}) {
+                           Call{{"37", "C", "F"}, celsius37, 0}, Call{{"100", "km/h", "mph"}, hundredKmh, 0},
+                           Call{{"100 km/h", "mph"}, hundredKmh, 0}, Call{{"-t", "ft", "cm", "5"}, "152.4\n", 0},
+                           Call{{"--", "-40", "C", "K"}, "-40 \u00B0C = 233.15 K (Kelvin)\n", 0},
+                           Call{{"--version"}, "zelkamo " ZELKAMO_TEST_VERSION "\n", 0}, Call{{"2", "abc"}, "", 2},
+                           Call{{"37", "C"}, "", 2}}) {
     std::vector<std::string> argv = {ZELKAMO_BINARY};
     argv.insert(argv.end(), call.arguments.begin(), call.arguments.end());
     PipedProcess zelkamo(argv);

@@ -52,7 +52,7 @@ TEST(Utf8Output, ResultLineWriterWritesEachLineWholeInUtf8) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
-    const MenuConversion conversion = menuConversion(catalogue, row.menuNumber);
+    const UnitConversion conversion = menuEntryConversion(catalogue, row.menuNumber);
     ResultLineWriter writer(conversion);
     std::ostringstream out;
     writer.write(out, resultLine(conversion, row.typed));

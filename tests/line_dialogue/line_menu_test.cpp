@@ -159,7 +159,7 @@ TEST(LineMenuChoice, IsReadAsTheScreensFieldReadsWhatItCanHold) {
       {"1e1", std::nullopt},
   };
   for (const auto& [answer, choice] : cases) {
-    EXPECT_EQ(menuChoiceOf(answer, 48), choice) << "\"" << answer << "\"";
+    EXPECT_EQ(menuChoiceOf(answer, 96), choice) << "\"" << answer << "\"";
   }
 }
 
