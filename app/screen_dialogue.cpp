@@ -1,10 +1,12 @@
-// Without arguments: the dialogue on the user's terminal.
-#include "app/without_arguments.hpp"
+// A call for the screen: the dialogue on the user's terminal.
+#include "app/screen_program.hpp"
 #include "console/terminal/console_program.hpp"
 #include "dialogue/program_flow.hpp"
 
 namespace zelkamo {
 
-int runWithoutArguments() { return runConsoleProgram(runDialogue); }
+int runScreenProgram(const StartScreen& request) {
+  return runConsoleProgram(runDialogue, ConsoleOptions{request.mouse});
+}
 
 }  // namespace zelkamo

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "cli/streaming.hpp"
 #include "cli/unit_lookup.hpp"
 #include "cli/usage.hpp"
+#include "cli/value_output.hpp"
 #include "conversion/result_line.hpp"
 #include "runtime/charset/cp850.hpp"
 #include "runtime/charset/user_charset.hpp"
@@ -73,8 +75,13 @@ class OutputErrorsThrown {
 class RequestRunner {
  public:
   RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out, std::ostream& err,
-                const UserCharset& charset)
-      : catalogue_(catalogue), in_(in), out_(out), err_(err), charset_(charset) {}
+                const UserCharset& charset, const ScreenStart& startScreen)
+      : catalogue_(catalogue), in_(in), out_(out), err_(err), charset_(charset), startScreen_(startScreen) {}
+
+  int operator()(const StartScreen& request) const {
+    if (!startScreen_) throw noScreenDialogue();
+    return startScreen_(request);
+  }
 
   int operator()(ShowHelp) const {
     for (const std::string_view line : helpLines()) writeLine(out_, line, charset_);
@@ -105,10 +112,11 @@ class RequestRunner {
 
   int operator()(const ConvertValues& request) const {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
-    ResultLineWriter writer(conversion, request.form, charset_);
+    const std::unique_ptr<ValueOutput> output =
+        valueOutput(conversion, request.menuNumber, {request.form, request.decimalComma}, charset_);
     int status = exitStatus::success;
     for (const std::string_view value : request.values) {
-      status = worseStatus(status, convertOne(conversion, writer, value, std::nullopt));
+      status = worseStatus(status, convertOne(conversion, *output, value, std::nullopt));
     }
     return status;
   }
@@ -116,7 +124,8 @@ class RequestRunner {
   int operator()(const ConvertInputLines& request) const {
     const MenuConversion conversion = menuConversion(catalogue_, request.menuNumber);
     if (in_.rdbuf() == nullptr) return exitStatus::success;
-    ResultLineWriter writer(conversion, request.form, charset_);
+    const std::unique_ptr<ValueOutput> output =
+        valueOutput(conversion, request.menuNumber, {request.form, request.decimalComma}, charset_);
     LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
     int status = exitStatus::success;
     std::size_t lineNumber = 0;
@@ -131,9 +140,11 @@ class RequestRunner {
           line = utf8Line;
         }
         if (isValueText(line)) {
-          status = worseStatus(status, convertOne(conversion, writer, line, lineNumber));
+          status = worseStatus(status, convertOne(conversion, *output, line, lineNumber));
         } else {
-          report(invalidInputLine(line, lineNumber).what());
+          const std::string message = invalidInputLine(line, lineNumber).what();
+          output->failed(out_, line, std::nullopt, message);
+          report(message);
           status = worseStatus(status, exitStatus::usageError);
         }
       }
@@ -145,16 +156,20 @@ class RequestRunner {
   }
 
  private:
-  /// Writes the result line of one value text, or reports why it has none.
-  int convertOne(const MenuConversion& conversion, ResultLineWriter& writer, std::string_view valueText,
+  /// Writes what one value text gives, and reports why it has no result where it has none.
+  int convertOne(const MenuConversion& conversion, ValueOutput& output, std::string_view valueText,
                  std::optional<std::size_t> lineNumber) const {
+    std::optional<double> read;
     try {
-      const ResultLine result = resultLine(conversion, numberOfValueText(valueText));
+      read = numberOfValueText(valueText);
+      ResultLine result = resultLine(conversion, *read);
       // A value without a result (a fuel consumption of 0) is reported with the fault its conversion raised.
       if (!result.hasResult()) throw *result.fault;
-      writer.write(out_, result);
+      output.converted(out_, valueText, result);
     } catch (const RuntimeError& error) {
-      report(conversionFailure(error, valueText, lineNumber));
+      const std::string message = conversionFailure(error, valueText, lineNumber);
+      output.failed(out_, valueText, read, message);
+      report(message);
       return exitStatus::runtimeError;
     }
     return exitStatus::success;
@@ -171,6 +186,7 @@ class RequestRunner {
   std::ostream& out_;
   std::ostream& err_;
   const UserCharset& charset_;
+  const ScreenStart& startScreen_;
 };
 
 }  // namespace
@@ -181,7 +197,7 @@ int worseStatus(int status, int other) noexcept {
 }
 
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                   const UserCharset& charset) {
+                   const UserCharset& charset, const ScreenStart& startScreen) {
   const OutputErrorsThrown thrown(out);
   try {
     const ConversionCatalogue catalogue = loadCatalogue();
@@ -189,7 +205,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
                                                                 : utf8Arguments(arguments, charset);
     const std::vector<std::string_view> utf8(converted.begin(), converted.end());
     const CommandRequest request = readCommandRequest(charset.isUtf8() ? arguments : utf8, catalogue);
-    const int status = std::visit(RequestRunner(catalogue, in, out, err, charset), request);
+    const int status = std::visit(RequestRunner(catalogue, in, out, err, charset, startScreen), request);
     out.flush();
     return status;
   } catch (const UsageError& error) {
@@ -206,7 +222,7 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
   return exitStatus::runtimeError;
 }
 
-int runCommandLine(int argc, char* argv[]) {
+int runCommandLine(int argc, char* argv[], const ScreenStart& startScreen) {
   const std::span<char*> given(argv, static_cast<std::size_t>(argc));
   const std::vector<std::string_view> arguments(given.begin() + 1, given.end());
 
@@ -216,7 +232,7 @@ int runCommandLine(int argc, char* argv[]) {
   std::istream in(&inputBuffer);
   std::ostream out(&outputBuffer);
   std::ostream err(&errorBuffer);
-  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment());
+  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment(), startScreen);
 }
 
 }  // namespace zelkamo

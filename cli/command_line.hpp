@@ -2,11 +2,13 @@
 // The program run with arguments: conversions, the lists and the usage texts
 // on standard output, without the terminal.
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <span>
 #include <string_view>
 
+#include "cli/command_request.hpp"
 #include "runtime/charset/user_charset.hpp"
 
 namespace zelkamo {
@@ -22,6 +24,10 @@ inline constexpr int usageError = 2;    ///< a wrong argument or input line
 /// wrong input (2), and either outweighs success.
 int worseStatus(int status, int other) noexcept;
 
+/// Starts the screen dialogue as a call asks for it ("--no-mouse") and returns
+/// its exit code: the program above the command line gives it.
+using ScreenStart = std::function<int(const StartScreen&)>;
+
 /// Carries out the arguments after the program's name (not empty) and returns
 /// the exit code. Arguments and input lines are read, results and messages
 /// written, in `charset` (texts it lacks as stand-ins; see UserCharset).
@@ -33,12 +39,13 @@ int worseStatus(int status, int other) noexcept;
 /// instead of its line, and the others are converted. With "-" the lines of
 /// `in` are converted as they come: `out` is flushed whenever `in` has nothing
 /// buffered. A read error of `in` or a write error of `out` ends the run with
-/// its message and status 1.
+/// its message and status 1. A call for the screen runs `startScreen`; where
+/// it is empty, the call is wrong (status 2).
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                   const UserCharset& charset = UserCharset());
+                   const UserCharset& charset = UserCharset(), const ScreenStart& startScreen = {});
 
 /// The same on the process's standard input, output and error, for main's
 /// argc and argv, in the character set of the user's locale.
-int runCommandLine(int argc, char* argv[]);
+int runCommandLine(int argc, char* argv[], const ScreenStart& startScreen);
 
 }  // namespace zelkamo

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/option_table.hpp"
 #include "cli/unit_lookup.hpp"
 #include "cli/usage.hpp"
 #include "runtime/number_texts/parse_number.hpp"
@@ -14,7 +15,6 @@ namespace zelkamo {
 namespace {
 
 constexpr std::string_view standardInputMarker = "-";
-constexpr std::string_view optionsEnd = "--";
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 bool isSign(char c) noexcept { return c == '+' || c == '-'; }
@@ -33,24 +33,21 @@ bool looksLikeMenuNumber(std::string_view argument) noexcept {
   return argument.empty() || isDigit(argument[0]) || isSign(argument[0]);
 }
 
-/// The request of an option and the arguments behind it.
+/// The request of an option in the first place and the arguments behind it.
 CommandRequest optionRequest(std::string_view option, std::span<const std::string_view> rest) {
-  if (option == "--units") {
+  const OptionRow* row = findOption(option);
+  if (row == nullptr || row->kind != OptionKind::Request) throw unknownOption(option);
+  if (row->option == Option::Units) {
     if (rest.size() > 1) throw surplusArguments(option);
     return ListUnits{rest.empty() ? std::nullopt : std::optional(rest.front())};
   }
-  CommandRequest request;
-  if (option == "--help" || option == "-h") {
-    request = ShowHelp{};
-  } else if (option == "--version") {
-    request = ShowVersion{};
-  } else if (option == "--list") {
-    request = ListConversions{};
-  } else {
-    throw unknownOption(option);
-  }
   if (!rest.empty()) throw surplusArguments(option);
-  return request;
+  switch (row->option) {
+    case Option::Help: return ShowHelp{};
+    case Option::Version: return ShowVersion{};
+    case Option::List: return ListConversions{};
+    default: throw unknownOption(option);
+  }
 }
 
 /// The menu number an argument gives: a whole number of decimal digits only,
@@ -67,26 +64,53 @@ int readMenuNumber(std::string_view argument, int menuEntryCount) {
   return number;
 }
 
+/// The settings of a call: the options that may stand anywhere before "--".
+struct CallSettings {
+  bool terse = false;
+  bool json = false;
+  bool decimalComma = false;
+  bool noMouse = false;
+
+  void take(Option option) noexcept {
+    switch (option) {
+      case Option::Terse: terse = true; return;
+      case Option::Json: json = true; return;
+      case Option::Comma: decimalComma = true; return;
+      case Option::NoMouse: noMouse = true; return;
+      default: return;
+    }
+  }
+
+  /// What a conversion writes for each value; a UsageError for two forms at once.
+  ResultForm form() const {
+    if (terse && json) throw conflictingOptions("-t", "--json");
+    if (json) return ResultForm::JsonObject;
+    return terse ? ResultForm::NumberOnly : ResultForm::WholeLine;
+  }
+};
+
 /// The request of a conversion by menu number, from the values behind it;
 /// `call` is the call's form for a message, "N" or "VON NACH".
 CommandRequest conversionRequest(int menuNumber, std::span<const std::string_view> values, std::string_view call,
-                                 ResultForm form) {
+                                 const CallSettings& settings) {
   if (values.empty()) throw missingValues(call);
+  if (settings.noMouse) throw screenOptionOnly("--no-mouse");
+  const ResultForm form = settings.form();
   if (std::find(values.begin(), values.end(), standardInputMarker) != values.end()) {
     if (values.size() > 1) throw inputAmongValues();
-    return ConvertInputLines{menuNumber, form};
+    return ConvertInputLines{menuNumber, form, settings.decimalComma};
   }
   for (const std::string_view value : values) {
     if (!isValueText(value)) throw invalidValue(value);
   }
-  return ConvertValues{menuNumber, {values.begin(), values.end()}, form};
+  return ConvertValues{menuNumber, {values.begin(), values.end()}, form, settings.decimalComma};
 }
 
-/// The arguments without the options that may stand anywhere: "-t" and
-/// "--terse" before an "--", and the first "--", behind which nothing is an option.
+/// The arguments without the options that may stand anywhere: the settings
+/// before an "--", and the first "--", behind which nothing is an option.
 struct CommandWords {
   std::vector<std::string_view> operands;
-  bool terse = false;
+  CallSettings settings;
   bool firstAfterOptionsEnd = false;  ///< the first operand stood behind "--"
 };
 
@@ -94,11 +118,12 @@ CommandWords commandWords(std::span<const std::string_view> arguments) {
   CommandWords words;
   bool optionsEnded = false;
   for (const std::string_view argument : arguments) {
-    if (!optionsEnded && argument == optionsEnd) {
+    const OptionRow* row = optionsEnded ? nullptr : findOption(argument);
+    if (row != nullptr && row->kind == OptionKind::End) {
       optionsEnded = true;
       words.firstAfterOptionsEnd = words.operands.empty();
-    } else if (!optionsEnded && (argument == "-t" || argument == "--terse")) {
-      words.terse = true;
+    } else if (row != nullptr && row->kind == OptionKind::Setting) {
+      words.settings.take(row->option);
     } else {
       words.operands.push_back(argument);
     }
@@ -148,19 +173,22 @@ double numberOfValueText(std::string_view valueText) {
 
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue) {
   const CommandWords words = commandWords(arguments);
-  if (words.operands.empty()) throw missingConversion();
+  if (words.operands.empty()) {
+    if (words.settings.noMouse) return StartScreen{false};
+    throw missingConversion();
+  }
   const std::string_view first = words.operands.front();
   const std::span<const std::string_view> rest = std::span(words.operands).subspan(1);
   if (!words.firstAfterOptionsEnd && looksLikeOption(first)) return optionRequest(first, rest);
-  const ResultForm form = words.terse ? ResultForm::NumberOnly : ResultForm::WholeLine;
   if (looksLikeMenuNumber(first)) {
-    return conversionRequest(readMenuNumber(first, 2 * catalogue.recordCount()), rest, "N", form);
+    return conversionRequest(readMenuNumber(first, 2 * catalogue.recordCount()), rest, "N", words.settings);
   }
   if (rest.empty()) {
     targetUnitNames(catalogue, first);  // an unknown name is the first thing to say
     throw missingTargetUnit(first);
   }
-  return conversionRequest(menuNumberOfUnits(catalogue, first, rest.front()), rest.subspan(1), "VON NACH", form);
+  return conversionRequest(menuNumberOfUnits(catalogue, first, rest.front()), rest.subspan(1), "VON NACH",
+                           words.settings);
 }
 
 }  // namespace zelkamo

@@ -33,6 +33,10 @@ bool isValueText(std::string_view text) noexcept;
 /// A magnitude beyond the double range is an `Overflow` fault (error 6).
 double numberOfValueText(std::string_view valueText);
 
+/// No conversion, with "--no-mouse": the screen dialogue.
+struct StartScreen {
+  bool mouse = true;  ///< clicks and the wheel reported to the program; false leaves them to the terminal
+};
 /// "--help" or "-h": the usage text.
 struct ShowHelp {};
 /// "--version": the program's name and version.
@@ -47,31 +51,37 @@ struct ListUnits {
 enum class ResultForm {
   WholeLine,   ///< the result line, as the screen shows it
   NumberOnly,  ///< "-t", "--terse": the result's number text alone
+  JsonObject,  ///< "--json": one JSON object of the value, its result or its failure
 };
 /// "N WERT..." or "VON NACH WERT...": each value converted by menu number N.
 struct ConvertValues {
   int menuNumber;
   std::vector<std::string_view> values;  ///< every one a value text
   ResultForm form = ResultForm::WholeLine;
+  bool decimalComma = false;  ///< "--comma": the numbers of result lines with a comma
 };
 /// "N -" or "VON NACH -": each line of standard input converted by menu number N.
 struct ConvertInputLines {
   int menuNumber;
   ResultForm form = ResultForm::WholeLine;
+  bool decimalComma = false;  ///< "--comma": the numbers of result lines with a comma
 };
 
 /// One request of the command line.
 using CommandRequest =
-    std::variant<ShowHelp, ShowVersion, ListConversions, ListUnits, ConvertValues, ConvertInputLines>;
+    std::variant<StartScreen, ShowHelp, ShowVersion, ListConversions, ListUnits, ConvertValues, ConvertInputLines>;
 
-/// The request of the arguments after the program's name, all of them checked.
-/// "-t" and "--terse" may stand anywhere before an "--"; the first "--" ends
-/// the options wherever it stands ("2 -- -40", "-- 2 37"). A UsageError for
-/// arguments without a conversion ("-t" or "--" alone), an unknown option, an option with more arguments than it
-/// takes, a menu number that is no whole number from 1 to the catalogue's
-/// entries, unit names that pick out no conversion or more than one, a
-/// conversion without values, "-" among other values, or a value argument that
-/// is no value. `arguments` is not empty; the values refer into what it refers to.
+/// The request of the arguments after the program's name, all of them checked
+/// against the table of options (cli/option_table.hpp). Its settings ("-t",
+/// "--json", "--comma", "--no-mouse") may stand anywhere before an "--"; the
+/// first "--" ends the options wherever it stands ("2 -- -40", "-- 2 37",
+/// "--list --"). A UsageError for arguments without a conversion ("-t" or "--"
+/// alone), an unknown option, an option with more arguments than it takes,
+/// "-t" with "--json", "--no-mouse" with anything but the screen, a menu
+/// number that is no whole number from 1 to the catalogue's entries, unit names
+/// that pick out no conversion or more than one, a conversion without values,
+/// "-" among other values, or a value argument that is no value. `arguments`
+/// is not empty; the values refer into what it refers to.
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue);
 
 }  // namespace zelkamo

@@ -67,7 +67,8 @@ int runOnModelAlone(const Dialogue& dialogue, StartStreams streams) {
   return endProgram(nullptr, runReportingErrors(dialogue, screen, keyboard, ReportTarget{}), streams);
 }
 
-int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, StartStreams streams) {
+int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, StartStreams streams,
+                  ConsoleOptions options) {
   // The relay comes first, so that curses finds the signals taken and installs no handlers of its own.
   std::optional<SignalRelay> signals;
   std::optional<CursesTerminal> terminal;
@@ -82,6 +83,7 @@ int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, St
     signals.reset();
     return reportPlatformFailure(failure.what());
   }
+  if (!options.mouse) terminal->leaveMouseToTerminal();
 
   CursesDisplay display(*terminal, *signals);
   const TerminalSize found = terminal->windowSize();
@@ -112,7 +114,7 @@ bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
 
 }  // namespace
 
-int runConsoleProgram(const Dialogue& dialogue) {
+int runConsoleProgram(const Dialogue& dialogue, ConsoleOptions options) {
   const StartStreams streams{isOpen(STDOUT_FILENO)};
   keepStandardStreamsOpen();
   std::setlocale(LC_ALL, "");
@@ -120,7 +122,7 @@ int runConsoleProgram(const Dialogue& dialogue) {
   std::signal(SIGPIPE, SIG_IGN);
   const TerminalChannels channels;
   if (channels.terminal() < 0) return runOnModelAlone(dialogue, streams);
-  return runOnTerminal(dialogue, channels, streams);
+  return runOnTerminal(dialogue, channels, streams, options);
 }
 
 }  // namespace zelkamo

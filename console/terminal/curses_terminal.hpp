@@ -83,6 +83,8 @@ class CursesTerminal {
   /// Sets the mouse modes, where the keys are read from this terminal; off at
   /// a stop and at the restore, the deadly signals included.
   void setPointerModes(PointerModes modes);
+  /// Leaves the mouse to the terminal for the rest of the run: setPointerModes sets no mode.
+  void leaveMouseToTerminal() noexcept { mouseLeftToTerminal_ = true; }
   /// Sounds the terminal's bell.
   void bell();
 
@@ -115,6 +117,7 @@ class CursesTerminal {
   std::optional<TerminalSize> requestedSize_;  ///< the size last asked for
   std::string leaveBytes_;                     ///< attributes reset, the program's screen left, cursor shown
   PointerModes pointerModes_;
+  bool mouseLeftToTerminal_ = false;
   bool restored_ = false;
 };
 
