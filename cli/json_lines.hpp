@@ -30,8 +30,7 @@ class JsonLineWriter {
 
   /// The object of a value text without a result: `read` is the number it was
   /// read as, where it was; `message` (UTF-8) says why.
-  void writeFailure(std::ostream& out, std::string_view typed, std::optional<double> read,
-                    std::string_view message);
+  void writeFailure(std::ostream& out, std::string_view typed, std::optional<double> read, std::string_view message);
 
  private:
   /// Starts the object: the conversion's fields and "eingabe".

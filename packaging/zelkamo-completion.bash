@@ -3,6 +3,12 @@
 # that need no quotes; every unit has one). The names and numbers come from the
 # program itself, from "zelkamo --list" and "zelkamo --units [VON]".
 
+# The options that may stand anywhere before "--", and "--" itself; the
+# others stand alone in the first place (the table of options in
+# cli/option_table.cpp, which a test holds this file to).
+_zelkamo_settings=(-t --terse --json --comma --no-mouse --)
+_zelkamo_requests=(--list --units --help -h --version)
+
 # Appends the menu numbers that begin with $2 in the order of "$1 --list",
 # which is numeric, each with its conversion from that line: the number
 # left-aligned in two places, so that the descriptions stand in one column
@@ -34,25 +40,38 @@ _zelkamo_unit_names() {
 
 # $1 is the command as typed, so that build/zelkamo completes from itself.
 _zelkamo() {
-  local program=$1 current=${COMP_WORDS[COMP_CWORD]}
+  local program=$1 current=${COMP_WORDS[COMP_CWORD]} word ended=false i
+  local -a operands=()
   COMPREPLY=()
-  if ((COMP_CWORD == 1)); then
-    if [[ $current == -* ]]; then
-      local IFS=$'\n'
-      COMPREPLY=($(compgen -W $'--list\n--units\n--help\n-h\n--version' -- "$current"))
+  # The words before the current one without the settings: the operands.
+  for ((i = 1; i < COMP_CWORD; i++)); do
+    word=${COMP_WORDS[i]}
+    if ! $ended && [[ $word == -- ]]; then
+      ended=true
+    elif ! $ended && [[ " ${_zelkamo_settings[*]} " == *" $word "* ]]; then
+      :
     else
-      # Readline would sort the candidates as texts (1, 10, 11, ..., 2).
-      compopt -o nosort 2>/dev/null
-      _zelkamo_menu_numbers "$program" "$current"
-      _zelkamo_unit_names "$current" "$program" --units
+      operands+=("$word")
     fi
-  elif ((COMP_CWORD == 2)); then
-    local first=${COMP_WORDS[1]}
-    case $first in
-      --units) _zelkamo_unit_names "$current" "$program" --units ;;
-      -* | [0-9]*) ;;
-      *) _zelkamo_unit_names "$current" "$program" --units "$first" ;;
-    esac
+  done
+  # Behind an option in the first place only "--units" takes a word: VON.
+  if [[ ${operands[0]:-} == -* ]]; then
+    [[ ${operands[0]} == --units && ${#operands[@]} == 1 ]] && _zelkamo_unit_names "$current" "$program" --units
+    return
+  fi
+  if ! $ended && [[ $current == -* ]]; then
+    local IFS=$'\n' offered=("${_zelkamo_settings[@]}")
+    ((${#operands[@]} == 0)) && offered+=("${_zelkamo_requests[@]}")
+    COMPREPLY=($(compgen -W "${offered[*]}" -- "$current"))
+    return
+  fi
+  if ((${#operands[@]} == 0)); then
+    # Readline would sort the candidates as texts (1, 10, 11, ..., 2).
+    compopt -o nosort 2>/dev/null
+    _zelkamo_menu_numbers "$program" "$current"
+    _zelkamo_unit_names "$current" "$program" --units
+  elif ((${#operands[@]} == 1)) && [[ ${operands[0]} != [0-9+]* ]]; then
+    _zelkamo_unit_names "$current" "$program" --units "${operands[0]}"
   fi
   # Bash shows a list of several candidates and inserts a single one: a menu
   # number goes in without its description.
