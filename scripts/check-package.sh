@@ -65,10 +65,10 @@ check_completion() {
   [[ "$registered" == "complete -F _zelkamo zelkamo" ]] || fail "$file does not register zelkamo: $registered"
 }
 
-# The zsh and fish completions below a root ($1): zsh's begins with its
+# The zsh and fish completions below a share directory ($1): zsh's begins with its
 # #compdef line; each one parses in its shell where that is installed.
 check_other_completions() {
-  local zsh_file=$1/share/zsh/vendor-completions/_zelkamo fish_file=$1/share/fish/vendor_completions.d/zelkamo.fish
+  local zsh_file=$1/zsh/vendor-completions/_zelkamo fish_file=$1/fish/vendor_completions.d/zelkamo.fish
   [[ -f "$zsh_file" ]] || fail "$zsh_file is missing"
   [[ -f "$fish_file" ]] || fail "$fish_file is missing"
   [[ "$(head -n 1 "$zsh_file")" == "#compdef zelkamo" ]] || fail "$zsh_file does not begin with #compdef zelkamo"
@@ -199,7 +199,9 @@ if command -v zsh >/dev/null 2>&1; then
     fail "zsh's compinit does not find _zelkamo"
 fi
 if command -v fish >/dev/null 2>&1; then
-  fish --no-config -c 'complete -C "zelkamo --li"' | grep -q '^--list' || fail "fish does not find zelkamo.fish"
+  # fish's own configuration sets its search path; the user's is left out.
+  XDG_CONFIG_HOME="$scratch/fish" XDG_DATA_HOME="$scratch/fish" fish -c 'complete -C "zelkamo --li"' |
+    grep -q '^--list' || fail "fish does not find zelkamo.fish"
 fi
 for file in "${packaged_files[@]}"; do
   [[ -f "$file" ]] || fail "$file is missing after dpkg -i"
