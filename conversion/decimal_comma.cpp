@@ -1,26 +1,22 @@
 #include "conversion/decimal_comma.hpp"
 
-#include <algorithm>
+#include <string_view>
 
 namespace zelkamo {
 namespace {
 
-/// The text with "," for each ".".
+/// A comma for the point of a number text, which has one point at most.
 template <std::size_t Capacity>
-BoundedText<Capacity> withComma(const BoundedText<Capacity>& text) {
-  BoundedText<Capacity> changed;
-  const std::string_view chars = text.view();
-  std::replace_copy(chars.begin(), chars.end(), changed.end(chars.size()), '.', ',');
-  changed.grownBy(chars.size());
-  return changed;
+void commaForPoint(BoundedText<Capacity>& number) noexcept {
+  if (const std::size_t point = number.view().find('.'); point != std::string_view::npos) number[point] = ',';
 }
 
 }  // namespace
 
-void useDecimalComma(ResultLine& line) {
-  line.valueText = withComma(line.valueText);
+void useDecimalComma(ResultLine& line) noexcept {
+  commaForPoint(line.valueText);
   // A text in place of the result is words, with no number in it to change.
-  if (line.hasResult()) line.resultText = withComma(line.resultText);
+  if (line.hasResult()) commaForPoint(line.resultText);
 }
 
 }  // namespace zelkamo

@@ -9,6 +9,6 @@ namespace zelkamo {
 /// Writes the decimal comma in the line's two numbers, the typed value and the
 /// result (" 37,5 °C = 99,5 °F(Fahrenh)"); the units and a text in place of
 /// the result stay as they are.
-void useDecimalComma(ResultLine& line);
+void useDecimalComma(ResultLine& line) noexcept;
 
 }  // namespace zelkamo
