@@ -1,22 +1,11 @@
-// A call for the screen in a build without the screen dialogue (no curses): one
-// line that says so, exit code 2 as for any other call it cannot carry out.
-#include <unistd.h>
-
-#include <string_view>
-
+// A call for the screen in a build without the screen dialogue (no curses):
+// the screen cannot be drawn anywhere, so the dialogue goes line by line.
 #include "app/screen_program.hpp"
-#include "runtime/io/descriptor_io.hpp"
+#include "cli/command_line.hpp"
+#include "line_dialogue/line_dialogue.hpp"
 
 namespace zelkamo {
 
-/// The notice, UTF-8.
-constexpr std::string_view noScreenDialogueNotice =
-    "zelkamo: Diese Ausgabe von zelkamo hat keinen Bildschirmdialog; Umrechnungen mit Argumenten "
-    "(zelkamo --help).\n";
-
-int runScreenProgram(const StartScreen&) {
-  (void)writeAll(STDERR_FILENO, noScreenDialogueNotice);
-  return 2;
-}
+int runScreenProgram(const StartScreen&) { return runCommandLine(lineDialogueCall, startLineDialogue); }
 
 }  // namespace zelkamo

@@ -67,8 +67,9 @@ std::vector<ResultRow> streamingRows(const Build& zelkamo, const std::optional<B
   std::vector<ResultRow> rows;
   // One row for each build: its rate against units'.
   const auto rowOf = [&](const StreamingRates& rates, const ConversionRate& rate, const std::string& build) {
-    const std::string measure = "zelkamo " + std::to_string(rates.conversion.menuNumber) + " - (" +
-                                rates.conversion.rule + ", " + build + ", 1 core)";
+    const std::string measure = std::string(rates.conversion.terse ? "zelkamo -t " : "zelkamo ") +
+                                std::to_string(rates.conversion.menuNumber) + " - (" + rates.conversion.rule + ", " +
+                                build + ", 1 core)";
     ResultRow row{measure, rateText(rate), "units missing", "-", goal, metText(rate.perSecond >= streamingRateGoal)};
     if (rates.units) {
       const double ratio = rate.perSecond / rates.units->perSecond;

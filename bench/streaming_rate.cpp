@@ -99,6 +99,7 @@ ConversionRate rateOf(const OneCore& core, const std::vector<std::string>& argv,
 const std::vector<StreamedConversion>& streamedConversions() {
   static const std::vector<StreamedConversion> conversions = {
       {29, "MUL forward", "{} ha", "m^2"},
+      {29, "MUL forward", "{} ha", "m^2", true},
       {30, "MUL backward", "{} m^2", "ha"},
       {1, "FAR forward", "tempF({})", "tempC"},
       {2, "FAR backward", "tempC({})", "tempF"},
@@ -132,12 +133,15 @@ std::vector<StreamingRates> measureStreamingRates(const StreamingSetup& setup) {
   std::vector<StreamingRates> all;
   for (const StreamedConversion& conversion : streamedConversions()) {
     StreamingRates rates{conversion, {}, std::nullopt, std::nullopt};
-    const std::string menuNumber = std::to_string(conversion.menuNumber);
-    rates.zelkamo =
-        rateOf(core, {setup.zelkamo, menuNumber, "-"}, zelkamoInput, empty, setup.zelkamoValues, setup.rounds);
+    const auto argumentsOf = [&](const std::string& zelkamo) {
+      std::vector<std::string> arguments = {zelkamo, std::to_string(conversion.menuNumber), "-"};
+      if (conversion.terse) arguments.insert(arguments.begin() + 1, "-t");
+      return arguments;
+    };
+    rates.zelkamo = rateOf(core, argumentsOf(setup.zelkamo), zelkamoInput, empty, setup.zelkamoValues, setup.rounds);
     if (!setup.otherFormatZelkamo.empty()) {
-      rates.otherFormat = rateOf(core, {setup.otherFormatZelkamo, menuNumber, "-"}, zelkamoInput, empty,
-                                 setup.zelkamoValues, setup.rounds);
+      rates.otherFormat =
+          rateOf(core, argumentsOf(setup.otherFormatZelkamo), zelkamoInput, empty, setup.zelkamoValues, setup.rounds);
     }
     if (!units.empty()) {
       // units' own streaming form: "You have" and "You want" as alternate lines

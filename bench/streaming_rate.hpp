@@ -22,10 +22,12 @@ struct StreamedConversion {
   std::string rule;       ///< the operation code and direction, "MUL forward"
   std::string unitsHave;  ///< units' "You have" for a value, with "{}" in its place
   std::string unitsWant;  ///< units' "You want"
+  bool terse = false;     ///< "zelkamo -t N -": the result's number alone
 };
 
 /// The conversions measured: the headline (menu number 29, ha to m²) first,
-/// then one forward and one backward conversion of each rule.
+/// with whole result lines and with -t, then one forward and one backward
+/// conversion of each rule.
 const std::vector<StreamedConversion>& streamedConversions();
 
 /// The rates of one conversion: the build, the build with the other extended

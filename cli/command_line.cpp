@@ -22,6 +22,7 @@
 #include "runtime/charset/user_charset.hpp"
 #include "runtime/errors/runtime_error.hpp"
 #include "runtime/io/descriptor_streams.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
 namespace {
@@ -75,8 +76,14 @@ class OutputErrorsThrown {
 class RequestRunner {
  public:
   RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out, std::ostream& err,
-                const UserCharset& charset, const ScreenStart& startScreen)
-      : catalogue_(catalogue), in_(in), out_(out), err_(err), charset_(charset), startScreen_(startScreen) {}
+                const UserCharset& charset, const LineDialogueStart& startLineDialogue, const ScreenStart& startScreen)
+      : catalogue_(catalogue),
+        in_(in),
+        out_(out),
+        err_(err),
+        charset_(charset),
+        startLineDialogue_(startLineDialogue),
+        startScreen_(startScreen) {}
 
   int operator()(const StartScreen& request) const {
     if (!startScreen_) throw noScreenDialogue();
@@ -100,6 +107,11 @@ class RequestRunner {
     return exitStatus::success;
   }
 
+  int operator()(const RunLineDialogue& request) const {
+    if (!startLineDialogue_) throw unknownOption("--lines");
+    return startLineDialogue_(request, in_, out_, err_, charset_);
+  }
+
   int operator()(const ListUnits& request) const {
     const std::vector<std::string> names = request.sourceName ? targetUnitNames(catalogue_, *request.sourceName)
                                                               : allUnitNames(catalogue_);
@@ -116,7 +128,7 @@ class RequestRunner {
         valueOutput(conversion, request.menuNumber, {request.form, request.decimalComma}, charset_);
     int status = exitStatus::success;
     for (const std::string_view value : request.values) {
-      status = worseStatus(status, convertOne(conversion, *output, value, std::nullopt));
+      status = worseStatus(status, convertOne(conversion, *output, scanValueText(value).value(), value, std::nullopt));
     }
     return status;
   }
@@ -139,8 +151,8 @@ class RequestRunner {
           utf8Line = charset_.toUtf8(line);
           line = utf8Line;
         }
-        if (isValueText(line)) {
-          status = worseStatus(status, convertOne(conversion, *output, line, lineNumber));
+        if (const std::optional<ScannedNumber> number = scanValueText(line)) {
+          status = worseStatus(status, convertOne(conversion, *output, *number, line, lineNumber));
         } else {
           const std::string message = invalidInputLine(line, lineNumber).what();
           output->failed(out_, line, std::nullopt, message);
@@ -156,13 +168,14 @@ class RequestRunner {
   }
 
  private:
-  /// Writes what one value text gives, and reports why it has no result where it has none.
-  int convertOne(const MenuConversion& conversion, ValueOutput& output, std::string_view valueText,
-                 std::optional<std::size_t> lineNumber) const {
+  /// Writes what one value text gives, its number as scanValueText read it,
+  /// and reports why it has no result where it has none.
+  int convertOne(const MenuConversion& conversion, ValueOutput& output, const ScannedNumber& number,
+                 std::string_view valueText, std::optional<std::size_t> lineNumber) const {
     std::optional<double> read;
     try {
-      read = numberOfValueText(valueText);
-      ResultLine result = resultLine(conversion, *read);
+      read = valueOfScannedNumber(number);
+      ResultLine result = resultLine(conversion, *read, output.typedValueText());
       // A value without a result (a fuel consumption of 0) is reported with the fault its conversion raised.
       if (!result.hasResult()) throw *result.fault;
       output.converted(out_, valueText, result);
@@ -186,6 +199,7 @@ class RequestRunner {
   std::ostream& out_;
   std::ostream& err_;
   const UserCharset& charset_;
+  const LineDialogueStart& startLineDialogue_;
   const ScreenStart& startScreen_;
 };
 
@@ -197,7 +211,8 @@ int worseStatus(int status, int other) noexcept {
 }
 
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                   const UserCharset& charset, const ScreenStart& startScreen) {
+                   const UserCharset& charset, const LineDialogueStart& startLineDialogue,
+                   const ScreenStart& startScreen) {
   const OutputErrorsThrown thrown(out);
   try {
     const ConversionCatalogue catalogue = loadCatalogue();
@@ -205,7 +220,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
                                                                 : utf8Arguments(arguments, charset);
     const std::vector<std::string_view> utf8(converted.begin(), converted.end());
     const CommandRequest request = readCommandRequest(charset.isUtf8() ? arguments : utf8, catalogue);
-    const int status = std::visit(RequestRunner(catalogue, in, out, err, charset, startScreen), request);
+    const int status =
+        std::visit(RequestRunner(catalogue, in, out, err, charset, startLineDialogue, startScreen), request);
     out.flush();
     return status;
   } catch (const UsageError& error) {
@@ -222,17 +238,21 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
   return exitStatus::runtimeError;
 }
 
-int runCommandLine(int argc, char* argv[], const ScreenStart& startScreen) {
-  const std::span<char*> given(argv, static_cast<std::size_t>(argc));
-  const std::vector<std::string_view> arguments(given.begin() + 1, given.end());
-
+int runCommandLine(std::span<const std::string_view> arguments, const LineDialogueStart& startLineDialogue,
+                   const ScreenStart& startScreen) {
   DescriptorInputBuffer inputBuffer(STDIN_FILENO);
   DescriptorOutputBuffer outputBuffer(STDOUT_FILENO);
   DescriptorOutputBuffer errorBuffer(STDERR_FILENO);
   std::istream in(&inputBuffer);
   std::ostream out(&outputBuffer);
   std::ostream err(&errorBuffer);
-  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment(), startScreen);
+  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment(), startLineDialogue, startScreen);
+}
+
+int runCommandLine(int argc, char* argv[], const LineDialogueStart& startLineDialogue, const ScreenStart& startScreen) {
+  const std::span<char*> given(argv, static_cast<std::size_t>(argc));
+  const std::vector<std::string_view> arguments(given.begin() + 1, given.end());
+  return runCommandLine(arguments, startLineDialogue, startScreen);
 }
 
 }  // namespace zelkamo

@@ -24,6 +24,12 @@ inline constexpr int usageError = 2;    ///< a wrong argument or input line
 /// wrong input (2), and either outweighs success.
 int worseStatus(int status, int other) noexcept;
 
+/// What runs the line dialogue that "--lines" asks for, on the run's streams and
+/// in its character set, and gives the exit code. The dialogue builds on the
+/// command line, so the program's top hands it in.
+using LineDialogueStart = std::function<int(const RunLineDialogue& request, std::istream& in, std::ostream& out,
+                                            std::ostream& err, const UserCharset& charset)>;
+
 /// Starts the screen dialogue as a call asks for it ("--no-mouse") and returns
 /// its exit code: the program above the command line gives it.
 using ScreenStart = std::function<int(const StartScreen&)>;
@@ -39,13 +45,19 @@ using ScreenStart = std::function<int(const StartScreen&)>;
 /// instead of its line, and the others are converted. With "-" the lines of
 /// `in` are converted as they come: `out` is flushed whenever `in` has nothing
 /// buffered. A read error of `in` or a write error of `out` ends the run with
-/// its message and status 1. A call for the screen runs `startScreen`; where
-/// it is empty, the call is wrong (status 2).
+/// its message and status 1, also during the line dialogue, which
+/// `startLineDialogue` runs (without it, "--lines" is a wrong call). A call for
+/// the screen runs `startScreen` (without it, the call is wrong).
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                   const UserCharset& charset = UserCharset(), const ScreenStart& startScreen = {});
+                   const UserCharset& charset = UserCharset(), const LineDialogueStart& startLineDialogue = {},
+                   const ScreenStart& startScreen = {});
 
-/// The same on the process's standard input, output and error, for main's
-/// argc and argv, in the character set of the user's locale.
-int runCommandLine(int argc, char* argv[], const ScreenStart& startScreen);
+/// The same on the process's standard input, output and error, in the
+/// character set of the user's locale.
+int runCommandLine(std::span<const std::string_view> arguments, const LineDialogueStart& startLineDialogue,
+                   const ScreenStart& startScreen = {});
+
+/// The same for main's argc and argv.
+int runCommandLine(int argc, char* argv[], const LineDialogueStart& startLineDialogue, const ScreenStart& startScreen);
 
 }  // namespace zelkamo

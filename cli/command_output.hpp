@@ -25,6 +25,11 @@ class ResultLineWriter {
   /// alone. Then a line end.
   void write(std::ostream& out, const ResultLine& line);
 
+  /// Whether the lines it writes show the typed value's number text.
+  TypedValueText typedValueText() const noexcept {
+    return form_ == ResultForm::WholeLine ? TypedValueText::Formed : TypedValueText::LeftEmpty;
+  }
+
  private:
   ResultForm form_;
   std::string sourceUnit_;  ///< in the user's character set

@@ -1,9 +1,7 @@
 #include "cli/command_request.hpp"
 
 #include <algorithm>
-#include <array>
-#include <string>
-#include <utility>
+#include <optional>
 #include <vector>
 
 #include "cli/option_table.hpp"
@@ -18,8 +16,6 @@ constexpr std::string_view standardInputMarker = "-";
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 bool isSign(char c) noexcept { return c == '+' || c == '-'; }
-bool isExponentLetter(char c) noexcept { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
-bool isPoint(char c) noexcept { return c == '.' || c == ','; }
 
 /// An argument in the place of the menu number that is meant as an option:
 /// "-" or "--" followed by anything but a digit ("-5" is a wrong number).
@@ -31,23 +27,6 @@ bool looksLikeOption(std::string_view argument) noexcept {
 /// a sign. No unit name begins so.
 bool looksLikeMenuNumber(std::string_view argument) noexcept {
   return argument.empty() || isDigit(argument[0]) || isSign(argument[0]);
-}
-
-/// The request of an option in the first place and the arguments behind it.
-CommandRequest optionRequest(std::string_view option, std::span<const std::string_view> rest) {
-  const OptionRow* row = findOption(option);
-  if (row == nullptr || row->kind != OptionKind::Request) throw unknownOption(option);
-  if (row->option == Option::Units) {
-    if (rest.size() > 1) throw surplusArguments(option);
-    return ListUnits{rest.empty() ? std::nullopt : std::optional(rest.front())};
-  }
-  if (!rest.empty()) throw surplusArguments(option);
-  switch (row->option) {
-    case Option::Help: return ShowHelp{};
-    case Option::Version: return ShowVersion{};
-    case Option::List: return ListConversions{};
-    default: throw unknownOption(option);
-  }
 }
 
 /// The menu number an argument gives: a whole number of decimal digits only,
@@ -88,6 +67,25 @@ struct CallSettings {
     return terse ? ResultForm::NumberOnly : ResultForm::WholeLine;
   }
 };
+
+/// The request of an option in the first place and the arguments behind it.
+CommandRequest optionRequest(std::string_view option, std::span<const std::string_view> rest,
+                             const CallSettings& settings) {
+  const OptionRow* row = findOption(option);
+  if (row == nullptr || row->kind != OptionKind::Request) throw unknownOption(option);
+  if (row->option == Option::Units) {
+    if (rest.size() > 1) throw surplusArguments(option);
+    return ListUnits{rest.empty() ? std::nullopt : std::optional(rest.front())};
+  }
+  if (!rest.empty()) throw surplusArguments(option);
+  switch (row->option) {
+    case Option::Help: return ShowHelp{};
+    case Option::Version: return ShowVersion{};
+    case Option::List: return ListConversions{};
+    case Option::Lines: return RunLineDialogue{settings.decimalComma};
+    default: throw unknownOption(option);
+  }
+}
 
 /// The request of a conversion by menu number, from the values behind it;
 /// `call` is the call's form for a message, "N" or "VON NACH".
@@ -133,42 +131,18 @@ CommandWords commandWords(std::span<const std::string_view> arguments) {
 
 }  // namespace
 
-bool isValueText(std::string_view text) noexcept {
-  if (text.size() > maximumValueLength) return false;
-  // The number reader passes over blanks wherever they stand, as it does in the screen's field ("1 000" is 1000).
-  std::size_t at = 0;
-  const auto current = [&text, &at]() noexcept {
-    while (at < text.size() && text[at] == ' ') ++at;
-    return at < text.size() ? text[at] : '\0';
-  };
-  if (isSign(current())) ++at;
-  bool pointRead = false;
-  bool digitRead = false;
-  for (char c = current(); isDigit(c) || isPoint(c); ++at, c = current()) {
-    // The reader would stop at a second point and drop the rest: a value is read whole or refused.
-    if (isPoint(c) && std::exchange(pointRead, true)) return false;
-    digitRead = digitRead || isDigit(c);
-  }
-  if (isExponentLetter(current())) {
-    ++at;
-    if (isSign(current())) ++at;
-    if (!isDigit(current())) return false;
-    while (isDigit(current())) ++at;
-  }
-  current();
-  return digitRead && at == text.size();
+std::optional<ScannedNumber> scanValueText(std::string_view text) noexcept {
+  if (text.size() > maximumValueLength) return std::nullopt;
+  // Whatever the reader leaves behind makes the text no value rather than a number cut short.
+  const ScannedNumber number = scanNumber(text, DecimalComma::IsPoint);
+  if (!number.hasDigit() || number.exponentWithoutDigits || number.length != text.size()) return std::nullopt;
+  return number;
 }
 
+bool isValueText(std::string_view text) noexcept { return scanValueText(text).has_value(); }
+
 double numberOfValueText(std::string_view valueText) {
-  // A value text fits the field; any longer text is copied where it has room.
-  std::array<char, maximumValueLength> field;
-  if (valueText.size() > field.size()) {
-    std::string longText(valueText);
-    std::replace(longText.begin(), longText.end(), ',', '.');
-    return parseNumber(longText);
-  }
-  std::replace_copy(valueText.begin(), valueText.end(), field.begin(), ',', '.');
-  return parseNumber(std::string_view(field.data(), valueText.size()));
+  return valueOfScannedNumber(scanNumber(valueText, DecimalComma::IsPoint));
 }
 
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue) {
@@ -179,7 +153,7 @@ CommandRequest readCommandRequest(std::span<const std::string_view> arguments, c
   }
   const std::string_view first = words.operands.front();
   const std::span<const std::string_view> rest = std::span(words.operands).subspan(1);
-  if (!words.firstAfterOptionsEnd && looksLikeOption(first)) return optionRequest(first, rest);
+  if (!words.firstAfterOptionsEnd && looksLikeOption(first)) return optionRequest(first, rest, words.settings);
   if (looksLikeMenuNumber(first)) {
     return conversionRequest(readMenuNumber(first, 2 * catalogue.recordCount()), rest, "N", words.settings);
   }

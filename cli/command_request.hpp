@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "runtime/number_texts/number_scan.hpp"
 
 namespace zelkamo {
 
@@ -17,20 +18,24 @@ namespace zelkamo {
 /// characters, so a longer text would be read as a different number.
 inline constexpr std::size_t maximumValueLength = 255;
 
-/// Whether the text is a value, read whole: an optional "+" or "-", then digits
-/// with at most one point or comma (the characters the value field takes, a
-/// comma standing for a point), then an optional exponent ("E" or "D" in either
-/// case, an optional sign and at least one digit), and no more than
-/// maximumValueLength characters in all. Blanks before, inside and after the
-/// number do not count, as the number reader passes over them ("1 000" is
-/// 1000). Whatever the reader would leave behind makes the text no value
-/// ("1.2.3", "1.000,5", "12#", "3 kg"), and so does a text without a digit
-/// ("", ".", "-", "e5").
+/// The number of a value text as the number reader read it, or nullopt when
+/// the text is no value: a value is an optional "+" or "-", then digits with
+/// at most one point or comma (the characters the value field takes, a comma
+/// standing for a point), then an optional exponent ("E" or "D" in either
+/// case, an optional sign and at least one digit), in no more than
+/// maximumValueLength characters. Blanks, tabs, line feeds and carriage
+/// returns before, inside and after the number do not count, as the reader
+/// passes over them ("1 000" is 1000). Whatever the reader would leave behind
+/// makes the text no value ("1.2.3", "1.000,5", "12#", "3 kg"), and so does a
+/// text without a digit ("", ".", "-", "e5").
+std::optional<ScannedNumber> scanValueText(std::string_view text) noexcept;
+
+/// Whether the text is a value, read whole (scanValueText).
 bool isValueText(std::string_view text) noexcept;
 
-/// The number that a value text stands for, read as the value field's text is
-/// read: commas become points, then parseNumber, which passes over the blanks.
-/// A magnitude beyond the double range is an `Overflow` fault (error 6).
+/// The number that a value text stands for, read as the value field's text
+/// is read, a comma counting as the point. A magnitude beyond the double
+/// range is an `Overflow` fault (error 6).
 double numberOfValueText(std::string_view valueText);
 
 /// No conversion, with "--no-mouse": the screen dialogue.
@@ -43,6 +48,10 @@ struct ShowHelp {};
 struct ShowVersion {};
 /// "--list": every menu conversion, one a line.
 struct ListConversions {};
+/// "--lines": the dialogue of the screen, line by line on standard input and output.
+struct RunLineDialogue {
+  bool decimalComma = false;  ///< "--comma": the numbers of its result lines with a comma
+};
 /// "--units [VON]": every unit name, or those that VON converts to.
 struct ListUnits {
   std::optional<std::string_view> sourceName;
@@ -68,8 +77,8 @@ struct ConvertInputLines {
 };
 
 /// One request of the command line.
-using CommandRequest =
-    std::variant<StartScreen, ShowHelp, ShowVersion, ListConversions, ListUnits, ConvertValues, ConvertInputLines>;
+using CommandRequest = std::variant<StartScreen, ShowHelp, ShowVersion, ListConversions, RunLineDialogue, ListUnits,
+                                    ConvertValues, ConvertInputLines>;
 
 /// The request of the arguments after the program's name, all of them checked
 /// against the table of options (cli/option_table.hpp). Its settings ("-t",

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include "runtime/charset/cp850_literal.hpp"
+
 namespace zelkamo {
 namespace {
 
 // clang-format off
-constexpr std::array<OptionRow, 9> options = {{
+constexpr std::array<OptionRow, 10> options = {{
     {Option::Terse,      OptionKind::Setting, "--terse",    "-t", "",      "nur die Zahl jedes Ergebnisses"},
     {Option::Json,       OptionKind::Setting, "--json",     "",   "",      "je Wert ein JSON-Objekt in einer Zeile (JSON Lines)"},
     {Option::Comma,      OptionKind::Setting, "--comma",    "",   "",      "Ergebnisse mit Dezimalkomma (37,5 statt 37.5)"},
     {Option::NoMouse,    OptionKind::Setting, "--no-mouse", "",   "",      "Bildschirm ohne Mausmeldungen: Maus wie sonst im Terminal"},
+    {Option::Lines,      OptionKind::Request, "--lines",    "",   "",      "der Dialog Zeile für Zeile, ohne Bildschirm"_cp850},
     {Option::List,       OptionKind::Request, "--list",     "",   "",      "die 96 Umrechnungen mit Nummern und Namen"},
     {Option::Units,      OptionKind::Request, "--units",    "",   "[VON]", "die Namen der Einheiten (mit VON: die von VON erreichbaren)"},
     {Option::Help,       OptionKind::Request, "--help",     "-h", "",      "diese Hilfe"},

@@ -9,7 +9,7 @@
 namespace zelkamo {
 
 /// What an option stands for.
-enum class Option { Terse, Json, Comma, NoMouse, List, Units, Help, Version, OptionsEnd };
+enum class Option { Terse, Json, Comma, NoMouse, Lines, List, Units, Help, Version, OptionsEnd };
 
 /// Where an option may stand and what it does.
 enum class OptionKind {

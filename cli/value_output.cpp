@@ -13,6 +13,8 @@ class ResultLines final : public ValueOutput {
   ResultLines(const MenuConversion& conversion, ValueOutputForm form, const UserCharset& charset)
       : writer_(conversion, form.form, charset), decimalComma_(form.decimalComma) {}
 
+  TypedValueText typedValueText() const noexcept override { return writer_.typedValueText(); }
+
   void converted(std::ostream& out, std::string_view, ResultLine& line) override {
     if (decimalComma_) useDecimalComma(line);
     writer_.write(out, line);
@@ -30,6 +32,9 @@ class JsonObjects final : public ValueOutput {
  public:
   JsonObjects(const MenuConversion& conversion, std::optional<int> menuNumber)
       : writer_(menuNumber, conversion.sourceUnit, conversion.targetUnit) {}
+
+  // "wert" is the typed value's number text.
+  TypedValueText typedValueText() const noexcept override { return TypedValueText::Formed; }
 
   void converted(std::ostream& out, std::string_view typed, ResultLine& line) override {
     writer_.write(out, typed, line);

@@ -19,6 +19,10 @@ class ValueOutput {
  public:
   virtual ~ValueOutput() = default;
 
+  /// Whether what it writes shows the typed value's number text, so that
+  /// resultLine forms it only then.
+  virtual TypedValueText typedValueText() const noexcept = 0;
+
   /// Writes what a value text (UTF-8, as typed) gives: its result line.
   virtual void converted(std::ostream& out, std::string_view typed, ResultLine& line) = 0;
 

@@ -6,6 +6,7 @@
 
 #include "runtime/extended/extended.hpp"
 #include "runtime/number_texts/power_of_ten.hpp"
+#include "runtime/number_texts/power_of_ten_fields.hpp"
 
 namespace zelkamo {
 
@@ -19,8 +20,8 @@ constexpr int binadeCount = 2047;  // biased exponents 1 to 2046 of the normal d
 /// The bits of a positive double just at or below 10^exponent, compared as
 /// integers in the order of the doubles (within one unit of its last place);
 /// 0 below the normal range, and above every finite double beyond it.
-std::uint64_t decadeBits(int exponent) {
-  const ExtendedFields fields = exactPowerOfTenFields(exponent);
+constexpr std::uint64_t decadeBits(int exponent) {
+  const ExtendedFields fields = powerOfTenFieldsTable[static_cast<std::size_t>(exponent - lowestPowerOfTen)];
   const int biased = fields.biasedExponent - Extended::bias + doubleBias;
   if (biased < 1) return 0;
   if (biased > 2046) return ~std::uint64_t{0};
@@ -36,7 +37,7 @@ struct Binade {
   std::uint64_t upper = 0;
 };
 
-std::array<Binade, binadeCount> binadeTable() {
+constexpr std::array<Binade, binadeCount> binadeTable() {
   std::array<Binade, binadeCount> table{};
   int k = -308;  // 10^-308 lies below the smallest normal double
   for (int biased = 1; biased < binadeCount; ++biased) {
@@ -47,7 +48,8 @@ std::array<Binade, binadeCount> binadeTable() {
   return table;
 }
 
-const std::array<Binade, binadeCount> binades = binadeTable();
+/// Built at compile time, so that no start of the program spends time on it.
+constexpr std::array<Binade, binadeCount> binades = binadeTable();
 
 /// Whether two doubles' bits lie within the margin of each other.
 bool withinMargin(std::uint64_t bits, std::uint64_t power) {

@@ -32,18 +32,15 @@ SignificantText noResultText(const ArithmeticFault& fault) {
 
 }  // namespace
 
-ResultLine resultLine(const MenuConversion& conversion, double typedValue) {
+ResultLine resultLine(const MenuConversion& conversion, double typedValue, TypedValueText typedValueText) {
+  const NumberText valueText = typedValueText == TypedValueText::Formed ? numberText(typedValue) : NumberText();
   try {
     const double result = convertValue(conversion.rule, typedValue);
-    return {numberText(typedValue),
-            conversion.sourceUnit,
-            formatSignificant(result, resultDigits),
-            conversion.targetUnit,
-            result,
-            std::nullopt};
+    return {valueText, conversion.sourceUnit, formatSignificant(result, resultDigits), conversion.targetUnit,
+            result,    std::nullopt};
   } catch (const ArithmeticFault& fault) {
     if (fault.kind() != ArithmeticFaultKind::DivisionByZero) throw;
-    return {numberText(typedValue), conversion.sourceUnit, noResultText(fault), conversion.targetUnit, 0.0, fault};
+    return {valueText, conversion.sourceUnit, noResultText(fault), conversion.targetUnit, 0.0, fault};
   }
 }
 

@@ -61,9 +61,15 @@ struct ResultLine {
   }
 };
 
+/// Whether a result line forms the number text of the typed value: a line
+/// whose result alone is shown has no need of it.
+enum class TypedValueText { Formed, LeftEmpty };
+
 /// Converts the typed value by the entry. A division by zero (the "DIV"
 /// conversion of 0) gives a line without a result; any other conversion fault
-/// (an overflow) throws its run-time error.
-ResultLine resultLine(const MenuConversion& conversion, double typedValue);
+/// (an overflow) throws its run-time error. With TypedValueText::LeftEmpty the
+/// line's valueText is empty.
+ResultLine resultLine(const MenuConversion& conversion, double typedValue,
+                      TypedValueText typedValueText = TypedValueText::Formed);
 
 }  // namespace zelkamo

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "catalogue/fixed_width_text.hpp"
 #include "console/keyboard/key_texts.hpp"
+#include "conversion/conversion_texts.hpp"
 #include "conversion/result_line.hpp"
 #include "dialogue/field_editor.hpp"
 #include "dialogue/palette.hpp"
@@ -32,22 +32,20 @@ constexpr LeadingMinus valueSign = LeadingMinus::Accepted;
 constexpr std::int16_t resultRow = 19;
 constexpr std::int16_t continueRow = 50;
 constexpr std::int16_t continueColumn = 10;
+/// Behind a typed text with a second point, in place of the result line.
+constexpr std::string_view notANumber = " ist keine Zahl (ein Punkt oder Komma zu viel) ";
 
 /// A box row: the two corner or side characters with 70 fill characters between.
 std::string boxRow(char left, char fill, char right) { return left + std::string(boxInside, fill) + right; }
 
 void writeHeading(TextScreen& screen, const MenuConversion& conversion) {
   screen.moveCursor(headingRow, headingColumn);
-  writeEach(screen, {"Umrechnung ", conversion.sourceUnit, " ─► "_cp850, conversion.targetUnit});
+  for (const std::string_view text : headingTexts(conversion)) screen.writeText(text);
 }
 
 void writeValuePrompt(TextScreen& screen, const MenuConversion& conversion) {
-  const ConversionRecord& record = conversion.record;
-  const std::string_view article = conversion.direction == Direction::Forward ? std::string_view(record.article)
-                                                                              : withoutTrailingBlanks(record.article);
   screen.moveCursor(promptRow, textColumn);
-  writeEach(screen,
-            {"Gib ", article, " ", withoutTrailingBlanks(record.quantity), " in ", conversion.sourceUnit, " ein : "});
+  for (const std::string_view text : valuePromptTexts(conversion)) screen.writeText(text);
 }
 
 void writeContinuePrompt(TextScreen& screen) {
@@ -84,12 +82,18 @@ std::optional<std::string> enterValue(TextScreen& screen, Keyboard& keyboard, st
 
 void showResult(TextScreen& screen, const ConversionCatalogue& catalogue, std::int16_t menuNumber,
                 std::string_view typedText) {
-  const ResultLine line = resultLine(menuConversion(catalogue, menuNumber), parseNumber(typedText));
-
+  const ScannedNumber number = scanNumber(typedText);
   screen.moveCursor(resultRow, textColumn);
-  useColours(screen, line.hasResult() ? colourRole::resultLine : colourRole::noResultLine);
-  for (const std::string_view text : line.texts()) screen.writeText(text);
-  screen.writeText(" ");
+  if (number.endedBySecondPoint) {
+    // The reader would drop what follows the second point: nothing is converted rather than a number cut short.
+    useColours(screen, colourRole::noResultLine);
+    writeEach(screen, {" ", typedText, notANumber});
+  } else {
+    const ResultLine line = resultLine(menuConversion(catalogue, menuNumber), valueOfScannedNumber(number));
+    useColours(screen, line.hasResult() ? colourRole::resultLine : colourRole::noResultLine);
+    for (const std::string_view text : line.texts()) screen.writeText(text);
+    screen.writeText(" ");
+  }
   writeContinuePrompt(screen);
 }
 

@@ -37,7 +37,8 @@ std::optional<std::string> enterValue(TextScreen& screen, Keyboard& keyboard, st
 
 /// Converts the typed text and writes the result line and the continue prompt.
 /// A value without a result (0 in the fuel consumption) gets the reason in
-/// place of the result and its unit.
+/// place of the result and its unit; a text with a second point is converted
+/// not at all, and the line says that it is no number.
 void showResult(TextScreen& screen, const ConversionCatalogue& catalogue, std::int16_t menuNumber,
                 std::string_view typedText);
 

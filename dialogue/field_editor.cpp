@@ -4,16 +4,19 @@
 #include <utility>
 
 #include "console/keyboard/key_texts.hpp"
+#include "runtime/number_texts/number_scan.hpp"
 
 namespace zelkamo {
 namespace {
 
-/// The key as the entry takes it: a typed "," counts as ".".
-std::string asEntryKey(std::string_view key) { return key == "," ? std::string(".") : std::string(key); }
+/// The key as the entry takes it: a typed "," counts as the point.
+std::string asEntryKey(std::string_view key) {
+  return key.size() == 1 ? std::string(1, commaAsPoint(key[0])) : std::string(key);
+}
 
 /// Whether the key is one that goes into the entry: a single digit or point.
 bool isEntryCharacter(const std::string& key) {
-  return key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '.');
+  return key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == decimalPoint);
 }
 
 /// Whether the key is a sign that the entry takes: "-" in front of an empty entry.

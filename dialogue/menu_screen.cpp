@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/fixed_width_text.hpp"
+#include "catalogue/menu_texts.hpp"
 #include "console/keyboard/key_texts.hpp"
 #include "console/screen/number_writing.hpp"
 #include "dialogue/field_editor.hpp"
@@ -10,7 +11,6 @@
 #include "dialogue/screen_frame.hpp"
 #include "dialogue/write_at.hpp"
 #include "runtime/charset/box_characters.hpp"
-#include "runtime/charset/cp850_literal.hpp"
 #include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
@@ -89,9 +89,10 @@ void drawMenuRow(TextScreen& screen, const ConversionRecord& record, std::int16_
 void drawPromptLine(TextScreen& screen, std::int16_t recordCount) {
   screen.moveCursor(promptRow, promptColumn);
   useColours(screen, colourRole::choicePrompt);
-  screen.writeText(" Wähle die Umrechnungsart (1..."_cp850);
+  writeEach(screen, {" ", menuPromptLead});
   writeFormattedInteger(screen, "##)", static_cast<std::int16_t>(2 * recordCount));
-  screen.writeText(" oder [Esc] zum Beenden:    ");
+  // Four blanks behind the words: the field's place.
+  writeEach(screen, {menuPromptTail, "    "});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 # others stand alone in the first place (the table of options in
 # cli/option_table.cpp, which a test holds this file to).
 _zelkamo_settings=(-t --terse --json --comma --no-mouse --)
-_zelkamo_requests=(--list --units --help -h --version)
+_zelkamo_requests=(--lines --list --units --help -h --version)
 
 # Appends the menu numbers that begin with $2 in the order of "$1 --list",
 # which is numeric, each with its conversion from that line: the number

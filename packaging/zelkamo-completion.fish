@@ -61,6 +61,7 @@ complete -c zelkamo -n __zelkamo_settings_open -l comma -d 'Ergebnisse mit Dezim
 complete -c zelkamo -n __zelkamo_settings_open -l no-mouse -d 'Bildschirm ohne Mausmeldungen'
 complete -c zelkamo -n '__zelkamo_settings_open; and string match -q -- "-*" (commandline -ct)' -a -- \
     -d 'beendet die Optionen'
+complete -c zelkamo -n __zelkamo_first_operand -l lines -d 'der Dialog Zeile für Zeile, ohne Bildschirm'
 complete -c zelkamo -n __zelkamo_first_operand -l list -d 'die Umrechnungen mit Nummern und Namen'
 complete -c zelkamo -n __zelkamo_first_operand -l units -d 'die Namen der Einheiten (mit VON: die von VON erreichbaren)'
 complete -c zelkamo -n __zelkamo_first_operand -s h -l help -d 'diese Hilfe'

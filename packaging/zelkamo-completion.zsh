@@ -17,6 +17,7 @@ _zelkamo_settings=(
   '--:beendet die Optionen'
 )
 _zelkamo_requests=(
+  '--lines:der Dialog Zeile für Zeile, ohne Bildschirm'
   '--list:die Umrechnungen mit Nummern und Namen'
   '--units:die Namen der Einheiten (mit VON: die von VON erreichbaren)'
   '-h:diese Hilfe'

@@ -5,12 +5,26 @@
 
 #include <cstdlib>
 
+#include "console/terminal/terminal_channels.hpp"
 #include "runtime/charset/quoted_text.hpp"
 
 namespace zelkamo {
 namespace {
 
 bool present(const char* capability) { return capability != nullptr && capability != reinterpret_cast<char*>(-1); }
+
+/// What the terminal description of TERM says about the terminal `fd`.
+enum class Description { TermUnset, NoDatabase, UnknownType, WithoutCursorAddressing, Usable };
+
+Description describedTerminal(const char* term, int fd) {
+  if (term == nullptr || *term == '\0') return Description::TermUnset;
+  int status = 0;
+  if (setupterm(term, fd, &status) != OK) return status < 0 ? Description::NoDatabase : Description::UnknownType;
+  const bool addressable = present(tigetstr("cup"));
+  // Only the description was loaded, to look at it; curses loads it again for itself.
+  del_curterm(cur_term);
+  return addressable ? Description::Usable : Description::WithoutCursorAddressing;
+}
 
 std::string* collectedBytes = nullptr;
 
@@ -23,18 +37,22 @@ int collectByte(int byte) {
 
 std::optional<std::string> terminalSetupProblem(int fd) {
   const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') return "TERM ist nicht gesetzt";
-  const std::string type = "Terminaltyp " + quotedUserText(term);
-  int status = 0;
-  if (setupterm(term, fd, &status) != OK) {
-    if (status < 0) return "Keine Terminalbeschreibung (terminfo) gefunden";
-    return type + " ist unbekannt oder zu allgemein";
+  switch (describedTerminal(term, fd)) {
+    case Description::TermUnset: return "TERM ist nicht gesetzt";
+    case Description::NoDatabase: return "Keine Terminalbeschreibung (terminfo) gefunden";
+    case Description::UnknownType: return "Terminaltyp " + quotedUserText(term) + " ist unbekannt oder zu allgemein";
+    case Description::WithoutCursorAddressing:
+      return "Terminaltyp " + quotedUserText(term) + " kann den Cursor nicht setzen";
+    case Description::Usable: break;
   }
-  const bool addressable = present(tigetstr("cup"));
-  // Only the description was loaded, to look at it; curses loads it again for itself.
-  del_curterm(cur_term);
-  if (!addressable) return type + " kann den Cursor nicht setzen";
   return std::nullopt;
+}
+
+bool controllingTerminalCannotPlaceCursor() {
+  const TerminalChannels channels;
+  if (channels.terminal() < 0) return false;
+  const Description description = describedTerminal(std::getenv("TERM"), channels.terminal());
+  return description == Description::TermUnset || description == Description::WithoutCursorAddressing;
 }
 
 std::string leavingBytes(int fd) {

@@ -14,6 +14,12 @@ namespace zelkamo {
 /// nothing to the terminal.
 std::optional<std::string> terminalSetupProblem(int fd);
 
+/// Whether there is a controlling terminal on which the screen cannot be drawn
+/// for want of cursor addressing: TERM unset or empty, or a description
+/// without it ("dumb"). An unknown type is not taken for one. Writes nothing to
+/// the terminal.
+bool controllingTerminalCannotPlaceCursor();
+
 /// The bytes that leave the program's screen on the terminal `fd` with the
 /// environment's TERM, read from its description before curses is set up:
 /// attributes reset, the terminal's own screen back (without one, the screen

@@ -33,18 +33,11 @@ class PortableExtended {
   }
 
   static constexpr PortableExtended fromDouble(double v) {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    const bool negative = (bits >> 63U) != 0;
-    const auto exponent = static_cast<int>((bits >> 52U) & 0x7FFU);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52U) - 1);
-    if (exponent == 0x7FF) {
+    if ((std::bit_cast<std::uint64_t>(v) & 0x7FF0000000000000U) == 0x7FF0000000000000U) {
       throwNonFiniteDouble();
     }
-    if (exponent == 0) {
-      // Zero or a subnormal double: the fraction alone, 2^-1074 per unit.
-      return fraction == 0 ? PortableExtended(negative, 0, 0) : normalised(negative, bias - 1074 + 63, fraction);
-    }
-    return PortableExtended(negative, exponent - 1023 + bias, ((std::uint64_t{1} << 52U) | fraction) << 11U);
+    const ExtendedFields fields = extendedFieldsOfDouble(v);
+    return PortableExtended(fields.negative, fields.biasedExponent, fields.significand);
   }
 
   static constexpr PortableExtended fromInteger(std::int64_t v) noexcept {

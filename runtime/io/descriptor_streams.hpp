@@ -38,7 +38,7 @@ class DescriptorInputBuffer : public std::streambuf {
 
  private:
   int fd_;
-  std::array<char, descriptorBlockSize> block_{};
+  std::array<char, descriptorBlockSize> block_;  // not zeroed: only the bytes read or written are ever looked at
 };
 
 /// Writes a descriptor in blocks; a refused write throws OutputWriteError, which
@@ -61,7 +61,7 @@ class DescriptorOutputBuffer : public std::streambuf {
   int writeBuffered();
 
   int fd_;
-  std::array<char, descriptorBlockSize> block_{};
+  std::array<char, descriptorBlockSize> block_;  // not zeroed: only the bytes read or written are ever looked at
 };
 
 }  // namespace zelkamo

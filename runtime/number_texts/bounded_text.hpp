@@ -24,14 +24,20 @@ class BoundedText {
     reserveMore(1);
     chars_[size_++] = c;
   }
+  // The appends count in a local: a store of a char may alias size_, which
+  // would otherwise be stored and loaded again for every character.
   constexpr void append(std::string_view text) {
     reserveMore(text.size());
-    for (const char c : text) chars_[size_++] = c;
+    std::size_t size = size_;
+    for (const char c : text) chars_[size++] = c;
+    size_ = size;
   }
   /// `count` times the character c.
   constexpr void append(std::size_t count, char c) {
     reserveMore(count);
-    for (std::size_t i = 0; i < count; ++i) chars_[size_++] = c;
+    std::size_t size = size_;
+    for (std::size_t i = 0; i < count; ++i) chars_[size++] = c;
+    size_ = size;
   }
   /// Removes the last character of a text that is not empty.
   constexpr void pop_back() noexcept { --size_; }

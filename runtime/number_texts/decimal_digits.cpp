@@ -16,6 +16,12 @@ constexpr int fractionBits = 72;
 constexpr int placeCount = 16;
 constexpr std::uint64_t tenToThePlaces = 10'000'000'000'000'000;
 
+struct ZeroStep {
+  int zeros;
+  std::uint64_t power;  ///< 10^zeros
+};
+constexpr ZeroStep trailingZeroSteps[] = {{8, 100'000'000}, {4, 10'000}, {2, 100}, {1, 10}};
+
 /// The floor of a quotient by a positive divisor, towards minus infinity.
 long long floorDivide(long long dividend, long long divisor) {
   const long long quotient = dividend / divisor;
@@ -39,14 +45,20 @@ Fixed fixedFractionOf(Extended y) {
 
 }  // namespace
 
-int decimalExponentEstimate(Extended magnitude) {
-  const long long e = magnitude.biasedExponent();
-  const long long t = static_cast<long long>(magnitude.significand() >> 56U);
+int decimalExponentEstimate(double x) {
+  // The fields of |x| as an extended value, read from the double's own bits.
+  const ExtendedFields fields = extendedFieldsOfDouble(x);
+  const long long e = fields.biasedExponent;
+  const long long t = static_cast<long long>(fields.significand >> 56U);
   const long long sum = 19728 * e + 77 * floorDivide(e, 256) + 154 * t - 323162868;
   return static_cast<int>(floorDivide(sum, 65536));
 }
 
-DecimalDigits digitsOfScaledValue(Extended y, int k) {
+namespace {
+
+/// digitsOfScaledValue, inline in decimalDigits so that the scaled value
+/// reaches it in a register rather than through memory.
+[[gnu::always_inline]] inline DecimalDigits scaledValueDigits(Extended y, int k) {
   if (y >= scaledFractionLimit) {
     y = y * exactPowerOfTen(-1);  // the table entry 10^-1
     ++k;
@@ -56,23 +68,31 @@ DecimalDigits digitsOfScaledValue(Extended y, int k) {
   // the whole number below sum·10^16, which stays below 2^126.
   const Fixed fraction = fixedFractionOf(y) + (static_cast<Fixed>(922) << (fractionBits - 64));
   std::uint64_t places = static_cast<std::uint64_t>((fraction * tenToThePlaces) >> fractionBits);
+  // Trailing zeros go, eight, four, two and one at a time: up to 15 of them,
+  // since the sum's first place is never 0.
   int count = placeCount;
-  while (count > 1 && places % 10 == 0) {
-    places /= 10;
-    --count;
+  for (const auto& [zeros, power] : trailingZeroSteps) {
+    if (places % power == 0) {
+      places /= power;
+      count -= zeros;
+    }
   }
   DecimalDigits result{{}, k};
   appendDigits(result.digits, places, count);
   return result;
 }
 
+}  // namespace
+
+DecimalDigits digitsOfScaledValue(Extended y, int k) { return scaledValueDigits(y, k); }
+
 DecimalDigits decimalDigits(double x) {
   if (x == 0.0) {
     return DecimalDigits{DigitText("0"), 0};
   }
   const Extended a = magnitude(Extended::fromDouble(x));
-  const int k = decimalExponentEstimate(a);
-  return digitsOfScaledValue(scaleByPowerOfTen(a, -k), k);
+  const int k = decimalExponentEstimate(x);
+  return scaledValueDigits(scaleByPowerOfTen(a, -k), k);
 }
 
 }  // namespace zelkamo

@@ -28,9 +28,10 @@ inline constexpr Extended roundingIncrement = scaledInteger(922, -64);
 /// 1 − 922·2^-64: significand FFFFFFFFFFFFFC66, exponent −1.
 inline constexpr Extended scaledFractionLimit = scaledInteger(0xFFFFFFFFFFFFFC66U, -64);
 
-/// Steps 1 and 2: the first estimate k of the decimal exponent of a non-zero
-/// magnitude, from its biased exponent and the top eight significand bits.
-int decimalExponentEstimate(Extended magnitude);
+/// Steps 1 and 2: the first estimate k of the decimal exponent of a finite
+/// non-zero double, from the biased exponent and the top eight significand
+/// bits of its magnitude as an extended value.
+int decimalExponentEstimate(double x);
 
 /// Steps 4 to 7 for a scaled value y = a·10^-k: y ≥ 1 − 922·2^-64 is scaled
 /// once more by the table entry 10^-1 (k + 1); then 922·2^-64 is added exactly

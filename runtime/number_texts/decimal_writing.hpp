@@ -18,16 +18,9 @@ inline constexpr std::array<char, 200> digitPairs = [] {
   return pairs;
 }();
 
-/// The count of decimal digits of value, 1 for 0.
-constexpr int decimalDigitCount(std::uint64_t value) noexcept {
-  int count = 1;
-  for (; value >= 10; value /= 10) ++count;
-  return count;
-}
-
-/// Writes the lowest `count` decimal digits of value, leading zeros included,
-/// so that the last one stands just before `end`; the first written.
-constexpr char* writeDigitsBefore(char* end, std::uint64_t value, int count) noexcept {
+/// Writes the lowest `count` (at most 8) decimal digits of value, leading
+/// zeros included, so that the last one stands just before `end`; the first written.
+constexpr char* writeShortDigitsBefore(char* end, std::uint32_t value, int count) noexcept {
   for (; count >= 2; count -= 2, value /= 100) {
     const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
     end -= 2;
@@ -36,6 +29,18 @@ constexpr char* writeDigitsBefore(char* end, std::uint64_t value, int count) noe
   }
   if (count == 1) *--end = static_cast<char>('0' + value % 10);
   return end;
+}
+
+/// Writes the lowest `count` decimal digits of value, leading zeros included,
+/// so that the last one stands just before `end`; the first written. Eight
+/// digits at a time are split off, so that each eight is written in 32-bit
+/// arithmetic, independently of the others.
+constexpr char* writeDigitsBefore(char* end, std::uint64_t value, int count) noexcept {
+  constexpr std::uint64_t eightDigits = 100'000'000;
+  for (; count > 8; count -= 8, value /= eightDigits) {
+    end = writeShortDigitsBefore(end, static_cast<std::uint32_t>(value % eightDigits), 8);
+  }
+  return writeShortDigitsBefore(end, static_cast<std::uint32_t>(value), count);
 }
 
 /// Appends the lowest `count` decimal digits of value, leading zeros included,

@@ -1,12 +1,13 @@
 #pragma once
-// Text to number (`parseNumber`): the leading number of a text as a
-// double, scaled by the power-of-ten table in extended precision and then
-// rounded to a double. Deliberately not a correctly rounded conversion.
+// Text to number (`parseNumber`): the leading number of a text, as the number
+// reader reads it, scaled by the power-of-ten table in extended precision and
+// then rounded to a double. Deliberately not a correctly rounded conversion.
 
 #include <cstdint>
 #include <string_view>
 
 #include "runtime/extended/extended.hpp"
+#include "runtime/number_texts/number_scan.hpp"
 
 namespace zelkamo {
 
@@ -14,15 +15,14 @@ namespace zelkamo {
 /// plus half of its last unit.
 inline constexpr Extended parseOverflowLimit = scaledInteger(0xFFFFFFFFFFFFFC00U, 960);
 
-/// The leading number of the text, 0 when there is none. Leading blanks, tabs
-/// and line feeds are skipped; then at most 255 characters are examined, in
-/// which blanks, tabs, line feeds and carriage returns are ignored: an optional
-/// sign, digits with one decimal point (a second point ends the number), an
-/// optional exponent "E" or "D" (either case) with optional sign, its value
-/// capped at 32767. The first 18 significant digits, scaled by
-/// scaleByPowerOfTen (q limited to −346..314), are rounded to a double; a
-/// magnitude of parseOverflowLimit or more is an `Overflow` fault (error 6).
-/// "-0" gives +0.
+/// The double of a number as scanNumber read it: the first 18 significant
+/// digits, scaled by scaleByPowerOfTen (q limited to −346..314), rounded to a
+/// double; 0 without a significant digit, and +0 for "-0". A magnitude of
+/// parseOverflowLimit or more is an `Overflow` fault (error 6).
+double valueOfScannedNumber(const ScannedNumber& number);
+
+/// The leading number of the text as a double, 0 when there is none: what
+/// scanNumber reads (a comma ends it), scaled by valueOfScannedNumber.
 double parseNumber(std::string_view text);
 
 /// The leading number of the text (parseNumber) rounded to a 16-bit integer,

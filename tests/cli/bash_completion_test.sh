@@ -54,7 +54,8 @@ $got"
 # Which options are offered where, the test of the table of options checks
 # for every shell (option_table_agreement_test); here only that the word
 # typed so far picks among them.
-expect 'zelkamo --l' '--list'
+expect 'zelkamo --li' $'--lines\n--list'
+expect 'zelkamo --lis' '--list'
 expect 'zelkamo -t --js' '--json'
 # Several menu numbers: in numeric order, each with its conversion in one
 # column, so that bash lists them.

@@ -117,7 +117,7 @@ ScreenRun runForTheScreen(const std::vector<std::string_view>& arguments) {
   std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  run.exitCode = runCommandLine(arguments, in, out, err, UserCharset(), screen);
+  run.exitCode = runCommandLine(arguments, in, out, err, UserCharset(), {}, screen);
   run.out = out.str();
   run.err = err.str();
   return run;

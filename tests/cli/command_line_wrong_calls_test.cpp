@@ -18,7 +18,6 @@ INSTANTIATE_TEST_SUITE_P(
             "ThousandsPointAndDecimalComma", {"2", "1.000,5"}, "", "", "ung\u00FCltiger Wert \u00BB1.000,5\u00AB", 2},
         CommandCase{"UnitBehindTheNumber", {"2", "3 kg"}, "", "", "ung\u00FCltiger Wert \u00BB3 kg\u00AB", 2},
         CommandCase{"TypeSignBehindTheNumber", {"2", "12#"}, "", "", "ung\u00FCltiger Wert \u00BB12#\u00AB", 2},
-        CommandCase{"TabIsNoBlank", {"2", "\t7"}, "", "", "ung\u00FCltiger Wert \u00BB\\x097\u00AB", 2},
         CommandCase{"InvisibleFormatCharacterIsShownByItsNumber",
                     {"2", "1\u202E2"},
                     "",

@@ -148,13 +148,17 @@ TEST(ProgramThroughPipes, ArgumentsAndOptionsAreCarriedOutOnStandardOutput) {
 }
 
 #if ZELKAMO_TEST_WITHOUT_SCREEN_DIALOGUE
-TEST(ProgramThroughPipes, WithoutArgumentsABuildWithoutTheScreenDialogueSaysSoInOneLine) {
+// Where no screen can be drawn at all, the dialogue goes line by line.
+TEST(ProgramThroughPipes, WithoutArgumentsABuildWithoutTheScreenDialogueRunsTheLineDialogue) {
   PipedProcess zelkamo({ZELKAMO_BINARY});
-  EXPECT_EQ(zelkamo.waitForExit(), 2);
-  EXPECT_EQ(zelkamo.remainingOutput(), "");
-  EXPECT_EQ(zelkamo.errorOutput(),
-            "zelkamo: Diese Ausgabe von zelkamo hat keinen Bildschirmdialog; Umrechnungen mit Argumenten "
-            "(zelkamo --help).\n");
+  zelkamo.write("2\n37\n");
+  zelkamo.closeInput();
+  EXPECT_EQ(zelkamo.waitForExit(), 0);
+  EXPECT_NE(zelkamo.remainingOutput().find("Gib die Temperatur in \u00B0C ein : \n"
+                                           " 37 \u00B0C = 98.6 \u00B0F(Fahrenh)\n"),
+            std::string::npos)
+      << zelkamo.remainingOutput();
+  EXPECT_EQ(zelkamo.errorOutput(), "");
 }
 #endif
 

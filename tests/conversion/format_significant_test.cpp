@@ -81,6 +81,11 @@ TEST(FormatSignificantTest, ExactTiesAfterScalingGoToTheEvenNeighbour) {
           {9999999950.0, "10000000000"},  // the tie carries into a new digit
           {100000005.0, "100000000"},
           {100000015.0, "100000020"},
+          // Scales of 10^-3 and 10^-6, whose rounded reciprocals are not exact.
+          {99999999500.0, "100000000000"},
+          {99999998500.0, "99999998000"},
+          {15052582500000.0, "15052582000000"},
+          {15052583500000.0, "15052584000000"},
       },
       8);
 }

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "catalogue/conversion_catalogue.hpp"
 #include "conversion/decimal_comma.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 #include "tests/support/fault_expectation.hpp"
 
 namespace zelkamo {
@@ -57,6 +59,24 @@ TEST_F(ResultLineTest, X87ZeroFuelConsumptionHasNoResultAndSaysWhy) {
     EXPECT_EQ(line.fault->kind(), ArithmeticFaultKind::DivisionByZero);
     EXPECT_EQ(line.fault->failingOperation(), FailingOperation::Quotient);
     EXPECT_EQ(joined(line), row.shown) << "no target unit behind the reason";
+  }
+}
+
+TEST_F(ResultLineTest, ExactTiesOfTheResultGoToTheEvenNeighbour) {
+  // Results of 11 and 14 integer digits that are exact ties at the eighth digit.
+  struct Row {
+    int menuNumber;
+    std::string_view typed;
+    std::string_view result;
+  };
+  const Row rows[] = {
+      {29, "9999999.95", "100000000000"},         // ha to m²: 99999999500
+      {1, "179999999132", "100000000000"},        // °F to °C: 99999999500
+      {9, "9353249270851.34", "15052582000000"},  // miles/h to km/h: 15052582500000
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.typed));
+    EXPECT_EQ(lineOf(row.menuNumber, parseNumber(row.typed)).resultText, row.result);
   }
 }
 

@@ -104,13 +104,53 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Gib die Temperatur in °C ein : "_cp850,
                                      "007.50",
                                      " 7.5 °C = 45.5 °F(Fahrenh) "_cp850},
-                      ConversionCase{{"SecondPointEndsTheNumber"},
+                      // A second point or comma would cut the number short: it is refused, nothing converted.
+                      ConversionCase{{"SecondPointIsNoNumber"},
                                      2,
                                      "1.2.3",
                                      "Umrechnung °C ─► °F(Fahrenh)"_cp850,
                                      "Gib die Temperatur in °C ein : "_cp850,
                                      "1.2.3",
-                                     " 1.2 °C = 34.16 °F(Fahrenh) "_cp850},
+                                     " 1.2.3 ist keine Zahl (ein Punkt oder Komma zu viel) ",
+                                     colourRole::noResultLine},
+                      ConversionCase{{"ThousandsPointAndDecimalCommaAreNoNumber"},
+                                     2,
+                                     "1.234,5",
+                                     "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                     "Gib die Temperatur in °C ein : "_cp850,
+                                     "1.234.5",
+                                     " 1.234.5 ist keine Zahl (ein Punkt oder Komma zu viel) ",
+                                     colourRole::noResultLine},
+                      ConversionCase{{"FullFieldWithTwoPointsFitsInTheRow"},
+                                     5,
+                                     "-1234567890.12.3",
+                                     "Umrechnung miles/USgal ─► l/100km"_cp850,
+                                     "Gib den Spritverbrauch in miles/USgal ein : ",
+                                     "-1234567890.12.3",
+                                     " -1234567890.12.3 ist keine Zahl (ein Punkt oder Komma zu viel) ",
+                                     colourRole::noResultLine},
+                      ConversionCase{{"PointsAloneAreNoNumber"},
+                                     6,
+                                     "..",
+                                     "Umrechnung l/100km ─► miles/USgal"_cp850,
+                                     "Gib den Spritverbrauch in l/100km ein : ",
+                                     "..",
+                                     " .. ist keine Zahl (ein Punkt oder Komma zu viel) ",
+                                     colourRole::noResultLine},
+                      ConversionCase{{"PointBehindTheDigitsIsRead"},
+                                     2,
+                                     "12.",
+                                     "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                     "Gib die Temperatur in °C ein : "_cp850,
+                                     "12.",
+                                     " 12 °C = 53.6 °F(Fahrenh) "_cp850},
+                      ConversionCase{{"BlanksOfAPasteAreNotTyped"},
+                                     2,
+                                     "1 234,5",
+                                     "Umrechnung °C ─► °F(Fahrenh)"_cp850,
+                                     "Gib die Temperatur in °C ein : "_cp850,
+                                     "1234.5",
+                                     " 1234.5 °C = 2254.1 °F(Fahrenh) "_cp850},
                       ConversionCase{{"CommaTypedAsPoint"},
                                      2,
                                      "0,5",
@@ -217,12 +257,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      "0.00",
                                      " 0 l/100km = Wert darf nicht 0 sein (Division durch Null) ",
                                      colourRole::noResultLine},
-                      ConversionCase{{"X87ZeroFuelBackwardOnlyPoints"},
+                      ConversionCase{{"X87ZeroFuelBackwardOnlyAPoint"},
                                      6,
-                                     "..",
+                                     ".",
                                      "Umrechnung l/100km ─► miles/USgal"_cp850,
                                      "Gib den Spritverbrauch in l/100km ein : ",
-                                     "..",
+                                     ".",
                                      " 0 l/100km = Wert darf nicht 0 sein (Division durch Null) ",
                                      colourRole::noResultLine}),
     caseName);
@@ -294,6 +334,15 @@ TEST_F(DialogueConversion, ResultLineWaitsWithTheCursorVisibleBehindTheEntry) {
   EXPECT_EQ(waiting.cursorRow(), 50);
   EXPECT_EQ(waiting.foreground(), colourRole::continuePrompt.foreground);
   EXPECT_EQ(waiting.background(), colourRole::continuePrompt.background);
+}
+
+TEST_F(DialogueConversion, AfterATextThatIsNoNumberTheKeysWorkAsAfterAResult) {
+  const PassEnd digit = runConversionPass(screen, play(KeyScript().type("1.2.3\r5")), state, 2);
+  EXPECT_EQ(digit.outcome, PassOutcome::NewCalculation);
+  EXPECT_EQ(digit.typedAhead, "5") << "a digit begins the next value";
+  EXPECT_EQ(runConversionPass(screen, play(KeyScript().type("1.2.3\r\x1B")), state, 2).outcome,
+            PassOutcome::BackToMenu);
+  EXPECT_EQ(keys().remainingSteps(), 0u);
 }
 
 TEST_F(DialogueConversion, X87EscapeAfterAValueWithoutResultGoesBackToTheMenu) {

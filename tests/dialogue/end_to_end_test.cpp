@@ -1,6 +1,7 @@
 // The zelkamo program in a pseudo-terminal of 80 by 50, as a user sees it:
-// the first frame, one conversion, a new pass, the way out, and a fuel
-// consumption of 0, which has no result and leaves the program running.
+// the first frame, one conversion, a new pass, the way out, a fuel
+// consumption of 0, which has no result and leaves the program running, and a
+// text with a second point, which is no number.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -101,6 +102,14 @@ class DialogueEndToEnd : public ::testing::Test {
     EXPECT_TRUE(restoredTerminal(terminal_));
   }
 
+  /// Esc back to the menu, Esc at the menu, and the terminal given back.
+  void endFromTheConversionScreen() {
+    sendEscape();
+    ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
+    sendEscape();
+    expectRestoredAfterExit(0);
+  }
+
   PtyTerminal terminal_;
 };
 
@@ -138,10 +147,7 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
                                                                                          << terminal_.screenText();
   EXPECT_TRUE(filled(19, 2, 78, screenFill));
 
-  sendEscape();
-  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
-  sendEscape();
-  expectRestoredAfterExit(0);
+  endFromTheConversionScreen();
 }
 
 TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
@@ -158,10 +164,29 @@ TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
 
   terminal_.send("x");
   ASSERT_TRUE(waitForFreshPass(fuelPrompt, 60)) << "no fresh pass:\n" << terminal_.screenText();
-  sendEscape();
-  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
-  sendEscape();
-  expectRestoredAfterExit(0);
+  endFromTheConversionScreen();
+}
+
+TEST_F(DialogueEndToEnd, TextWithASecondPointIsNoNumberAndTheNextDigitBeginsANewValue) {
+  terminal_.send("2\r");
+  ASSERT_TRUE(waitForFreshPass("Gib die Temperatur in °C ein : [                ]", 47)) << terminal_.screenText();
+  terminal_.send("1.234,5\r");
+  ASSERT_TRUE(terminal_.waitForText(continuePrompt)) << terminal_.screenText();
+  const std::string refusal = " 1.234.5 ist keine Zahl (ein Punkt oder Komma zu viel) ";
+  const int length = static_cast<int>(refusal.size());
+  EXPECT_EQ(cellsText(19, 15, length), refusal);
+  EXPECT_TRUE(coloured(19, 15, length, colourRole::noResultLine));
+  EXPECT_TRUE(filled(19, 15 + length, 79 - 15 - length + 1, screenFill)) << "nothing converted behind it";
+
+  terminal_.send("3");
+  ASSERT_TRUE(terminal_.waitUntil([](const PtyTerminal& shown) {
+    return shown.rowText(15).find("Gib die Temperatur in °C ein : [3               ]") != std::string::npos &&
+           shown.rowText(19) == std::string(80, ' ');
+  })) << "the digit does not begin a fresh value:\n"
+      << terminal_.screenText();
+  terminal_.send("7\r");
+  ASSERT_TRUE(terminal_.waitForText(" 37 °C = 98.6 °F(Fahrenh) ")) << terminal_.screenText();
+  endFromTheConversionScreen();
 }
 
 TEST_F(DialogueEndToEnd, NextValueTypedAtOnceAfterAResultIsConvertedWhole) {
@@ -204,10 +229,7 @@ TEST_F(DialogueEndToEnd, AltEscInTheValueFieldIsDiscarded) {
   EXPECT_EQ(terminal_.cursorColumn(), 49);
   terminal_.send("\r");
   ASSERT_TRUE(terminal_.waitForText(" 37 °C = 98.6 °F(Fahrenh) ")) << terminal_.screenText();
-  sendEscape();
-  ASSERT_TRUE(waitForMenu()) << terminal_.screenText();
-  sendEscape();
-  expectRestoredAfterExit(0);
+  endFromTheConversionScreen();
 }
 
 }  // namespace

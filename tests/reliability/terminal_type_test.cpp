@@ -1,8 +1,9 @@
 // The real program under terminal types and locales other than the usual
-// UTF-8 xterm: a TERM that cannot be used ends it at once with the platform
-// failure, a locale without the box characters still shows them through the
-// terminal's line-drawing set, and the other terminal types it may meet work,
-// in a window larger than the grid too.
+// UTF-8 xterm: an unknown TERM ends it at once with the platform failure, a
+// type without cursor addressing gets the dialogue line by line, a locale
+// without the box characters still shows them through the terminal's
+// line-drawing set, and the other terminal types it may meet work, in a
+// window larger than the grid too.
 
 #include <stdlib.h>
 
@@ -70,8 +71,7 @@ TEST_P(UnusableTerminalType, LeavesTheTerminalUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, UnusableTerminalType,
-    ::testing::Values(UnusableTerminal{"Unset", "", "TERM"}, UnusableTerminal{"Dumb", "dumb", "dumb"},
-                      UnusableTerminal{"Unknown", "zelkamo-no-such-terminal", "zelkamo-no-such-terminal"},
+    ::testing::Values(UnusableTerminal{"Unknown", "zelkamo-no-such-terminal", "zelkamo-no-such-terminal"},
                       // Quoted as values are: the escape sequence cannot clear the screen through standard error.
                       UnusableTerminal{"ControlSequenceInTheName", "xterm\x1B[2J",
                                        "Terminaltyp \u00BBxterm\\x1B[2J\u00AB ist unbekannt"}),
@@ -276,6 +276,24 @@ TEST_P(OtherTerminalType, CentresTheGridInALargerWindowAmidBlanks) {
   terminal.resize(80, 50);
   EXPECT_TRUE(terminal.waitUntil(showsAt(1, 1, GetParam().blankAround))) << terminal.screenText();
   EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+// A description without cursor addressing is a terminal that cannot show the
+// screen, as TERM=dumb or unset (tests/line_dialogue): the dialogue goes line
+// by line, and nothing but text reaches the terminal.
+TEST(TerminalWithoutCursorAddressing, GetsTheDialogueLineByLine) {
+  const CompiledTerminfo terminfo(
+      "zelkamo-no-cursor-addressing|xterm-256color without cursor addressing,\n"
+      "\tcup@, use=xterm-256color,\n");
+  PtyTerminal::Options options;
+  options.term = "zelkamo-no-cursor-addressing";
+  options.environment.push_back(terminfo.environmentEntry());
+  PtyTerminal terminal = startZelkamo(options);
+  ASSERT_TRUE(terminal.waitForText("oder [Esc] zum Beenden: ")) << terminal.output();
+  terminal.send("\x04");  // Ctrl+D: the end of the input
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_EQ(terminal.output().find('\x1b'), std::string::npos) << terminal.output();
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 

@@ -66,6 +66,25 @@ TYPED_TEST(ExtendedTest, ConversionsFromDoubleAndIntegerAreExact) {
   }
 }
 
+TYPED_TEST(ExtendedTest, FieldsOfADoubleAreThoseOfItsExtendedValue) {
+  using E = TypeParam;
+  const auto expectSameFields = [](double v) {
+    const E value = E::fromDouble(v);
+    EXPECT_EQ(extendedFieldsOfDouble(v),
+              (ExtendedFields{value.isNegative(), value.biasedExponent(), value.significand()}))
+        << v;
+  };
+  expectSameFields(0.0);
+  expectSameFields(-0.0);
+  // Every binade, subnormal ones included, at its start, its end and in between.
+  for (int e = -1074; e <= 1023; ++e) {
+    const double power = std::ldexp(1.0, e);
+    for (const double v : {power, std::nextafter(power, 0.0), -power * 1.75}) {
+      if (std::isfinite(v)) expectSameFields(v);
+    }
+  }
+}
+
 TYPED_TEST(ExtendedTest, FieldsMustBeAFiniteEncoding) {
   using E = TypeParam;
   EXPECT_EQ(E::fromFields(true, 16383, 0x8000000000000000U), integer<E>(-1));

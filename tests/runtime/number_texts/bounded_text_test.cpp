@@ -48,6 +48,12 @@ TEST(BoundedTextTest, AppendsDecimalDigitsWithLeadingZeros) {
       {99999999, 8, "99999999"},
       {1234567890123456, 16, "1234567890123456"},
       {10'000'000'000'000'000, 16, "0000000000000000"},
+      // Past eight digits the value is written eight at a time.
+      {5, 9, "000000005"},
+      {100000000, 9, "100000000"},
+      {123456789, 9, "123456789"},
+      {1234567800000001, 16, "1234567800000001"},
+      {18446744073709551615U, 20, "18446744073709551615"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
@@ -55,15 +61,6 @@ TEST(BoundedTextTest, AppendsDecimalDigitsWithLeadingZeros) {
     appendDigits(text, row.value, row.count);
     EXPECT_EQ(text, row.text);
   }
-}
-
-TEST(BoundedTextTest, CountsDecimalDigits) {
-  EXPECT_EQ(decimalDigitCount(0), 1);
-  EXPECT_EQ(decimalDigitCount(9), 1);
-  EXPECT_EQ(decimalDigitCount(10), 2);
-  EXPECT_EQ(decimalDigitCount(99999999), 8);
-  EXPECT_EQ(decimalDigitCount(100000000), 9);
-  EXPECT_EQ(decimalDigitCount(UINT64_MAX), 20);
 }
 
 }  // namespace

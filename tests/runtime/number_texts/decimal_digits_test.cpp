@@ -42,7 +42,7 @@ TEST(DecimalDigitsTest, ExponentEstimateIsThePowerOrOneLess) {
       return;
     }
     SCOPED_TRACE(x);
-    const int k = decimalExponentEstimate(Extended::fromDouble(x));
+    const int k = decimalExponentEstimate(x);
     const int p = trueDecimalExponent(x);
     EXPECT_TRUE(k == p || k == p - 1) << "k " << k << " p " << p;
   };
@@ -61,7 +61,7 @@ TEST(DecimalDigitsTest, ExponentEstimateIsThePowerOrOneLess) {
     check(std::nextafter(power, DBL_MAX));
   }
   check(DBL_MAX);
-  EXPECT_EQ(decimalExponentEstimate(Extended::fromInteger(1)), 0);
+  EXPECT_EQ(decimalExponentEstimate(1.0), 0);
 }
 
 TEST(DecimalDigitsTest, ThresholdOfTheScaledValue) {
