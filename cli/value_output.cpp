@@ -11,9 +11,9 @@ namespace {
 class ResultLines final : public ValueOutput {
  public:
   ResultLines(const MenuConversion& conversion, ValueOutputForm form, const UserCharset& charset)
-      : writer_(conversion, form.form, charset), decimalComma_(form.decimalComma) {}
-
-  TypedValueText typedValueText() const noexcept override { return writer_.typedValueText(); }
+      : writer_(conversion, form.form, charset), decimalComma_(form.decimalComma) {
+    typedValueText_ = writer_.typedValueText();
+  }
 
   void converted(std::ostream& out, std::string_view, ResultLine& line) override {
     if (decimalComma_) useDecimalComma(line);
@@ -31,10 +31,7 @@ class ResultLines final : public ValueOutput {
 class JsonObjects final : public ValueOutput {
  public:
   JsonObjects(const MenuConversion& conversion, std::optional<int> menuNumber)
-      : writer_(menuNumber, conversion.sourceUnit, conversion.targetUnit) {}
-
-  // "wert" is the typed value's number text.
-  TypedValueText typedValueText() const noexcept override { return TypedValueText::Formed; }
+      : writer_(menuNumber, conversion.sourceUnit, conversion.targetUnit) {}  // "wert" needs the typed value's text
 
   void converted(std::ostream& out, std::string_view typed, ResultLine& line) override {
     writer_.write(out, typed, line);

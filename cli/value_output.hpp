@@ -21,7 +21,7 @@ class ValueOutput {
 
   /// Whether what it writes shows the typed value's number text, so that
   /// resultLine forms it only then.
-  virtual TypedValueText typedValueText() const noexcept = 0;
+  TypedValueText typedValueText() const noexcept { return typedValueText_; }
 
   /// Writes what a value text (UTF-8, as typed) gives: its result line.
   virtual void converted(std::ostream& out, std::string_view typed, ResultLine& line) = 0;
@@ -31,6 +31,9 @@ class ValueOutput {
   /// it). `read` is the number it was read as, where it was; `message` (UTF-8) says why.
   virtual void failed(std::ostream& out, std::string_view typed, std::optional<double> read,
                       std::string_view message) = 0;
+
+ protected:
+  TypedValueText typedValueText_ = TypedValueText::Formed;  ///< set by each output as it writes
 };
 
 /// How a conversion's values are written.
