@@ -36,7 +36,8 @@ constexpr double streamingGoal = 20;             // and at least this many times
 constexpr std::size_t commaValues = 1'000'000;   // long enough that the two rates differ by less than the noise
 constexpr double commaRateGoal = 0.95;           // the stream with --comma against the one without
 constexpr int startRuns = 9;
-constexpr double bytesGoal = 1.5;  // at most this many times the floor
+constexpr double smallWindowStartGoal = 2;  // at most this many times the start at 80x50
+constexpr double bytesGoal = 1.5;           // at most this many times the floor
 constexpr int idleSeconds = 5;
 constexpr std::size_t pasteDigits = 30'000;
 constexpr double pasteGoalSeconds = 1;
@@ -109,9 +110,14 @@ std::vector<ResultRow> decimalCommaRows(const Build& zelkamo, const std::string&
 
 std::vector<ResultRow> startRows(const std::string& zelkamo) {
   const StartTimes times = measureStartTimes(zelkamo, startRuns);
-  return {{"start to the first complete menu frame (median of " + std::to_string(times.runs) + ")",
-           fixed(times.zelkamoMilliseconds, 1) + " ms", "/bin/true: " + fixed(times.trueMilliseconds, 1) + " ms",
-           fixed(times.zelkamoMilliseconds / times.trueMilliseconds, 1) + "x", "-", "-"}};
+  const double smallRatio = times.smallWindowMilliseconds / times.zelkamoMilliseconds;
+  return {
+      {"start to the first complete menu frame (median of " + std::to_string(times.runs) + ")",
+       fixed(times.zelkamoMilliseconds, 1) + " ms", "/bin/true: " + fixed(times.trueMilliseconds, 1) + " ms",
+       fixed(times.zelkamoMilliseconds / times.trueMilliseconds, 1) + "x", "-", "-"},
+      {"the same at 80x24, the terminal ignoring the request to grow", fixed(times.smallWindowMilliseconds, 1) + " ms",
+       "at 80x50: " + fixed(times.zelkamoMilliseconds, 1) + " ms", fixed(smallRatio, 1) + "x",
+       "<= " + fixed(smallWindowStartGoal, 0) + "x", metText(smallRatio <= smallWindowStartGoal)}};
 }
 
 ResultRow bytesRow(const std::string& measure, const DrawingBytes& bytes) {

@@ -16,8 +16,9 @@ std::unique_ptr<testing::PtyTerminal> startInTerminal(const std::string& program
 }
 
 bool menuFrameComplete(const testing::PtyTerminal& terminal) {
-  return terminal.cursorRow() == 50 && terminal.cursorColumn() == 68 &&
-         terminal.rowText(50).find(testing::menuPromptWithChoice()) != std::string::npos;
+  const int lastRow = terminal.rows();
+  return terminal.cursorRow() == lastRow && terminal.cursorColumn() == 68 &&
+         terminal.rowText(lastRow).find(testing::menuPromptWithChoice()) != std::string::npos;
 }
 
 bool valuePromptShown(const testing::PtyTerminal& terminal) {

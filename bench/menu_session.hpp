@@ -12,8 +12,8 @@ namespace zelkamo::bench {
 /// Starts the program in a fresh 80 by 50 pseudo-terminal.
 std::unique_ptr<testing::PtyTerminal> startInTerminal(const std::string& program);
 
-/// The first menu frame is complete: the prompt of row 50 stands with its
-/// empty choice field, and the cursor waits in the field.
+/// The first menu frame is complete: the prompt of row 50 stands on the
+/// window's last row with its empty choice field, and the cursor waits in the field.
 bool menuFrameComplete(const testing::PtyTerminal& terminal);
 
 /// The conversion screen waits for a value: its prompt and field are drawn.

@@ -36,6 +36,16 @@ StartTimes measureStartTimes(const std::string& zelkamo, int runs) {
     waitFor(*terminal, menuFrameComplete, "menu frame");
     return millisecondsSince(start);
   });
+  times.smallWindowMilliseconds = medianMilliseconds(runs, [&] {
+    testing::PtyTerminal::Options options;
+    options.columns = 80;
+    options.rows = 24;
+    options.honourResizeRequests = false;
+    const auto start = Clock::now();
+    testing::PtyTerminal terminal({zelkamo}, options);
+    waitFor(terminal, menuFrameComplete, "menu frame at 80x24");
+    return millisecondsSince(start);
+  });
   times.trueMilliseconds = medianMilliseconds(runs, [] {
     const auto start = Clock::now();
     const auto terminal = startInTerminal("/bin/true");

@@ -8,6 +8,7 @@
 #include "catalogue/conversion_catalogue.hpp"
 #include "catalogue/menu_texts.hpp"
 #include "cli/command_line.hpp"
+#include "cli/command_request.hpp"
 #include "cli/failure_messages.hpp"
 #include "cli/streaming.hpp"
 #include "cli/usage.hpp"
@@ -18,6 +19,7 @@
 #include "runtime/charset/quoted_text.hpp"
 #include "runtime/errors/runtime_error.hpp"
 #include "runtime/io/descriptor_streams.hpp"
+#include "runtime/number_texts/parse_number.hpp"
 
 namespace zelkamo {
 namespace {
@@ -102,12 +104,13 @@ class LineSession {
     for (;;) {
       const Answer answer = ask(prompt);
       if (answer.kind != AnswerKind::Text) return answer.kind == AnswerKind::Leave;
-      if (!isValueText(answer.text)) {
+      const std::optional<ScannedNumber> number = scanValueText(answer.text);
+      if (!number) {
         report(invalidValue(answer.text).what());
         continue;
       }
       try {
-        writeResult(resultLine(conversion, numberOfValueText(answer.text)), sourceUnit, targetUnit);
+        writeResult(resultLine(conversion, valueOfScannedNumber(*number)), sourceUnit, targetUnit);
       } catch (const RuntimeError& error) {
         report(conversionFailure(error, answer.text));
         status_ = exitStatus::runtimeError;

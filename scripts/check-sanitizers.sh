@@ -29,6 +29,8 @@ rm -rf "$reports"
 mkdir -p "$reports"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1:exitcode=66:log_path=$reports/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=67"
+# Leaks of the libraries, each with its reason in the file; a suppressed one writes no report.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=$?

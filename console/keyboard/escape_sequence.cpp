@@ -1,10 +1,13 @@
 // The shape of escape sequences: where a control or single-shift sequence
 // ends, and the two forms with bytes after their final byte (the Linux
-// console's F1 to F5 and the X10 mouse report).
+// console's F1 to F5 and the X10 mouse report, in bytes or in UTF-8).
+
+#include <optional>
 
 #include "console/keyboard/escape_sequence_keys.hpp"
 #include "console/keyboard/key_sequence.hpp"
 #include "console/keyboard/scan_codes.hpp"
+#include "runtime/charset/utf8.hpp"
 
 namespace zelkamo {
 namespace {
@@ -29,13 +32,37 @@ SequenceStep readLinuxFunctionKey(std::string_view rest) {
   return isPrintable(letter) ? SequenceStep::complete(Key::discarded()) : SequenceStep::rejected();
 }
 
-// "Esc [ M" and three bytes of button and position, each from 32 up.
-SequenceStep readX10MouseReport(std::string_view rest) {
-  constexpr std::size_t reportLength = 3;
-  for (std::size_t index = 0; index < rest.size(); ++index) {
-    if (byteAt(rest, index) < 0x20) return SequenceStep::rejected();
+/// How many bytes of `rest` one value of a mouse report takes from `index`
+/// on: a UTF-8 character where a lead byte from 0xC2 up begins one (the form
+/// of mode 1005, for values above 95), else the byte by itself (X10's form).
+/// Nullopt while the bytes so far may still become a character.
+std::optional<std::size_t> mouseValueLength(std::string_view rest, std::size_t index) {
+  const std::uint8_t lead = byteAt(rest, index);
+  const std::size_t length = utf8::sequenceLength(lead);
+  std::size_t fitting = 1;
+  while (fitting < length && index + fitting < rest.size() &&
+         utf8::fitsAfter(lead, fitting, byteAt(rest, index + fitting))) {
+    ++fitting;
   }
-  return rest.size() < reportLength ? SequenceStep::incomplete() : SequenceStep::complete(Key::discarded());
+  if (length > 1 && fitting == length) return length;
+  if (length > 1 && index + fitting == rest.size()) return std::nullopt;
+  return 1;
+}
+
+// "Esc [ M" and three values of button and position, each from 32 up, as
+// bytes or as UTF-8 characters: read to their end, so that none becomes a key.
+SequenceStep readX10MouseReport(std::string_view rest) {
+  constexpr int values = 3;
+  std::size_t index = 0;
+  for (int value = 0; value < values; ++value) {
+    if (index == rest.size()) return SequenceStep::incomplete();
+    if (byteAt(rest, index) < 0x20) return SequenceStep::rejected();
+    const std::optional<std::size_t> length = mouseValueLength(rest, index);
+    if (!length) return SequenceStep::incomplete();
+    index += *length;
+  }
+  // Only a raw lead byte as the last value can leave a byte over: it begins the next key.
+  return index == rest.size() ? SequenceStep::complete(Key::discarded()) : SequenceStep::rejected();
 }
 
 // What follows "Esc [".

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::uint8_t blank = ' ';
 constexpr std::uint8_t lightGreyOnBlack = 7;
-constexpr int largestCount = 255;
 constexpr int largestForeground = 31;
 constexpr int largestBackground = 15;
 // The smallest grid that has a text window (one row) above the bottom row.
@@ -20,7 +19,7 @@ constexpr int fewestRows = 2;
 [[noreturn]] void invalidCall(FailingOperation where) { throw RuntimeError(runtimeErrors::invalidFunctionCall, where); }
 
 /// Whether a present argument lies in the byte range that every console argument must keep.
-bool outsideByteRange(ValueOrCurrent value) { return value && (*value < 0 || *value > largestCount); }
+bool outsideByteRange(ValueOrCurrent value) { return value && (*value < 0 || *value > largestGridCount); }
 
 /// Whether a present argument lies in `low`..`high`; an absent one always does.
 bool absentOrWithin(ValueOrCurrent value, int low, int high) { return !value || (*value >= low && *value <= high); }
@@ -49,7 +48,7 @@ void TextScreen::beforeOperation() {
 void TextScreen::setScreenSize(std::int16_t width, std::int16_t height) {
   const auto wanted = [](std::int16_t count, int current) {
     if (count == -1) return current;
-    if (count < 0 || count > largestCount) invalidCall(FailingOperation::SetScreenSize);
+    if (count < 0 || count > largestGridCount) invalidCall(FailingOperation::SetScreenSize);
     return static_cast<int>(count);
   };
   const int newColumns = wanted(width, columns_);

@@ -12,6 +12,10 @@
 
 namespace zelkamo {
 
+/// The largest value that a console argument may have (one byte), and so the
+/// most columns or rows that the grid can have.
+inline constexpr int largestGridCount = 255;
+
 /// One character cell: a code page 850 byte and its colour byte
 /// (bit 7 blink, bits 6 to 4 background, bits 3 to 0 foreground).
 struct Cell {

@@ -17,7 +17,35 @@ constexpr unsigned blinkBit = 0x80U;
 constexpr unsigned brightBit = 0x08U;
 constexpr int fullPalette = 16;
 
+// Without colour, what a colour tells apart shows by attributes: a cell's
+// background says which part of a screen it belongs to. The ground, black or
+// light grey, stays plain; green, the colour of a result, is bold; every other
+// background (title bars, prompt rows, fields) is reverse video. Yellow
+// text is a warning, bold and underlined on any background. A bright
+// foreground is bold everywhere.
+enum class Monochrome : std::uint8_t { Plain, Bold, Reverse };
+constexpr std::array<Monochrome, 8> monochromeOfBackground = {
+    Monochrome::Plain,   Monochrome::Reverse, Monochrome::Bold,    Monochrome::Reverse,
+    Monochrome::Reverse, Monochrome::Reverse, Monochrome::Reverse, Monochrome::Plain,
+};
+constexpr unsigned yellow = 0x0EU;
+
+CellStyle monochromeStyleOf(unsigned foreground, unsigned background) {
+  CellStyle style;
+  if (foreground == yellow) {
+    style.bold = true;
+    style.underline = true;
+    return style;
+  }
+  const Monochrome part = monochromeOfBackground[background];
+  style.bold = (foreground & brightBit) != 0 || part == Monochrome::Bold;
+  style.reverse = part == Monochrome::Reverse;
+  return style;
+}
+
 }  // namespace
+
+bool colourAllowed(const char* noColour) { return noColour == nullptr || *noColour == '\0'; }
 
 short cursesColourOf(int pcColour) { return cursesColours[static_cast<std::size_t>(pcColour) & 7U]; }
 
@@ -26,14 +54,13 @@ CellStyle cellStyleOf(std::uint8_t attribute, int terminalColours) {
   const unsigned background = (attribute >> 4U) & 0x07U;
   const bool bright = (foreground & brightBit) != 0;
 
-  CellStyle style;
-  style.blink = (attribute & blinkBit) != 0;
   if (terminalColours <= 0) {
-    // Without colour, a light background reads best as reverse video, a bright foreground as bold.
-    style.reverse = background != 0;
-    style.bold = bright;
+    CellStyle style = monochromeStyleOf(foreground, background);
+    style.blink = (attribute & blinkBit) != 0;
     return style;
   }
+  CellStyle style;
+  style.blink = (attribute & blinkBit) != 0;
   style.coloured = true;
   style.foreground = cursesColourOf(static_cast<int>(foreground));
   style.background = cursesColourOf(static_cast<int>(background));
@@ -47,8 +74,15 @@ CellStyle cellStyleOf(std::uint8_t attribute, int terminalColours) {
 }
 
 std::optional<CellStyle> solidBlockFill(std::uint8_t attribute, int terminalColours) {
+  if ((attribute & blinkBit) != 0) return std::nullopt;
+  if (terminalColours <= 0) {
+    // The terminal's own foreground colour fills the cell.
+    CellStyle style;
+    style.reverse = true;
+    return style;
+  }
   CellStyle style = cellStyleOf(attribute, terminalColours);
-  if (!style.coloured || style.bold || style.blink) return std::nullopt;
+  if (style.bold) return std::nullopt;
   style.background = style.foreground;
   return style;
 }

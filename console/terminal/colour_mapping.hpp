@@ -33,20 +33,27 @@ struct CellStyle {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool underline = false;
   friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
+
+/// Whether the user lets the screen have colour: not where NO_COLOR, whose
+/// value is `noColour` (null where it is unset), is set and not empty.
+bool colourAllowed(const char* noColour);
 
 /// The curses colour of a PC colour 0 to 7 (1 blue is COLOR_BLUE, 6 brown is COLOR_YELLOW).
 short cursesColourOf(int pcColour);
 
 /// The style of a colour byte (bit 7 blink, bits 6 to 4 background, 3 to 0 foreground)
-/// on a terminal with `terminalColours` colours; 0 stands for a terminal without colour.
+/// on a terminal with `terminalColours` colours; 0 stands for a screen without colour,
+/// where attributes show the parts of a screen that its colours tell apart.
 CellStyle cellStyleOf(std::uint8_t attribute, int terminalColours);
 
 /// The style of a blank that shows a full block of colour byte `attribute` as a cell
 /// filled with the block's colour (its background), which leaves no gaps whatever the
-/// font; nullopt where the block stays a glyph: without colour, blinking, or in a bright
-/// colour that an eight-colour terminal shows as bold and cannot take as a background.
+/// font; without colour, a blank in reverse video. Nullopt where the block stays a
+/// glyph: blinking, or in a bright colour that an eight-colour terminal shows as bold
+/// and cannot take as a background.
 std::optional<CellStyle> solidBlockFill(std::uint8_t attribute, int terminalColours);
 
 /// Pair numbers for foreground and background combinations of curses colours 0 to 15.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "console/terminal/curses_display.hpp"
@@ -18,13 +19,11 @@
 #include "console/terminal/signal_relay.hpp"
 #include "console/terminal/terminal_channels.hpp"
 #include "console/terminal/terminal_console.hpp"
+#include "runtime/charset/user_charset.hpp"
 #include "runtime/io/descriptor_io.hpp"
 
 namespace zelkamo {
 namespace {
-
-/// The largest grid the screen model can take in either direction.
-constexpr int largestGridCount = 255;
 
 /// Reports a run-time error at `where`: the dialogue's end, with the report
 /// output still to be written (none once the terminal has gone away during the
@@ -60,54 +59,74 @@ DialogueEnd runReportingErrors(const Dialogue& dialogue, TextScreen& screen, Key
 }
 
 /// The dialogue on the screen model alone, with keys from standard input: there is no terminal to show it.
-int runOnModelAlone(const Dialogue& dialogue, StartStreams streams) {
+int runOnModelAlone(const Dialogue& dialogue, const StartStreams& streams) {
   TextScreen screen;
   ByteKeySource keys(STDIN_FILENO, nullptr);
   Keyboard keyboard(keys);
   return endProgram(nullptr, runReportingErrors(dialogue, screen, keyboard, ReportTarget{}), streams);
 }
 
-int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, StartStreams streams,
-                  ConsoleOptions options) {
-  // The relay comes first, so that curses finds the signals taken and installs no handlers of its own.
+/// The terminal taken over: the signal relay first, so that curses finds the
+/// signals taken and installs no handlers of its own, then curses.
+struct TakenTerminal {
   std::optional<SignalRelay> signals;
   std::optional<CursesTerminal> terminal;
-  try {
-    signals.emplace();
-    terminal.emplace(channels.terminal(),
-                     channels.keysFromTerminal() ? KeyInput::FromTerminal : KeyInput::FromElsewhere);
-  } catch (const TerminalSetupFailure& failure) {
-    signals.reset();
-    return reportPlatformFailure(failure.what());
-  } catch (const std::system_error& failure) {
-    signals.reset();
-    return reportPlatformFailure(failure.what());
-  }
-  if (!options.mouse) terminal->leaveMouseToTerminal();
+};
 
-  CursesDisplay display(*terminal, *signals);
-  const TerminalSize found = terminal->windowSize();
-  TextScreen screen(std::min(found.columns, largestGridCount), std::min(found.rows, largestGridCount), 1, 1, &display);
-  display.attach(screen);
-  TerminalConsole console(*terminal, *signals, display);
-  std::unique_ptr<KeySource> keys;
-  if (channels.keysFromTerminal()) {
-    keys = std::make_unique<TerminalKeySource>(channels.terminal(), &console);
-  } else {
-    keys = std::make_unique<ByteKeySource>(STDIN_FILENO, &console);
+/// Takes the terminal over; the reason (UTF-8) where it cannot be done.
+std::optional<std::string> takeOver(TakenTerminal& taken, const TerminalChannels& channels,
+                                    const UserCharset& charset) {
+  try {
+    taken.signals.emplace();
+    taken.terminal.emplace(channels.terminal(),
+                           channels.keysFromTerminal() ? KeyInput::FromTerminal : KeyInput::FromElsewhere, charset);
+    return std::nullopt;
+  } catch (const TerminalSetupFailure& failure) {
+    taken.signals.reset();
+    return failure.what();
+  } catch (const std::system_error& failure) {
+    taken.signals.reset();
+    return failure.what();
   }
+}
+
+/// The keys typed at the terminal, or those of standard input where it is redirected.
+std::unique_ptr<KeySource> keySourceOf(const TerminalChannels& channels, ConsoleService& console) {
+  if (channels.keysFromTerminal()) return std::make_unique<TerminalKeySource>(channels.terminal(), &console);
+  return std::make_unique<ByteKeySource>(STDIN_FILENO, &console);
+}
+
+/// Runs the dialogue on the screen model shown on the terminal, to its end or to Esc behind the notice.
+DialogueEnd runShown(const Dialogue& dialogue, TakenTerminal& taken, const TerminalChannels& channels) {
+  CursesDisplay display(*taken.terminal);
+  // The model starts as large as the window, as far as a grid can be.
+  const TerminalSize window = taken.terminal->windowSize();
+  TextScreen screen(std::min(window.columns, largestGridCount), std::min(window.rows, largestGridCount), 1, 1,
+                    &display);
+  display.attach(screen);
+  TerminalConsole console(*taken.terminal, *taken.signals, display);
+  const std::unique_ptr<KeySource> keys = keySourceOf(channels, console);
   display.attachKeys(*keys);
   Keyboard keyboard(*keys);
   ReportTarget reportTarget;
   if (channels.outputToTerminal() && channels.keysFromTerminal()) reportTarget = {&screen, keys.get(), &console};
-
-  DialogueEnd end;
   try {
-    end = runReportingErrors(dialogue, screen, keyboard, reportTarget);
+    return runReportingErrors(dialogue, screen, keyboard, reportTarget);
   } catch (const WindowTooSmall& tooSmall) {
+    DialogueEnd end;
     end.windowTooSmall = tooSmall;
+    return end;
   }
-  return endProgram(&*terminal, end, streams);
+}
+
+int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, const StartStreams& streams,
+                  ConsoleOptions options) {
+  TakenTerminal taken;
+  if (const std::optional<std::string> failure = takeOver(taken, channels, streams.charset)) {
+    return reportPlatformFailure(*failure, streams.charset);
+  }
+  if (!options.mouse) taken.terminal->leaveMouseToTerminal();
+  return endProgram(&*taken.terminal, runShown(dialogue, taken, channels), streams);
 }
 
 bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
@@ -115,9 +134,10 @@ bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
 }  // namespace
 
 int runConsoleProgram(const Dialogue& dialogue, ConsoleOptions options) {
-  const StartStreams streams{isOpen(STDOUT_FILENO)};
+  const bool outputOpen = isOpen(STDOUT_FILENO);
   keepStandardStreamsOpen();
   std::setlocale(LC_ALL, "");
+  const StartStreams streams{outputOpen, UserCharset::ofEnvironment()};
   // A closed pipe or a hung-up terminal makes a write fail, never ends the program.
   std::signal(SIGPIPE, SIG_IGN);
   const TerminalChannels channels;

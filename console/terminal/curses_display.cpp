@@ -1,12 +1,9 @@
 #include "console/terminal/curses_display.hpp"
 
-#include <curses.h>
-
 #include <utility>
 
 #include "console/keyboard/key_texts.hpp"
 #include "console/keyboard/scan_codes.hpp"
-#include "runtime/io/descriptor_io.hpp"
 
 namespace zelkamo {
 namespace {
@@ -27,18 +24,9 @@ std::optional<ViewStep> viewStepOf(std::uint8_t scanCode) {
 
 bool CursesDisplay::provideSize(int columns, int rows) {
   const TerminalSize wanted{columns, rows};
-  if (!holds(terminal_.windowSize(), wanted)) {
-    terminal_.requestWindowSize(wanted);
-    // The window answers with SIGWINCH, which wakes this wait; a terminal that
-    // ignores the request leaves it to run out.
-    const auto deadline = std::chrono::steady_clock::now() + resizeWait;
-    while (!holds(terminal_.windowSize(), wanted) &&
-           waitForInput(-1, signals_.wakeDescriptor(), deadline) != WaitOutcome::TimedOut) {
-      // Only the wake-ups go; the signals stay recorded for the key wait to act on.
-      signals_.drainWakeups();
-    }
-  }
-  windowResized();
+  // Asked for, not waited for: the screen shows at once in the window as it
+  // is, and again at the new size once the window has grown (SIGWINCH).
+  if (!holds(terminal_.windowSize(), wanted)) terminal_.requestWindowSize(wanted);
   // Where the window is too small for any view, the notice shows until it
   // grows or Esc ends the program: that needs keys.
   return keys_ != nullptr || showsModel();
@@ -57,10 +45,10 @@ void CursesDisplay::refresh() {
     }
     // Set before the paint: once a screen shows, the mouse does what it does there.
     terminal_.setPointerModes({model_->hasChoices(), !view_.whole()});
-    painter_.paintModel(*model_, view_);
+    painter_.paintModel(*model_, view_, terminal_.cursesSize());
   } else {
     terminal_.setPointerModes({});
-    painter_.paintTooSmallNotice(terminal_.windowSize());
+    painter_.paintTooSmallNotice(terminal_.windowSize(), terminal_.cursesSize());
   }
   shownChange_ = model_->changeCount();
   shownAt_ = std::chrono::steady_clock::now();
@@ -93,6 +81,10 @@ void CursesDisplay::takePointer(const Key& key, std::vector<Key>& typed) {
   switch (key.pointerAction()) {
     case PointerAction::LeftPress: {
       fitView();
+      if (const auto step = clickStep(view_, {key.row, key.column})) {
+        moveView(*step);
+        return;
+      }
       const auto cell = view_.gridCellAt({key.row, key.column});
       const std::string* keys = cell ? model_->choiceKeysAt(cell->row, cell->column) : nullptr;
       if (keys == nullptr) return;
@@ -121,8 +113,7 @@ void CursesDisplay::windowResized() {
   repaintFully();
 }
 void CursesDisplay::repaintFully() {
-  // Curses forgets what the terminal shows and sends every cell at the next update.
-  clearok(curscr, TRUE);
+  terminal_.forgetShownScreen();
   shownChange_.reset();
 }
 

@@ -16,26 +16,15 @@
 #include "console/terminal/curses_painter.hpp"
 #include "console/terminal/curses_terminal.hpp"
 #include "console/terminal/grid_view.hpp"
-#include "console/terminal/signal_relay.hpp"
+#include "console/terminal/window_too_small.hpp"
 
 namespace zelkamo {
-
-/// Thrown by a key wait when the user ends the program with Esc while the
-/// window is too small for any view. Not a std::exception: nothing on the way
-/// may take it for a run-time error.
-struct WindowTooSmall {
-  TerminalSize needed;
-  TerminalSize window;  ///< the window's size when the user gave up
-};
 
 /// The Display behind the TextScreen on a curses terminal.
 class CursesDisplay final : public Display {
  public:
-  /// How long provideSize waits for the window to follow a size request.
-  static constexpr std::chrono::milliseconds resizeWait{1000};
-
-  /// Shows on `terminal`; `signals` wakes the wait for a window size change.
-  CursesDisplay(CursesTerminal& terminal, SignalRelay& signals) : terminal_(terminal), signals_(signals) {}
+  /// Shows on `terminal`.
+  explicit CursesDisplay(CursesTerminal& terminal) : terminal_(terminal) {}
 
   /// The model to show; set once, right after the model is made.
   void attach(const TextScreen& model) { model_ = &model; }
@@ -44,8 +33,8 @@ class CursesDisplay final : public Display {
   void attachKeys(KeySource& keys) { keys_ = &keys; }
 
   /// True when the window holds `columns` by `rows` cells. Otherwise asks the
-  /// terminal for that size and waits briefly for the window to follow; then
-  /// the view serves, or the notice until the window is made large enough.
+  /// terminal for that size without waiting for it: the view serves, or the
+  /// notice until the window is made large enough.
   bool provideSize(int columns, int rows) override;
   void bell() override { terminal_.bell(); }
 
@@ -76,7 +65,6 @@ class CursesDisplay final : public Display {
   void takePointer(const Key& key, std::vector<Key>& typed);
 
   CursesTerminal& terminal_;
-  SignalRelay& signals_;
   const TextScreen* model_ = nullptr;
   KeySource* keys_ = nullptr;
   CursesPainter painter_;

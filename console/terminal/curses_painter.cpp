@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cwchar>
 #include <iterator>
 #include <optional>
@@ -12,7 +13,6 @@
 #include "console/terminal/terminal_check.hpp"
 #include "runtime/charset/box_characters.hpp"
 #include "runtime/charset/cp850.hpp"
-#include "runtime/charset/cp850_literal.hpp"
 
 namespace zelkamo {
 namespace {
@@ -23,10 +23,6 @@ static_assert(cursesColour::black == COLOR_BLACK && cursesColour::red == COLOR_R
               cursesColour::cyan == COLOR_CYAN && cursesColour::white == COLOR_WHITE);
 
 constexpr int pcColourCount = 8;
-
-/// The marks of rows hidden above and below the view's band.
-constexpr auto upTriangle = static_cast<std::uint8_t>(U'▲'_cp850);
-constexpr auto downTriangle = static_cast<std::uint8_t>(U'▼'_cp850);
 
 /// Whether the locale can encode the glyph and shows it in exactly one cell.
 bool localeShows(char32_t glyph) {
@@ -64,18 +60,21 @@ GlyphChoice shownForm(const GlyphChoice& choice, const std::string& pairs) {
   return choice;
 }
 
-/// How many colours cells may use: none unless the terminal has the eight
-/// base colours and pairs to combine them.
-int usableColours() {
-  if (!has_colors() || COLORS < pcColourCount || COLOR_PAIRS < 2) return 0;
+/// Starts curses' colours, unless the user wants none (NO_COLOR): then curses
+/// sends no colour at all, not even for its default pair. Gives how many
+/// colours cells may use: none unless the terminal has the eight base colours
+/// and pairs to combine them.
+int startColours() {
+  if (!colourAllowed(std::getenv("NO_COLOR")) || !has_colors() || start_color() != OK) return 0;
+  if (COLORS < pcColourCount || COLOR_PAIRS < 2) return 0;
   return COLORS;
 }
 
-/// Whether curses' window has cells outside the grid's `columns` and the rows that `view` shows.
-bool leavesCellsAround(const GridView& view, int columns) {
+/// Whether curses' window of `drawn` cells has cells outside the grid's `columns` and the rows that `view` shows.
+bool leavesCellsAround(const GridView& view, int columns, TerminalSize drawn) {
   const CellPosition origin = view.origin();
-  return origin.row > 1 || origin.row - 1 + view.shownRows() < LINES || origin.column > 1 ||
-         origin.column - 1 + columns < COLS;
+  return origin.row > 1 || origin.row - 1 + view.shownRows() < drawn.rows || origin.column > 1 ||
+         origin.column - 1 + columns < drawn.columns;
 }
 
 attr_t attributesOf(const CellStyle& style) {
@@ -83,13 +82,14 @@ attr_t attributesOf(const CellStyle& style) {
   if (style.bold) attributes |= A_BOLD;
   if (style.blink) attributes |= A_BLINK;
   if (style.reverse) attributes |= A_REVERSE;
+  if (style.underline) attributes |= A_UNDERLINE;
   return attributes;
 }
 
 }  // namespace
 
 CursesPainter::CursesPainter()
-    : colours_(usableColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0, COLOR_WHITE, COLOR_BLACK) {
+    : colours_(startColours()), pairs_(colours_ > 0 ? COLOR_PAIRS : 0, COLOR_WHITE, COLOR_BLACK) {
   // Pair 0 becomes light grey on black, sent as such: with it an eight-colour
   // terminal's 64 pairs hold all of its 64 combinations. It fails where the
   // terminal cannot go back to its own colours (no orig_pair or orig_colors):
@@ -132,13 +132,13 @@ void CursesPainter::putCell(CellPosition where, Cell cell) {
   mvadd_wch(row, column, &shown);
 }
 
-void CursesPainter::paintModel(const TextScreen& model, const GridView& view) {
+void CursesPainter::paintModel(const TextScreen& model, const GridView& view, TerminalSize drawn) {
   // A cursor on a row scrolled out of the view is hidden, not left where the painting stopped.
   const CellPosition cursor{model.cursorRow(), std::min(model.cursorColumnOrPastEnd(), model.columns())};
   const std::optional<CellPosition> shownCursor = view.windowCellOf(cursor);
   const bool cursorShown = model.cursorVisible() && shownCursor.has_value();
   if (!cursorShown) curs_set(0);
-  chooseBlankColours(leavesCellsAround(view, model.columns()));
+  chooseBlankColours(leavesCellsAround(view, model.columns(), drawn));
   erase();
   for (int index = 0; index < view.shownRows(); ++index) {
     const int row = view.gridRowAt(index);
@@ -155,23 +155,12 @@ void CursesPainter::paintModel(const TextScreen& model, const GridView& view) {
 
 void CursesPainter::paintScrollMarks(const TextScreen& model, const GridView& view) {
   const int column = model.columns();
-  const int bandRows = view.shownRows() - 1;
-  // The frame's colours the other way round: light on the frame's own colour.
-  const auto markOn = [&](int index, std::uint8_t character) {
+  for (int index = 0; index < view.shownRows() - 1; ++index) {
+    const ScrollMark mark = scrollMarkAt(view, index);
     const int row = view.gridRowAt(index);
-    const std::uint8_t frame = model.cell(row, column).attribute;
-    const auto attribute = static_cast<std::uint8_t>(((frame & 0x07U) << 4U) | ((frame >> 4U) & 0x07U));
-    if (const auto where = view.windowCellOf({row, column})) putCell(*where, Cell{character, attribute});
-  };
-  if (view.hiddenAbove() > 0) markOn(0, upTriangle);
-  if (view.hiddenBelow() > 0) markOn(bandRows - 1, downTriangle);
-  // The thumb stands in the rows between the two marks, as long and as far down as the band is in the grid.
-  const int track = bandRows - 2;
-  const int hidden = view.hiddenAbove() + view.hiddenBelow();
-  if (track < 1 || hidden == 0) return;
-  const int thumb = std::clamp(track * bandRows / (bandRows + hidden), 1, track);
-  const int start = 1 + (track - thumb) * view.hiddenAbove() / hidden;
-  for (int index = start; index < start + thumb; ++index) markOn(index, static_cast<std::uint8_t>(cp850::fullBlock));
+    const auto where = view.windowCellOf({row, column});
+    if (mark != ScrollMark::None && where) putCell(*where, scrollMarkCell(mark, model.cell(row, column).attribute));
+  }
 }
 
 void CursesPainter::chooseBlankColours(bool cellsAroundGrid) {
@@ -199,7 +188,7 @@ short CursesPainter::lightOnBlackPair() {
   return *lightOnBlack_;
 }
 
-void CursesPainter::paintTooSmallNotice(TerminalSize window) {
+void CursesPainter::paintTooSmallNotice(TerminalSize window, TerminalSize drawn) {
   curs_set(0);
   chooseBlankColours(false);
   erase();
@@ -211,8 +200,8 @@ void CursesPainter::paintTooSmallNotice(TerminalSize window) {
                                 L"Esc beendet Zelkamo",
                                 L"Fenster größer ziehen oder die Schrift verkleinern",
                                 L"zelkamo --help zeigt die Befehlszeile"};
-  for (int row = 0; row < LINES && row < static_cast<int>(std::size(lines)); ++row) {
-    mvaddnwstr(row, 0, lines[row].c_str(), COLS);
+  for (int row = 0; row < drawn.rows && row < static_cast<int>(std::size(lines)); ++row) {
+    mvaddnwstr(row, 0, lines[row].c_str(), drawn.columns);
   }
   wnoutrefresh(stdscr);
   doupdate();

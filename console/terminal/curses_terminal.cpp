@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "console/terminal/size_in_environment.hpp"
 #include "console/terminal/terminal_check.hpp"
 #include "console/terminal/terminal_rescue.hpp"
 #include "runtime/io/descriptor_io.hpp"
@@ -36,12 +37,26 @@ std::string windowSizeRequest(TerminalSize size) {
   return "\x1b[8;" + std::to_string(size.rows) + ";" + std::to_string(size.columns) + "t";
 }
 
+/// The window's size as the kernel has it; nullopt where it knows none.
+std::optional<TerminalSize> kernelWindowSize(int fd) {
+  winsize size{};
+  if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return std::nullopt;
+  return TerminalSize{size.ws_col, size.ws_row};
+}
+
+/// The size that curses is given for a window: at most largestCursesSize.
+TerminalSize boundedForCurses(TerminalSize window) {
+  return {std::min(window.columns, largestCursesSize.columns), std::min(window.rows, largestCursesSize.rows)};
+}
+
 }  // namespace
 
-std::string sizeText(TerminalSize size) { return std::to_string(size.columns) + " x " + std::to_string(size.rows); }
-
-CursesTerminal::CursesTerminal(int fd, KeyInput keys) : fd_(fd), keys_(keys) {
-  if (auto problem = terminalSetupProblem(fd_)) throw TerminalSetupFailure(*problem);
+CursesTerminal::CursesTerminal(int fd, KeyInput keys, const UserCharset& charset) : fd_(fd), keys_(keys) {
+  // The checks load the terminal description only to look at it: no size is
+  // needed for that, and none is asked of the kernel.
+  use_env(FALSE);
+  use_tioctl(FALSE);
+  if (auto problem = terminalSetupProblem(fd_, charset)) throw TerminalSetupFailure(*problem);
   if (::tcgetattr(fd_, &foundModes_) != 0) throw TerminalSetupFailure("Terminaleinstellungen nicht lesbar");
   leaveBytes_ = leavingBytes(fd_);
   // Armed with its bytes before curses starts: curses finds the signals taken
@@ -50,23 +65,23 @@ CursesTerminal::CursesTerminal(int fd, KeyInput keys) : fd_(fd), keys_(keys) {
   armRescue();
   output_ = streamOver(fd_, "w");
   input_ = streamOver(fd_, "r");
-  // The window's real size counts, not LINES and COLUMNS left in the environment.
-  use_tioctl(TRUE);
-  if (output_ != nullptr && input_ != nullptr) screen_ = newterm(nullptr, output_, input_);
+  window_ = kernelWindowSize(fd_).value_or(TerminalSize{});
+  if (output_ != nullptr && input_ != nullptr) screen_ = startCurses();
   if (screen_ == nullptr) {
     disarmTerminalRescue();
-    closeStream(output_);
-    closeStream(input_);
+    releaseCurses();
     throw TerminalSetupFailure("Terminal kann nicht eingerichtet werden");
   }
   set_term(screen_);
+  drawn_ = {COLS, LINES};
+  // Where the kernel knows no size, the one curses found is the window's.
+  if (window_ == TerminalSize{}) window_ = drawn_;
   raw();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);  // keys are read and decoded by the program itself
   curs_set(0);
-  if (has_colors()) start_color();
   applyKeyModes();
 }
 
@@ -98,28 +113,49 @@ void CursesTerminal::armRescue() {
   setTerminalRescueBytes(pointerOff + leaveBytes_);
 }
 
-TerminalSize CursesTerminal::windowSize() const {
-  winsize size{};
-  if (::ioctl(fd_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return cursesSize();
-  return {size.ws_col, size.ws_row};
+::screen* CursesTerminal::startCurses() {
+  // Curses takes its first size from LINES and COLUMNS, set for that to the
+  // window's as far as curses is given it: a window of far more cells than
+  // curses can hold never reaches it. Where the kernel knows no size, curses
+  // finds one where it can (LINES and COLUMNS as they are, the description).
+  std::optional<SizeInEnvironment> bounded;
+  if (window_ != TerminalSize{}) bounded.emplace(boundedForCurses(window_));
+  use_env(TRUE);
+  return newterm(nullptr, output_, input_);
 }
 
-TerminalSize CursesTerminal::cursesSize() const { return {COLS, LINES}; }
-
 void CursesTerminal::adoptWindowSize() {
-  const TerminalSize window = windowSize();
-  const TerminalSize size{std::min(window.columns, largestCursesSize.columns),
-                          std::min(window.rows, largestCursesSize.rows)};
-  // Where curses cannot take the size, the display draws for the size curses reports.
-  if (size != cursesSize()) resize_term(size.rows, size.columns);
+  const std::optional<TerminalSize> read = kernelWindowSize(fd_);
+  if (read && *read != window_) {
+    window_ = *read;
+    if (sizeRequest_.windowChanged(window_, WindowSizeRequest::Clock::now())) armRescueSizeBack();
+  }
+  fitCurses();
+}
+
+void CursesTerminal::fitCurses() {
+  const TerminalSize bounded = boundedForCurses(window_);
+  // Where curses cannot take the size, it keeps its own, and the display draws for that.
+  if (bounded != drawn_) resize_term(bounded.rows, bounded.columns);
+  drawn_ = {COLS, LINES};
 }
 
 void CursesTerminal::requestWindowSize(TerminalSize size) {
-  if (!foundSize_) foundSize_ = windowSize();
-  requestedSize_ = size;
-  setTerminalRescueSizeBack(windowSizeRequest(*foundSize_), static_cast<unsigned short>(size.columns),
-                            static_cast<unsigned short>(size.rows));
+  sizeRequest_.asked(size, window_, WindowSizeRequest::Clock::now());
+  armRescueSizeBack();
   sendDirect(windowSizeRequest(size));
+}
+
+void CursesTerminal::armRescueSizeBack() {
+  const std::optional<TerminalSize> found = sizeRequest_.foundSize();
+  const std::optional<TerminalSize> given = sizeRequest_.givenSize();
+  if (!found || !given) {
+    // The request went unanswered: the window's size is the user's.
+    setTerminalRescueSizeBack({}, 0, 0);
+    return;
+  }
+  setTerminalRescueSizeBack(windowSizeRequest(*found), static_cast<unsigned short>(given->columns),
+                            static_cast<unsigned short>(given->rows));
 }
 
 void CursesTerminal::setPointerModes(PointerModes modes) {
@@ -141,6 +177,8 @@ void CursesTerminal::pointerModesOff() {
 
 void CursesTerminal::bell() { beep(); }
 
+void CursesTerminal::forgetShownScreen() { clearok(curscr, TRUE); }
+
 void CursesTerminal::sendDirect(std::string_view bytes) {
   // Curses writes its buffer out at the end of every update, so nothing of it is pending here.
   writeAll(fd_, bytes);
@@ -160,29 +198,43 @@ void CursesTerminal::resume() {
 void CursesTerminal::restore() {
   if (restored_) return;
   restored_ = true;
-  if (capabilityBytes("rmcup").empty()) {
-    // Without an alternate screen the program's last screen would stay behind:
-    // leave the terminal blank, light grey on black, with the cursor at the top
-    // left. Pair 0 is light grey on black again where a window larger than the
-    // grid has made it the terminal's own colours.
-    short foreground = COLOR_WHITE;
-    short background = COLOR_BLACK;
-    if (has_colors() && pair_content(0, &foreground, &background) == OK &&
-        (foreground != COLOR_WHITE || background != COLOR_BLACK)) {
-      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    }
-    wattrset(stdscr, A_NORMAL);
-    wbkgdset(stdscr, ' ');
-    clear();
-    refresh();
-  }
+  if (capabilityBytes("rmcup").empty()) leaveBlankScreen();
   endwin();
   pointerModesOff();
-  // A window that the user has resized since keeps the user's size.
-  if (foundSize_ && windowSize() == requestedSize_) writeAll(fd_, windowSizeRequest(*foundSize_));
+  giveSizeBack();
   ::tcsetattr(fd_, TCSADRAIN, &foundModes_);
   disarmTerminalRescue();
-  delscreen(screen_);
+  releaseCurses();
+}
+
+void CursesTerminal::leaveBlankScreen() {
+  // Without an alternate screen the program's last screen would stay behind:
+  // leave the terminal blank, light grey on black, with the cursor at the top
+  // left. Pair 0 is light grey on black again where a window larger than the
+  // grid has made it the terminal's own colours.
+  short foreground = COLOR_WHITE;
+  short background = COLOR_BLACK;
+  if (has_colors() && pair_content(0, &foreground, &background) == OK &&
+      (foreground != COLOR_WHITE || background != COLOR_BLACK)) {
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  }
+  wattrset(stdscr, A_NORMAL);
+  wbkgdset(stdscr, ' ');
+  clear();
+  refresh();
+}
+
+void CursesTerminal::giveSizeBack() {
+  // Read once more: a change of size that no key wait has acted on yet counts
+  // too. A window that the user has resized since keeps the user's size.
+  const TerminalSize window = kernelWindowSize(fd_).value_or(window_);
+  if (const std::optional<TerminalSize> back = sizeRequest_.sizeBack(window)) {
+    writeAll(fd_, windowSizeRequest(*back));
+  }
+}
+
+void CursesTerminal::releaseCurses() {
+  if (screen_ != nullptr) delscreen(screen_);
   screen_ = nullptr;
   closeStream(output_);
   closeStream(input_);

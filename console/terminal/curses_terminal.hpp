@@ -5,34 +5,18 @@
 #include <termios.h>
 
 #include <cstdio>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "console/terminal/terminal_size.hpp"
+#include "console/terminal/window_size_request.hpp"
 
 struct screen;
 
 namespace zelkamo {
 
-/// A window's size in character cells.
-struct TerminalSize {
-  int columns = 0;
-  int rows = 0;
-  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
-};
-
-/// The size as the program writes it, e.g. "80 x 50".
-std::string sizeText(TerminalSize size);
-
-/// Whether a window of size `window` can show a grid of size `grid` in full.
-constexpr bool holds(TerminalSize window, TerminalSize grid) {
-  return window.columns >= grid.columns && window.rows >= grid.rows;
-}
-
-/// The largest size curses is given: enough for the grid and a margin around
-/// it that centres it in any window a screen holds. A larger window shows the
-/// grid within these cells, and curses' memory stays bounded.
-inline constexpr TerminalSize largestCursesSize{400, 200};
+class UserCharset;
 
 /// The terminal's mouse modes that the program sets.
 struct PointerModes {
@@ -61,24 +45,26 @@ class CursesTerminal {
   /// Sets curses up on the terminal `fd` (not owned): its own screen (the
   /// alternate screen where the terminal has one), raw keys with no echo, no
   /// line editing and no flow-control keys, signal keys as `keys` wants them,
-  /// the cursor hidden and colours started. Throws TerminalSetupFailure with
-  /// the reason, leaving the terminal untouched, when the terminal type cannot
-  /// show the screen.
-  CursesTerminal(int fd, KeyInput keys);
+  /// the cursor hidden (the painter starts colours). Throws TerminalSetupFailure
+  /// with the reason (TERM in it read in `charset`), leaving the terminal
+  /// untouched, when the terminal type cannot show the screen.
+  CursesTerminal(int fd, KeyInput keys, const UserCharset& charset);
   /// Restores the terminal if that has not been done yet.
   ~CursesTerminal();
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-  /// The window's size now, as the kernel has it.
-  TerminalSize windowSize() const;
-  /// The size curses is drawing for: the window's, at most largestCursesSize.
-  TerminalSize cursesSize() const;
-  /// Makes curses draw for the window's current size, at most largestCursesSize.
+  /// The window's size, as the kernel had it at the start or at the last adoptWindowSize.
+  TerminalSize windowSize() const { return window_; }
+  /// The size curses draws for: the window's, at most largestCursesSize, or
+  /// the size curses kept where it could not take that one.
+  TerminalSize cursesSize() const { return drawn_; }
+  /// Reads the window's size anew (after SIGWINCH) and makes curses draw for it.
   void adoptWindowSize();
 
-  /// Asks the window to take `size`; the size it had before the first request
-  /// is asked for again at the restore, if the window still has the size asked for.
+  /// Asks the window to take `size`. The size it had before the first request
+  /// is asked for again at the restore, if the window still has the size that
+  /// the request gave it (see WindowSizeRequest).
   void requestWindowSize(TerminalSize size);
   /// Sets the mouse modes, where the keys are read from this terminal; off at
   /// a stop and at the restore, the deadly signals included.
@@ -87,6 +73,8 @@ class CursesTerminal {
   void leaveMouseToTerminal() noexcept { mouseLeftToTerminal_ = true; }
   /// Sounds the terminal's bell.
   void bell();
+  /// Makes curses forget what the terminal shows, so that its next update sends every cell.
+  void forgetShownScreen();
 
   /// Hands the terminal back in the state found at start, for a stop.
   void suspend();
@@ -106,6 +94,17 @@ class CursesTerminal {
   void pointerModesOff();
   /// Writes bytes after what curses has sent.
   void sendDirect(std::string_view bytes);
+  /// Sets curses up for window_, at most largestCursesSize; null where it cannot be.
+  ::screen* startCurses();
+  /// Makes curses draw for window_, at most largestCursesSize.
+  void fitCurses();
+  /// The restore's phases: the screen left blank where the terminal has no
+  /// screen of its own, the window's first size asked for, curses let go.
+  void leaveBlankScreen();
+  void giveSizeBack();
+  void releaseCurses();
+  /// Lets a deadly signal ask for the found size while the window has the size the request gave it.
+  void armRescueSizeBack();
 
   int fd_;
   KeyInput keys_;
@@ -113,9 +112,10 @@ class CursesTerminal {
   std::FILE* output_ = nullptr;
   std::FILE* input_ = nullptr;
   ::screen* screen_ = nullptr;
-  std::optional<TerminalSize> foundSize_;      ///< set once a size has been requested
-  std::optional<TerminalSize> requestedSize_;  ///< the size last asked for
-  std::string leaveBytes_;                     ///< attributes reset, the program's screen left, cursor shown
+  TerminalSize window_;  ///< the window's size: read at the start and at each adoptWindowSize only
+  TerminalSize drawn_;   ///< the size curses has
+  WindowSizeRequest sizeRequest_;
+  std::string leaveBytes_;  ///< attributes reset, the program's screen left, cursor shown
   PointerModes pointerModes_;
   bool mouseLeftToTerminal_ = false;
   bool restored_ = false;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/terminal/curses_terminal.hpp"
+#include "console/terminal/terminal_size.hpp"
 
 namespace zelkamo {
 
@@ -43,6 +43,8 @@ class GridView {
   std::optional<CellPosition> windowCellOf(CellPosition grid) const;
   /// The grid cell shown at a window cell (from 1), or nullopt where the window shows none.
   std::optional<CellPosition> gridCellAt(CellPosition window) const;
+  /// The size of the grid laid into the window.
+  TerminalSize grid() const { return grid_; }
   /// The window row (from 1) and column of the grid's top-left cell.
   CellPosition origin() const { return origin_; }
 

@@ -49,21 +49,21 @@ std::string unseenReportOutput(const RuntimeError& error) {
   return utf8Of(runtimeReportLine(error.runtimeErrorNumber(), error.failingOperation())) + "\n";
 }
 
-int endProgram(CursesTerminal* terminal, const DialogueEnd& end, StartStreams streams) {
+int endProgram(CursesTerminal* terminal, const DialogueEnd& end, const StartStreams& streams) {
   if (terminal != nullptr) terminal->restore();
-  if (!end.reportOutput.empty() && !(streams.outputOpen && writeAll(STDOUT_FILENO, end.reportOutput))) {
-    writeAll(STDERR_FILENO, end.reportOutput);
-  }
+  const std::string report = streams.charset.fromUtf8(end.reportOutput);
+  if (!report.empty() && !(streams.outputOpen && writeAll(STDOUT_FILENO, report))) writeAll(STDERR_FILENO, report);
   if (const auto& tooSmall = end.windowTooSmall) {
-    writeAll(STDERR_FILENO, "zelkamo: Das Fenster ist mit " + sizeText(tooSmall->window) +
-                                " Zeichen zu klein, nötig sind mindestens " + sizeText(tooSmall->needed) + ".\n");
+    writeAll(STDERR_FILENO, streams.charset.fromUtf8("zelkamo: Das Fenster ist mit " + sizeText(tooSmall->window) +
+                                                     " Zeichen zu klein, nötig sind mindestens " +
+                                                     sizeText(tooSmall->needed) + ".\n"));
   }
   return end.runtimeError || end.windowTooSmall ? failureExitCode : 0;
 }
 
-int reportPlatformFailure(std::string_view cause) {
-  writeAll(STDOUT_FILENO, utf8Of(platformFailures::initialisationFailed) + "\n");
-  writeAll(STDERR_FILENO, std::string(cause) + "\n");
+int reportPlatformFailure(std::string_view cause, const UserCharset& charset) {
+  writeAll(STDOUT_FILENO, charset.fromUtf8(utf8Of(platformFailures::initialisationFailed) + "\n"));
+  writeAll(STDERR_FILENO, charset.fromUtf8(std::string(cause) + "\n"));
   return failureExitCode;
 }
 

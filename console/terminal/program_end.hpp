@@ -11,10 +11,11 @@
 
 #include "console/keyboard/keyboard.hpp"
 #include "console/screen/text_screen.hpp"
-#include "console/terminal/curses_display.hpp"
 #include "console/terminal/curses_terminal.hpp"
 #include "console/terminal/key_sources.hpp"
+#include "console/terminal/window_too_small.hpp"
 #include "runtime/charset/cp850_literal.hpp"
+#include "runtime/charset/user_charset.hpp"
 #include "runtime/errors/runtime_error.hpp"
 
 namespace zelkamo {
@@ -60,21 +61,24 @@ struct DialogueEnd {
   std::optional<WindowTooSmall> windowTooSmall;  ///< by Esc behind the notice of a window too small
 };
 
-/// Where the standard streams led when the program started.
+/// Where the standard streams led when the program started, and the user's
+/// character set that the messages before and after the screen are written in.
 struct StartStreams {
   bool outputOpen = true;  ///< standard output was open (a closed one now leads to /dev/null)
+  UserCharset charset;     ///< UTF-8 unless the locale says otherwise
 };
 
 /// Puts the terminal (if any) back as found and writes the report output (if
 /// any) where the user sees it: to standard output, unless that was closed at
 /// the start or refuses it, then to standard error. After Esc behind the notice
 /// it then says in one line on standard error that the window was too small.
-/// Gives the exit code: 1 after a run-time error or that Esc, 0 otherwise.
-int endProgram(CursesTerminal* terminal, const DialogueEnd& end, StartStreams streams);
+/// Both in the streams' character set. Gives the exit code: 1 after a run-time
+/// error or that Esc, 0 otherwise.
+int endProgram(CursesTerminal* terminal, const DialogueEnd& end, const StartStreams& streams);
 
 /// Reports that the console cannot be set up: the platform-failure message on
-/// standard output (UTF-8), `cause` on standard error; gives the exit code 1,
-/// since the program has not run.
-int reportPlatformFailure(std::string_view cause);
+/// standard output, `cause` (UTF-8) on standard error, both in `charset`;
+/// gives the exit code 1, since the program has not run.
+int reportPlatformFailure(std::string_view cause, const UserCharset& charset);
 
 }  // namespace zelkamo

@@ -7,6 +7,7 @@
 
 #include "console/terminal/terminal_channels.hpp"
 #include "runtime/charset/quoted_text.hpp"
+#include "runtime/charset/user_charset.hpp"
 
 namespace zelkamo {
 namespace {
@@ -35,14 +36,14 @@ int collectByte(int byte) {
 
 }  // namespace
 
-std::optional<std::string> terminalSetupProblem(int fd) {
+std::optional<std::string> terminalSetupProblem(int fd, const UserCharset& charset) {
   const char* term = std::getenv("TERM");
+  const auto type = [&] { return "Terminaltyp " + quotedUserText(charset.toUtf8(term)); };
   switch (describedTerminal(term, fd)) {
     case Description::TermUnset: return "TERM ist nicht gesetzt";
     case Description::NoDatabase: return "Keine Terminalbeschreibung (terminfo) gefunden";
-    case Description::UnknownType: return "Terminaltyp " + quotedUserText(term) + " ist unbekannt oder zu allgemein";
-    case Description::WithoutCursorAddressing:
-      return "Terminaltyp " + quotedUserText(term) + " kann den Cursor nicht setzen";
+    case Description::UnknownType: return type() + " ist unbekannt oder zu allgemein";
+    case Description::WithoutCursorAddressing: return type() + " kann den Cursor nicht setzen";
     case Description::Usable: break;
   }
   return std::nullopt;

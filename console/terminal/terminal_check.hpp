@@ -8,11 +8,13 @@
 
 namespace zelkamo {
 
+class UserCharset;
+
 /// What keeps the terminal `fd` with the environment's TERM from showing the
 /// screen (TERM unset, no terminal description, an unknown type, a type without
-/// cursor addressing), as one German line; nullopt when nothing does. Writes
-/// nothing to the terminal.
-std::optional<std::string> terminalSetupProblem(int fd);
+/// cursor addressing), as one German line in UTF-8, TERM read in `charset` and
+/// quoted; nullopt when nothing does. Writes nothing to the terminal.
+std::optional<std::string> terminalSetupProblem(int fd, const UserCharset& charset);
 
 /// Whether there is a controlling terminal on which the screen cannot be drawn
 /// for want of cursor addressing: TERM unset or empty, or a description

@@ -107,6 +107,9 @@ bool startsWithC1Control(std::string_view utf8) {
   return code >= 0x80 && code <= 0x9F;
 }
 
+/// The C locale's character set, as iconv names it.
+constexpr const char* ascii = "ANSI_X3.4-1968";
+
 /// The longest character of the character sets iconv knows, in bytes.
 constexpr std::size_t longestCharacter = 4;
 
@@ -136,10 +139,24 @@ UserCharset UserCharset::ofEnvironment() {
     return charset;
   }
   const std::string_view named = codesetOfName(environmentLocaleName());
-  UserCharset charset(named.empty() ? "ANSI_X3.4-1968" : named);
-  // A name that iconv does not know says nothing: then as in the C locale.
-  if (charset.isUtf8() && !namesUtf8(named)) return UserCharset("ANSI_X3.4-1968");
+  UserCharset charset(named.empty() ? ascii : named);
+  // A name that iconv does not know says nothing, nor one of a set that no
+  // terminal of 8-bit characters reads: then as in the C locale.
+  if (charset.isUtf8() ? !namesUtf8(named) : !charset.keepsAscii()) return UserCharset(ascii);
   return charset;
+}
+
+bool UserCharset::keepsAscii() const {
+  for (char c = 1; c < 0x7F; ++c) {
+    if (converters_->toCharset.convert(std::string_view(&c, 1)) != std::string(1, c)) return false;
+  }
+  return std::none_of(standIns.begin(), standIns.end(), [this](const StandIn& standIn) {
+    std::string character;
+    utf8::append(character, standIn.character);
+    const std::optional<std::string> written = converters_->toCharset.convert(character);
+    return written && std::any_of(written->begin(), written->end(),
+                                  [](char byte) { return static_cast<unsigned char>(byte) < 0x20; });
+  });
 }
 
 std::optional<std::string> UserCharset::exactly(std::string_view character) const {

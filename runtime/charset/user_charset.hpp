@@ -24,7 +24,8 @@ class UserCharset {
   /// The character set of the locale that LC_ALL, LC_CTYPE or LANG names (the
   /// program's locale is the same afterwards);
   /// where that locale is not installed, the one its name ends with
-  /// ("de_DE.UTF-8"), else ASCII as in the C locale.
+  /// ("de_DE.UTF-8") if it is one that a terminal of 8-bit characters reads
+  /// (see keepsAscii), else ASCII as in the C locale.
   static UserCharset ofEnvironment();
 
   bool isUtf8() const noexcept { return !converters_; }
@@ -44,6 +45,10 @@ class UserCharset {
   std::string toUtf8(std::string_view text) const;
 
  private:
+  /// Whether the set writes ASCII as it is, with no byte-order mark, and no
+  /// character of the program's texts with a control byte (no shift
+  /// sequences): not so UTF-16, UTF-32, UTF-7 and the ISO 2022 sets.
+  bool keepsAscii() const;
   /// One character in this character set, when it has it without a byte 0x80 to 0x9F.
   std::optional<std::string> exactly(std::string_view character) const;
 

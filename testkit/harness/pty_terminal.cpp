@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "testkit/harness/child_environment.hpp"
+#include "testkit/harness/private_modes.hpp"
 #include "testkit/harness/pty_child.hpp"
 #include "testkit/harness/resize_request_scanner.hpp"
 #include "testkit/harness/terminal_emulator.hpp"
@@ -49,6 +50,8 @@ void checkSize(int columns, int rows) {
 struct PtyTerminal::State {
   State(const ChildLaunch& launch, const Options& options)
       : honourResizeRequests(options.honourResizeRequests),
+        largestColumns(options.largestColumns),
+        largestRows(options.largestRows),
         emulator(options.rows, options.columns, [this](std::string_view reply) { pendingInput.append(reply); }),
         child(startInPty(launch)) {}
 
@@ -132,11 +135,14 @@ struct PtyTerminal::State {
       if (!request) continue;
       emulator.feed(chunk.substr(start, index + 1 - start));
       start = index + 1;
-      applySize(request->rows > 0 ? request->rows : emulator.rows(),
-                request->columns > 0 ? request->columns : emulator.columns());
+      applySize(granted(request->rows > 0 ? request->rows : emulator.rows(), largestRows),
+                granted(request->columns > 0 ? request->columns : emulator.columns(), largestColumns));
     }
     emulator.feed(chunk.substr(start));
   }
+
+  /// What a request for `count` cells gets where at most `largest` fit (0: any).
+  static int granted(int count, int largest) { return largest > 0 ? std::min(count, largest) : count; }
 
   void applySize(int rows, int columns) {
     emulator.resize(rows, columns);
@@ -174,6 +180,8 @@ struct PtyTerminal::State {
   }
 
   bool honourResizeRequests;
+  int largestColumns;
+  int largestRows;
   std::string pendingInput;  ///< typed bytes and the emulator's answers, not yet written
   TerminalEmulator emulator;
   ResizeRequestScanner scanner;
@@ -185,11 +193,15 @@ struct PtyTerminal::State {
 
 PtyTerminal::PtyTerminal(std::vector<std::string> argv, Options options) {
   checkSize(options.columns, options.rows);
+  const int startColumns = options.startColumnsWithoutEmulator > 0 ? options.startColumnsWithoutEmulator
+                                                                   : options.columns;
+  const int startRows = options.startRowsWithoutEmulator > 0 ? options.startRowsWithoutEmulator : options.rows;
+  checkSize(startColumns, startRows);
   ChildLaunch launch{
       .argv = std::move(argv),
       .environment = childEnvironment(environ, options.term, options.environment),
-      .rows = options.rows,
-      .columns = options.columns,
+      .rows = startRows,
+      .columns = startColumns,
       .standardInput = options.standardInput,
       .standardOutput = options.standardOutput,
   };
@@ -199,15 +211,29 @@ PtyTerminal::PtyTerminal(std::vector<std::string> argv, Options options) {
 PtyTerminal::~PtyTerminal() = default;
 
 void PtyTerminal::send(std::string_view bytes) {
+  state_->pendingInput.append(bytes);
+  deliverPendingInput("send");
+}
+
+void PtyTerminal::click(int row, int column) {
+  state_->emulator.click(row, column);
+  deliverPendingInput("click");
+}
+
+void PtyTerminal::turnWheel(WheelTurn turn, int row, int column) {
+  state_->emulator.turnWheel(turn, row, column);
+  deliverPendingInput("turnWheel");
+}
+
+void PtyTerminal::deliverPendingInput(const std::string& operation) {
   auto& state = *state_;
-  if (!state.child.master.valid()) throw std::logic_error("send: the terminal has been closed");
-  state.pendingInput.append(bytes);
+  if (!state.child.master.valid()) throw std::logic_error(operation + ": the terminal has been closed");
   state.writePending();
   auto deadline = Clock::now() + sendLimit;
   while (!state.pendingInput.empty()) {
     auto remaining = deadline - Clock::now();
     if (remaining <= Clock::duration::zero())
-      throw std::runtime_error("send: the child has taken no input for 5 seconds");
+      throw std::runtime_error(operation + ": the child has taken no input for 5 seconds");
     state.pump(std::min<Clock::duration>(remaining, conditionTick));
   }
 }
@@ -256,11 +282,11 @@ bool PtyTerminal::cursorVisible() const { return state_->emulator.cursorVisible(
 bool PtyTerminal::alternateScreen() const { return state_->emulator.alternateScreen(); }
 bool PtyTerminal::mouseReporting() const { return state_->emulator.mouseReporting(); }
 
+bool PtyTerminal::privateModeOn(int mode) const { return zelkamo::testing::privateModeOn(output(), mode); }
+
 bool PtyTerminal::alternateScrolling() const {
-  const std::string& written = output();
-  const auto on = written.rfind("\x1b[?1007h");
-  const auto off = written.rfind("\x1b[?1007l");
-  return on != std::string::npos && (off == std::string::npos || off < on);
+  constexpr int alternateScrollMode = 1007;
+  return privateModeOn(alternateScrollMode);
 }
 int PtyTerminal::columns() const { return state_->emulator.columns(); }
 int PtyTerminal::rows() const { return state_->emulator.rows(); }

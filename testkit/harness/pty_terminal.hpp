@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "testkit/harness/screen_cell.hpp"
+#include "testkit/harness/terminal_emulator.hpp"
 
 namespace zelkamo::testing {
 
@@ -30,7 +31,16 @@ class PtyTerminal {
     /// LC_ALL=C.UTF-8); a bare "NAME" removes NAME. LINES and COLUMNS are
     /// removed from the inherited environment unless set here.
     std::vector<std::string> environment;
-    bool honourResizeRequests = true;           ///< act on "ESC [ 8 ; rows ; columns t"
+    bool honourResizeRequests = true;  ///< act on "ESC [ 8 ; rows ; columns t"
+    /// The largest window a request gets, as on a screen too small for the
+    /// size asked for (0: no limit).
+    int largestColumns = 0;
+    int largestRows = 0;
+    /// The size the child's terminal has at start where the emulator cannot
+    /// have it, for windows too large to emulate (up to 65535 by 65535; 0: the
+    /// emulator's). SIGWINCH does not follow.
+    int startColumnsWithoutEmulator = 0;
+    int startRowsWithoutEmulator = 0;
     std::optional<std::string> standardOutput;  ///< redirect the child's stdout to this file
     std::optional<std::string> standardInput;   ///< redirect the child's stdin from this file
   };
@@ -47,6 +57,12 @@ class PtyTerminal {
   /// Types bytes into the terminal; throws std::runtime_error when the child
   /// takes none of them for 5 seconds.
   void send(std::string_view bytes);
+  /// Clicks the left button on the cell at row and column (from 1), as the
+  /// terminal reports it in the child's mouse modes: nothing while reporting
+  /// is off, and in the encoding that the child asked for. Throws as send.
+  void click(int row, int column);
+  /// Turns the mouse wheel one step on the cell at row and column, reported likewise.
+  void turnWheel(WheelTurn turn, int row, int column);
   /// Feeds the child's output into the emulator until `condition` holds or the
   /// time is up. The condition is checked after each piece of output and at
   /// least every 20 ms; false at once when no more output can come (the
@@ -72,6 +88,9 @@ class PtyTerminal {
   bool alternateScreen() const;
   /// Whether the child has mouse reporting on.
   bool mouseReporting() const;
+  /// Whether the child's last word on DEC private mode `mode` switched it on
+  /// (1006: mouse reports in the SGR encoding).
+  bool privateModeOn(int mode) const;
   /// Whether the child's last word on alternate scrolling (DECSET 1007, which
   /// the emulator does not know) switched it on.
   bool alternateScrolling() const;
@@ -105,6 +124,10 @@ class PtyTerminal {
   const std::string& output() const;
 
  private:
+  /// Writes what waits to be typed (send's bytes, the emulator's reports);
+  /// throws as send, naming `operation`.
+  void deliverPendingInput(const std::string& operation);
+
   struct State;
   std::unique_ptr<State> state_;
 };

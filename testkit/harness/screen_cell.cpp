@@ -10,7 +10,8 @@ bool filledWith(const ScreenCell& cell, int colour) {
 
 std::ostream& operator<<(std::ostream& out, const ScreenCell& cell) {
   return out << "{\"" << cell.text << "\" fg " << cell.foreground << " bg " << cell.background
-             << (cell.bold ? " bold" : "") << (cell.blink ? " blink" : "") << (cell.reverse ? " reverse" : "") << "}";
+             << (cell.bold ? " bold" : "") << (cell.blink ? " blink" : "") << (cell.reverse ? " reverse" : "")
+             << (cell.underline ? " underline" : "") << "}";
 }
 
 }  // namespace zelkamo::testing

@@ -14,6 +14,7 @@ struct ScreenCell {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool underline = false;
 
   bool operator==(const ScreenCell&) const = default;
 };
@@ -31,7 +32,7 @@ inline constexpr int brightWhite = 15;
 /// written blank): how the program draws a full block where the terminal can.
 bool filledWith(const ScreenCell& cell, int colour);
 
-/// Writes the cell as {"X" fg 1 bg 7 bold}, for test failure messages.
+/// Writes the cell as {"X" fg 1 bg 7 bold underline}, for test failure messages.
 std::ostream& operator<<(std::ostream& out, const ScreenCell& cell);
 
 }  // namespace zelkamo::testing

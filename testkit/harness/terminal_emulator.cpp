@@ -168,7 +168,28 @@ ScreenCell TerminalEmulator::cell(int row, int column) const {
       .bold = raw.attrs.bold != 0,
       .blink = raw.attrs.blink != 0,
       .reverse = raw.attrs.reverse != 0,
+      .underline = raw.attrs.underline != 0,
   };
+}
+
+// libvterm reports the mouse even while the program has reporting off; a
+// terminal keeps the mouse to itself then (to select text), and so do these.
+void TerminalEmulator::click(int row, int column) {
+  checkPosition(row, column);
+  if (!mouseReporting_) return;
+  constexpr int leftButton = 1;
+  vterm_mouse_move(terminal_.get(), row - 1, column - 1, VTERM_MOD_NONE);
+  vterm_mouse_button(terminal_.get(), leftButton, true, VTERM_MOD_NONE);
+  vterm_mouse_button(terminal_.get(), leftButton, false, VTERM_MOD_NONE);
+}
+
+void TerminalEmulator::turnWheel(WheelTurn turn, int row, int column) {
+  checkPosition(row, column);
+  if (!mouseReporting_) return;
+  // The terminal's buttons 4 and 5 are the wheel's steps up and down.
+  const int button = turn == WheelTurn::Up ? 4 : 5;
+  vterm_mouse_move(terminal_.get(), row - 1, column - 1, VTERM_MOD_NONE);
+  vterm_mouse_button(terminal_.get(), button, true, VTERM_MOD_NONE);
 }
 
 std::string TerminalEmulator::rowText(int row) const {

@@ -15,6 +15,9 @@ struct VTermState;
 
 namespace zelkamo::testing {
 
+/// Which way the mouse wheel turns.
+enum class WheelTurn { Up, Down };
+
 /// A UTF-8 terminal with an alternate screen; rows and columns count from 1.
 class TerminalEmulator {
  public:
@@ -44,6 +47,13 @@ class TerminalEmulator {
   bool alternateScreen() const { return alternateScreen_; }
   /// Whether the program has mouse reporting on (any of clicks, drags, motion).
   bool mouseReporting() const { return mouseReporting_; }
+
+  /// A press and release of the left button on the cell at row and column,
+  /// reported to the program through the reply sink in the encoding that its
+  /// mouse modes ask for; nothing while it has reporting off.
+  void click(int row, int column);
+  /// One step of the mouse wheel on the cell at row and column, reported likewise.
+  void turnWheel(WheelTurn turn, int row, int column);
 
  private:
   struct Callbacks;

@@ -3,19 +3,27 @@
 // is blocked writing to a terminal that has stopped reading: it gives the
 // terminal back and ends by the signal. Every other signal that ends a process
 // by default does the same, and a terminal closed under it ends it at once. A
-// signal ignored at start stays ignored.
+// signal ignored at start stays ignored. A request to pause hands the terminal
+// back with the mouse modes off, and a pause from outside ends with the
+// terminal taken again and the screen repainted.
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
 
+#include "testkit/harness/terminal_emulator.hpp"
+#include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
 
@@ -168,6 +176,97 @@ TEST_P(SignalIgnoredAtStart, StaysIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalIgnoredAtStart,
                          ::testing::Values(StopSignal{SIGHUP, "Sighup"}, StopSignal{SIGINT, "Sigint"}), caseName);
+
+/// Whether the program handed the terminal back after `from` with the mouse
+/// modes off: whether its output, read by an emulator, has a moment after it
+/// left its screen and before it took it again with the shell's screen shown,
+/// mouse reporting off and alternate scrolling (which the emulator does not know) off.
+::testing::AssertionResult handedBackWithTheMouseOff(const std::string& output, std::size_t from) {
+  const std::size_t left = output.find("\x1b[?1049l", from);
+  const std::size_t taken = left == std::string::npos ? left : output.find("\x1b[?1049h", left);
+  if (taken == std::string::npos) return ::testing::AssertionFailure() << "the screen was not left and taken again";
+  constexpr std::string_view scrollingOn = "\x1b[?1007h";
+  constexpr std::string_view scrollingOff = "\x1b[?1007l";
+  const std::string before = output.substr(0, left);
+  const auto on = before.rfind(scrollingOn);
+  const auto off = before.rfind(scrollingOff);
+  bool scrolling = on != std::string::npos && (off == std::string::npos || off < on);
+  TerminalEmulator emulator(24, 80, [](std::string_view) {});
+  emulator.feed(before);
+  for (std::size_t at = left; at < taken; ++at) {
+    emulator.feed(output.substr(at, 1));
+    const std::string_view written = std::string_view(output).substr(0, at + 1);
+    if (written.ends_with(scrollingOn)) scrolling = true;
+    if (written.ends_with(scrollingOff)) scrolling = false;
+    if (!emulator.alternateScreen() && !emulator.mouseReporting() && !scrolling) {
+      return ::testing::AssertionSuccess();
+    }
+  }
+  return ::testing::AssertionFailure() << "the shell's screen was shown with a mouse mode on";
+}
+
+// Ctrl+Z is an ordinary key in the program, but `kill -TSTP` still pauses it.
+// Where the kernel does not stop it (as here, with no job control above it),
+// it goes on at once: the screen is left, then taken and repainted.
+TEST(StopRequest, HandsTheTerminalBackWithTheMouseModesOff) {
+  // At 80x24 both modes are on in the menu: reporting for the clicks, alternate scrolling for the band.
+  PtyTerminal::Options options;
+  options.rows = 24;
+  options.honourResizeRequests = false;
+  PtyTerminal terminal = startZelkamo(options);
+  ASSERT_TRUE(terminal.waitForText(menuPromptEnd)) << terminal.screenText();
+  terminal.settle();
+  ASSERT_TRUE(terminal.mouseReporting() && terminal.alternateScrolling());
+  const std::size_t before = terminal.output().size();
+  terminal.signal(SIGTSTP);
+  ASSERT_TRUE(terminal.waitUntil([before](const PtyTerminal& shown) {
+    return shown.output().find("\x1b[?1049h", before) != std::string::npos && shown.mouseReporting();
+  })) << "the screen is not taken again";
+  EXPECT_TRUE(handedBackWithTheMouseOff(terminal.output(), before));
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+/// Waits until the kernel has stopped the process.
+bool waitUntilStopped(pid_t pid) {
+  for (int tries = 0; tries < 500; ++tries) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    // pid, (name), state: the name holds no blank here.
+    if (stat >> field >> field >> field && field == "T") return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+// Stopped by SIGSTOP, which it cannot catch, while another program uses the
+// terminal: continued, it takes the terminal into key mode again and paints every cell anew.
+TEST(StoppedAndContinuedFromOutside, TakesTheTerminalAgainAndRepaintsEveryCell) {
+  PtyTerminal terminal = startZelkamo();
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
+  terminal.settle();
+  const std::vector<ScreenCell> menu = gridCells(terminal);
+  terminal.signal(SIGSTOP);
+  ASSERT_TRUE(waitUntilStopped(terminal.pid()));
+  {
+    // Meanwhile a shell clears the screen and puts line editing and echo back.
+    const int other = ::open(("/proc/" + std::to_string(terminal.pid()) + "/fd/0").c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(other, 0);
+    termios modes{};
+    ASSERT_EQ(::tcgetattr(other, &modes), 0);
+    modes.c_lflag |= ECHO | ICANON;
+    ::tcsetattr(other, TCSANOW, &modes);
+    ASSERT_EQ(::write(other, "\x1b[H\x1b[2J", 7), 7);
+    ::close(other);
+  }
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) { return !showsTitle(shown); }));
+  terminal.signal(SIGCONT);
+  EXPECT_TRUE(terminal.waitUntil([&menu](const PtyTerminal& shown) { return gridCells(shown) == menu; }))
+      << terminal.screenText();
+  EXPECT_EQ(terminal.modes().c_lflag & (ECHO | ICANON), 0U) << "not in key mode again";
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
 
 }  // namespace
 }  // namespace zelkamo::testing

@@ -1,14 +1,17 @@
-// The real program on windows too small for any view of the grid: at the
-// start, one that does not grow shows a notice until it is made large enough
-// or Esc ends the program with status 1; one that grows shows the menu and is
-// given its size back at the end, unless the user has resized it since; and a
-// window resized while the program runs shows the notice while it is too
-// small and the whole screen again once it is not.
+// The real program at the start in windows of every size: one too small for
+// any view of the grid that does not grow shows a notice until it is made
+// large enough or Esc ends the program with status 1; a small one shows its
+// first frame at once, grown or not, and one that grows (all or part of the
+// way) is given its size back at the end, unless the user has resized it
+// since; one far too large costs no more memory than 80x50; and a window
+// resized while the program runs shows the notice while it is too small and
+// the whole screen again once it is not.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,6 +19,7 @@
 
 #include "testkit/harness/process_cpu.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
+#include "tests/reliability/process_memory.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
 
@@ -135,6 +139,38 @@ TEST(WindowMadeLargeEnoughDuringTheNotice, IsWaitedForWithoutCpuThenShowsTheMenu
   EXPECT_TRUE(restoredTerminal(terminal));
 }
 
+/// Whether the menu's first frame is complete on the window's last row, the cursor in the choice field.
+bool menuOnTheLastRow(const PtyTerminal& terminal) {
+  return terminal.rowText(terminal.rows()).find(menuPromptWithChoice()) != std::string::npos &&
+         terminal.cursorRow() == terminal.rows() && terminal.cursorColumn() == 68;
+}
+
+/// The time from the start to the menu's first complete frame.
+std::chrono::milliseconds timeToFirstFrame(const Window& window, bool honourResizeRequests) {
+  const auto start = std::chrono::steady_clock::now();
+  PtyTerminal terminal = startOn(window, honourResizeRequests);
+  EXPECT_TRUE(terminal.waitUntil(menuOnTheLastRow)) << terminal.screenText();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+/// How many frames the output holds: the menu's title and the notice, each painted whole.
+std::size_t framesIn(const std::string& output) {
+  std::size_t frames = 0;
+  for (const std::string_view mark : {"Einheitenrechner", "Fenster zu klein"}) {
+    for (auto at = output.find(mark); at != std::string::npos; at = output.find(mark, at + 1)) ++frames;
+  }
+  return frames;
+}
+
+// The request to grow is not waited for. The benchmark measures the time; the
+// bound here only tells a start without a wait from one that waits for the
+// window (up to a second) before it paints.
+TEST(WindowThatIgnoresTheRequest, ShowsTheFirstFrameWithoutWaitingForItToGrow) {
+  const auto atFullSize = timeToFirstFrame(Window{"Full80x50", 80, 50}, false);
+  const auto atClassicSize = timeToFirstFrame(Window{"Classic80x24", 80, 24}, false);
+  EXPECT_LT(atClassicSize, 2 * atFullSize + 300ms) << "at 80x50 it took " << atFullSize.count() << " ms";
+}
+
 class WindowThatGrows : public ::testing::TestWithParam<Window> {};
 
 TEST_P(WindowThatGrows, ShowsTheMenuAndGetsItsSizeBackAtTheEnd) {
@@ -143,6 +179,9 @@ TEST_P(WindowThatGrows, ShowsTheMenuAndGetsItsSizeBackAtTheEnd) {
   EXPECT_EQ(terminal.columns(), 80);
   EXPECT_EQ(terminal.rows(), 50);
   EXPECT_TRUE(showsTitle(terminal)) << terminal.screenText();
+  terminal.settle();
+  // The frame at the window's first size, and the one at the size it grew to.
+  EXPECT_LE(framesIn(terminal.output()), 2U);
   sendEscape(terminal);
   EXPECT_EQ(terminal.waitForExit(), 0);
   EXPECT_TRUE(restoredTerminal(terminal));
@@ -155,6 +194,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowThatGrows,
                                            Window{"Small60x20", 60, 20}),
                          caseName);
 
+// On a screen too small for the whole window, such as 768 pixels at 10 points.
+TEST(WindowThatGrowsPartOfTheWay, GetsItsSizeBackAtTheEnd) {
+  PtyTerminal::Options options;
+  options.rows = 24;
+  options.largestRows = 44;
+  PtyTerminal terminal = startZelkamo(options);
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& shown) {
+    return shown.rows() == 44 && menuOnTheLastRow(shown);
+  })) << terminal.screenText();
+  sendEscape(terminal);
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_EQ(terminal.columns(), 80);
+  EXPECT_EQ(terminal.rows(), 24);
+}
+
 TEST(WindowResizedByTheUserAfterItGrew, KeepsTheUsersSizeAtTheEnd) {
   PtyTerminal terminal = startOn(Window{"Classic80x24", 80, 24}, true);
   ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
@@ -166,6 +221,77 @@ TEST(WindowResizedByTheUserAfterItGrew, KeepsTheUsersSizeAtTheEnd) {
   EXPECT_EQ(terminal.columns(), 90);
   EXPECT_EQ(terminal.rows(), 40);
 }
+
+struct ResizeBeforeTheSignal {
+  const char* name;
+  Window resizedTo;  ///< by the user once the window has grown; 80x50: not resized
+  Window atTheEnd;
+};
+
+void PrintTo(const ResizeBeforeTheSignal& resize, std::ostream* out) { *out << resize.name; }
+
+class DeadlySignalAfterTheWindowGrew : public ::testing::TestWithParam<ResizeBeforeTheSignal> {};
+
+// The rescue of a deadly signal gives the size back as the end does, and only
+// while the window has the size it grew to: not where the user has changed
+// either dimension.
+TEST_P(DeadlySignalAfterTheWindowGrew, GivesTheSizeBackUnlessTheUserResizedIt) {
+  const ResizeBeforeTheSignal& resize = GetParam();
+  PtyTerminal terminal = startOn(Window{"Classic80x24", 80, 24}, true);
+  ASSERT_TRUE(reach(terminal, WaitingPlace::Menu));
+  terminal.resize(resize.resizedTo.columns, resize.resizedTo.rows);
+  terminal.settle();
+  terminal.signal(SIGTERM);
+  EXPECT_EQ(terminal.waitForExit(), 128 + SIGTERM);
+  EXPECT_TRUE(restoredTerminal(terminal));
+  EXPECT_EQ(terminal.columns(), resize.atTheEnd.columns);
+  EXPECT_EQ(terminal.rows(), resize.atTheEnd.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resizes, DeadlySignalAfterTheWindowGrew,
+                         ::testing::Values(ResizeBeforeTheSignal{"NotResized", {"", 80, 50}, {"", 80, 24}},
+                                           ResizeBeforeTheSignal{"ColumnsResized", {"", 90, 50}, {"", 90, 50}},
+                                           ResizeBeforeTheSignal{"RowsResized", {"", 80, 40}, {"", 80, 40}}),
+                         caseName);
+
+/// The peak of the program's memory once it shows the menu, or nullopt where it did not start.
+std::optional<long> peakMemoryAtTheMenu(PtyTerminal& terminal) {
+  if (!terminal.waitForText(menuPromptEnd)) return std::nullopt;
+  terminal.settle();
+  const std::optional<ProcessMemory> memory = readProcessMemory(terminal.pid());
+  if (!memory) return std::nullopt;
+  return memory->peakResidentKiB;
+}
+
+class WindowFarTooLargeAtTheStart : public ::testing::TestWithParam<Window> {};
+
+// Curses is given the same bounded size at the start as at a resize: the
+// program starts, with the memory of a start at 80x50, and shows the menu once
+// the window has a size to see it in.
+TEST_P(WindowFarTooLargeAtTheStart, StartsWithTheMemoryOfAStartAt80x50) {
+  PtyTerminal atFullSize = startZelkamo();
+  const std::optional<long> fullSizeKiB = peakMemoryAtTheMenu(atFullSize);
+  ASSERT_TRUE(fullSizeKiB);
+  PtyTerminal::Options options;
+  options.startColumnsWithoutEmulator = GetParam().columns;
+  options.startRowsWithoutEmulator = GetParam().rows;
+  PtyTerminal terminal = startZelkamo(options);
+  terminal.settle(300ms, 5s);
+  ASSERT_EQ(terminal.waitForExit(0ms), std::nullopt) << terminal.screenText();
+  const std::optional<ProcessMemory> memory = readProcessMemory(terminal.pid());
+  ASSERT_TRUE(memory);
+  // Curses' windows of at most 400 by 200 cells, with room to spare.
+  constexpr long boundKiB = 32 * 1024;
+  EXPECT_LE(memory->peakResidentKiB, *fullSizeKiB + boundKiB) << *memory;
+  terminal.resize(80, 50);
+  ASSERT_TRUE(terminal.waitUntil(showsMenu)) << terminal.screenText();
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_TRUE(restoredTerminal(terminal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowFarTooLargeAtTheStart,
+                         ::testing::Values(Window{"Huge5000x5000", 5000, 5000}, Window{"Tall100x32768", 100, 32768}),
+                         caseName);
 
 class WindowResizedWhileRunning : public ::testing::Test {
  protected:

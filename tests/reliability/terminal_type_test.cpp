@@ -155,6 +155,27 @@ TEST_P(LocaleWithoutBoxCharacters, ShowsTheFrameFilledAndTheMenuLinesThroughTheL
   }
 }
 
+// In a low window the scroll bar reads the same: arrows from ASCII or the
+// line-drawing set, its shaded track from that set, its thumb filled.
+TEST_P(LocaleWithoutBoxCharacters, ShowsTheScrollBarThroughTheLineDrawingSetOrAscii) {
+  ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << terminal_.screenText();
+  terminal_.resize(80, 24);
+  const auto showsBar = [](const PtyTerminal& shown) {
+    if (shown.rows() != 24 || shown.cell(1, 80).text != "^" || shown.cell(23, 80).text != "v") return false;
+    int thumb = 0;
+    for (int row = 2; row < 23; ++row) {
+      const ScreenCell cell = shown.cell(row, 80);
+      if (filledWith(cell, frameColour)) {
+        ++thumb;
+      } else if (cell.text != "\u2592") {
+        return false;
+      }
+    }
+    return thumb > 0 && thumb < 21;
+  };
+  EXPECT_TRUE(terminal_.waitUntil(showsBar)) << terminal_.screenText();
+}
+
 TEST_P(LocaleWithoutBoxCharacters, ConvertsAndEndsWithTheTerminalRestored) {
   ASSERT_TRUE(terminal_.waitUntil(showsMenu)) << terminal_.screenText();
   terminal_.send("2\r");

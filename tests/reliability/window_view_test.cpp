@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/process_memory.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 #include "tests/support/case_name.hpp"
@@ -23,6 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// The terminal mode of mouse reports in the SGR form, the one the program reads.
+constexpr int sgrMouseMode = 1006;
 constexpr int gridColumns = 80;
 constexpr int gridRows = 50;
 
@@ -69,31 +73,35 @@ struct Layout {
     if (gridRow < firstRow || gridRow >= firstRow + bandRows()) return std::nullopt;
     return top() + gridRow - firstRow;
   }
-  bool hiddenAbove() const { return firstRow > 1; }
-  bool hiddenBelow() const { return firstRow + bandRows() < gridRows; }
+  int hiddenAbove() const { return firstRow - 1; }
+  int hiddenBelow() const { return gridRows - 1 - (firstRow - 1 + bandRows()); }
+  /// The window column of the scroll bar, the grid's last: the frame's, where the band leaves rows hidden.
+  int barColumn() const { return left() + gridColumns - 1; }
+  bool scrollBarShown() const { return !whole(); }
 };
 
-/// Whether the window shows the grid as `layout` places it: every cell of
-/// every shown row in place, the cells around it blank in the terminal's
-/// default colours (the emulator's -1), ▲ and ▼ in the last
-/// column next to hidden rows and a thumb between them in the frame's colours
-/// (that column is the frame's elsewhere), and the cursor on its cell.
-::testing::AssertionResult showsView(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
-  if (terminal.columns() != layout.window.columns || terminal.rows() != layout.window.rows) {
-    return ::testing::AssertionFailure() << "the emulator is " << terminal.columns() << "x" << terminal.rows();
+/// What the window shows at a grid cell: the cell, as it looks, where the layout places it.
+ScreenCell shownAt(const PtyTerminal& terminal, const Layout& layout, int gridRow, int column) {
+  return shownAsWritten(terminal.cell(*layout.windowRow(gridRow), layout.left() + column - 1));
+}
+
+/// One part of the view: success, or what is out of place.
+using ViewPart = ::testing::AssertionResult (*)(const PtyTerminal&, const Grid&, const Layout&);
+
+::testing::AssertionResult hasTheWindowsSize(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
+  if (terminal.columns() == layout.window.columns && terminal.rows() == layout.window.rows) {
+    return ::testing::AssertionSuccess();
   }
-  std::vector<bool> gridRowOf(static_cast<std::size_t>(layout.window.rows + 1), false);
+  return ::testing::AssertionFailure() << "the emulator is " << terminal.columns() << "x" << terminal.rows();
+}
+
+/// Every cell of every shown grid row in place, but for the scroll bar's.
+::testing::AssertionResult showsTheGridRows(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
   for (int gridRow = 1; gridRow <= gridRows; ++gridRow) {
-    const auto row = layout.windowRow(gridRow);
-    if (!row) continue;
-    gridRowOf[static_cast<std::size_t>(*row)] = true;
-    const bool marked = !layout.whole() && gridRow != gridRows;
-    for (int column = 1; column <= gridColumns; ++column) {
-      const ScreenCell shown = shownAsWritten(terminal.cell(*row, layout.left() + column - 1));
-      if (column == gridColumns && marked) {
-        const bool isMark = shown.text == "▲" || shown.text == "▼" || filledWith(shown, shownColour::lightGrey);
-        if (isMark || shown == grid.at(gridRow, column)) continue;
-      }
+    if (!layout.windowRow(gridRow)) continue;
+    const bool barRow = layout.scrollBarShown() && gridRow != gridRows;
+    for (int column = 1; column <= (barRow ? gridColumns - 1 : gridColumns); ++column) {
+      const ScreenCell shown = shownAt(terminal, layout, gridRow, column);
       if (shown != grid.at(gridRow, column)) {
         return ::testing::AssertionFailure() << "grid row " << gridRow << ", column " << column << " shows " << shown
                                              << ", was " << grid.at(gridRow, column) << "\n"
@@ -101,9 +109,18 @@ struct Layout {
       }
     }
   }
+  return ::testing::AssertionSuccess();
+}
+
+/// The cells around the grid blank in the terminal's default colours (the emulator's -1).
+::testing::AssertionResult leavesTheRestBlank(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
+  std::vector<bool> showsGridRow(static_cast<std::size_t>(layout.window.rows + 1), false);
+  for (int gridRow = 1; gridRow <= gridRows; ++gridRow) {
+    if (const auto row = layout.windowRow(gridRow)) showsGridRow[static_cast<std::size_t>(*row)] = true;
+  }
   for (int row = 1; row <= layout.window.rows; ++row) {
     for (int column = 1; column <= layout.window.columns; ++column) {
-      const bool inGrid = gridRowOf[static_cast<std::size_t>(row)] && column >= layout.left() &&
+      const bool inGrid = showsGridRow[static_cast<std::size_t>(row)] && column >= layout.left() &&
                           column < layout.left() + gridColumns;
       const ScreenCell shown = shownAsWritten(terminal.cell(row, column));
       if (!inGrid && shown != ScreenCell{" "}) {
@@ -112,21 +129,64 @@ struct Layout {
       }
     }
   }
-  if (!layout.whole()) {
-    const int markColumn = layout.left() + gridColumns - 1;
-    const int firstBandRow = layout.top();
-    const int lastBandRow = layout.top() + layout.bandRows() - 1;
-    if ((terminal.cell(firstBandRow, markColumn).text == "▲") != layout.hiddenAbove()) {
-      return ::testing::AssertionFailure() << "▲ wrong at the band's top:\n" << terminal.screenText();
+  return ::testing::AssertionSuccess();
+}
+
+/// The scroll bar's cell on the band's `index`th row (from 0).
+ScreenCell barCell(const PtyTerminal& terminal, const Layout& layout, int index) {
+  return terminal.cell(layout.top() + index, layout.barColumn());
+}
+
+/// Where the band leaves rows hidden, the frame's column on the band's rows is
+/// a scroll bar: ▲ and ▼ bright white on the frame's colour at its ends.
+::testing::AssertionResult showsTheArrows(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
+  if (!layout.scrollBarShown()) return ::testing::AssertionSuccess();
+  const auto arrow = [](const ScreenCell& cell, const char* text) {
+    return cell.text == text && cell.foreground == shownColour::brightWhite && cell.background == frameColour;
+  };
+  const ScreenCell up = barCell(terminal, layout, 0);
+  const ScreenCell down = barCell(terminal, layout, layout.bandRows() - 1);
+  if (arrow(up, "▲") && arrow(down, "▼")) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the arrows show " << up << " and " << down << "\n" << terminal.screenText();
+}
+
+/// Between the arrows, a track of shaded blocks in the frame's colour with a
+/// thumb of full ones in one piece, as long and as far down as the band is in
+/// the 49 rows it scrolls through (within a cell), and at the track's end
+/// where the band is at the grid's.
+::testing::AssertionResult showsTheThumb(const PtyTerminal& terminal, const Grid&, const Layout& layout) {
+  if (!layout.scrollBarShown()) return ::testing::AssertionSuccess();
+  const int track = layout.bandRows() - 2;
+  std::vector<int> thumbCells;
+  for (int cell = 0; cell < track; ++cell) {
+    const ScreenCell shown = barCell(terminal, layout, cell + 1);
+    if (filledWith(shown, frameColour)) {
+      thumbCells.push_back(cell);
+    } else if (shown.text != "▒" || shown.foreground != frameColour) {
+      return ::testing::AssertionFailure() << "the track shows " << shown << " at its cell " << cell;
     }
-    if ((terminal.cell(lastBandRow, markColumn).text == "▼") != layout.hiddenBelow()) {
-      return ::testing::AssertionFailure() << "▼ wrong at the band's bottom:\n" << terminal.screenText();
-    }
-    int thumb = 0;
-    for (int row = firstBandRow + 1; row < lastBandRow; ++row)
-      thumb += filledWith(terminal.cell(row, markColumn), shownColour::lightGrey) ? 1 : 0;
-    if (thumb == 0) return ::testing::AssertionFailure() << "no scroll thumb:\n" << terminal.screenText();
   }
+  const int thumb = static_cast<int>(thumbCells.size());
+  if (thumb == 0 || thumbCells.back() - thumbCells.front() + 1 != thumb) {
+    return ::testing::AssertionFailure() << "the thumb is " << thumb << " cells, not in one piece:\n"
+                                         << terminal.screenText();
+  }
+  const double length = static_cast<double>(track) * layout.bandRows() / (gridRows - 1);
+  const int hidden = layout.hiddenAbove() + layout.hiddenBelow();
+  const double start = static_cast<double>(track - thumb) * layout.hiddenAbove() / hidden;
+  const bool atTheEnds = (layout.hiddenAbove() != 0 || thumbCells.front() == 0) &&
+                         (layout.hiddenBelow() != 0 || thumbCells.back() == track - 1);
+  if (std::abs(thumb - length) < 1 && std::abs(thumbCells.front() - start) < 1 && atTheEnds) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the thumb stands on track cells " << thumbCells.front() << " to "
+                                       << thumbCells.back() << " of " << track << ", the band from grid row "
+                                       << layout.firstRow << ":\n"
+                                       << terminal.screenText();
+}
+
+/// The cursor on its cell, or hidden where its row is scrolled out of view.
+::testing::AssertionResult showsTheCursor(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
   const auto cursorRow = layout.windowRow(grid.cursorRow);
   if (!cursorRow) {
     if (!terminal.cursorVisible()) return ::testing::AssertionSuccess();
@@ -136,6 +196,16 @@ struct Layout {
   if (terminal.cursorRow() != *cursorRow || terminal.cursorColumn() != layout.left() + grid.cursorColumn - 1) {
     return ::testing::AssertionFailure() << "the cursor is at " << terminal.cursorRow() << ","
                                          << terminal.cursorColumn();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+/// Whether the window shows the grid as `layout` places it, part by part.
+::testing::AssertionResult showsView(const PtyTerminal& terminal, const Grid& grid, const Layout& layout) {
+  constexpr ViewPart parts[] = {hasTheWindowsSize, showsTheGridRows, leavesTheRestBlank,
+                                showsTheArrows,    showsTheThumb,    showsTheCursor};
+  for (const ViewPart part : parts) {
+    if (auto shown = part(terminal, grid, layout); !shown) return shown;
   }
   return ::testing::AssertionSuccess();
 }
@@ -173,6 +243,7 @@ TEST_P(ViewOfTheGrid, ShowsTheGridByTheRulesAndTheSameAgainAt80x50) {
   terminal.resize(window.columns, window.rows);
   EXPECT_TRUE(waitForView(terminal, grid, Layout{window}));
   EXPECT_EQ(terminal.mouseReporting(), place == WaitingPlace::Menu) << "mouse reporting in the menu only";
+  EXPECT_EQ(terminal.privateModeOn(sgrMouseMode), place == WaitingPlace::Menu) << "its reports in the SGR form";
   EXPECT_EQ(terminal.alternateScrolling(), window.rows < gridRows) << "the wheel as arrows where the view scrolls";
   terminal.resize(gridColumns, gridRows);
   EXPECT_TRUE(waitForView(terminal, grid, Layout{fullSize}));
@@ -193,6 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(param.param).name) + nameOf(std::get<1>(param.param));
     });
 
+/// A menu entry's cells: from the bracket before its number to the end of its second unit.
+constexpr int entryWidth = 30;
+/// The column of a menu entry's first cell: odd numbers on the left, even ones on the right.
+constexpr int entryColumn(int menuNumber) { return menuNumber % 2 == 1 ? 18 : 49; }
+
 /// The menu at 80x24, reached at 80x50 and captured there.
 class MenuAt80x24 : public ::testing::Test {
  protected:
@@ -205,9 +281,10 @@ class MenuAt80x24 : public ::testing::Test {
   /// The heading that the conversion screen of a menu entry shows: "Umrechnung", its units and the arrow.
   std::string headingOf(int menuNumber) const {
     const int row = (menuNumber + 1) / 2 + 1;
-    const int numberColumn = menuNumber % 2 == 1 ? 18 : 49;
     std::string entry;
-    for (int column = numberColumn; column < numberColumn + 30; ++column) entry += menu_.at(row, column).text;
+    for (int column = entryColumn(menuNumber); column < entryColumn(menuNumber) + entryWidth; ++column) {
+      entry += menu_.at(row, column).text;
+    }
     const auto trimmed = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
     const std::string arrow = "─► ";
     const std::size_t arrowAt = entry.find(arrow);
@@ -258,28 +335,63 @@ TEST_F(MenuAt80x24, ThePageKeysAndTheCursorKeysMoveTheBand) {
 
 TEST_F(MenuAt80x24, TheWheelMovesTheBandByThreeRows) {
   const struct {
-    const char* report;
+    WheelTurn turn;
+    int row;
+    int column;
     int firstRow;
-  } steps[] = {{"\x1b[<65;40;10M", 4},
-               {"\x1b[<65;1;1M", 7},
-               {"\x1b[<64;80;24M", 4},
-               {"\x1b[<64;40;10M", 1},
-               {"\x1b[<64;40;10M", 1}};
+  } steps[] = {{WheelTurn::Down, 10, 40, 4},
+               {WheelTurn::Down, 1, 1, 7},
+               {WheelTurn::Up, 24, 80, 4},
+               {WheelTurn::Up, 10, 40, 1},
+               {WheelTurn::Up, 10, 40, 1}};
   for (const auto& step : steps) {
-    terminal_.send(step.report);
+    terminal_.turnWheel(step.turn, step.row, step.column);
     ASSERT_TRUE(showsBand(step.firstRow));
   }
   for (int firstRow = 4; firstRow <= 27; firstRow = std::min(firstRow + 3, 27)) {
-    terminal_.send("\x1b[<65;40;10M");
+    terminal_.turnWheel(WheelTurn::Down, 10, 40);
     ASSERT_TRUE(showsBand(firstRow));
     if (firstRow == 27) break;
   }
 }
 
+// A click on ▼ or ▲ moves the band by a page, as PgDn and PgUp do, and chooses nothing.
+TEST_F(MenuAt80x24, AClickOnAnArrowMovesTheBandByAPage) {
+  const struct {
+    int row;  ///< of the click in the frame's column: 23 ▼, 1 ▲
+    int firstRow;
+  } steps[] = {{23, 23}, {23, 27}, {23, 27}, {1, 5}, {1, 1}, {1, 1}};
+  for (const auto& step : steps) {
+    terminal_.click(step.row, classic.columns);
+    ASSERT_TRUE(showsBand(step.firstRow)) << "after a click on row " << step.row;
+  }
+  EXPECT_TRUE(terminal_.mouseReporting()) << "still the menu";
+}
+
+// A click chooses its entry whatever the choice field holds: with 12 typed, a
+// click on entry 5 chooses 5, not 15 or 125.
+TEST_F(MenuAt80x24, AClickChoosesItsEntryWhateverTheChoiceFieldHolds) {
+  for (const std::string typed : {"9", "12"}) {
+    terminal_.send(typed);
+    const std::string field = menuPromptWithChoice((typed + " ").substr(0, 2));
+    ASSERT_TRUE(terminal_.waitUntil([&field](const PtyTerminal& shown) {
+      return shown.rowText(classic.rows).find(field) != std::string::npos;
+    })) << terminal_.screenText();
+    terminal_.click(4, entryColumn(5) + 8);
+    ASSERT_TRUE(showsConversionOf(5)) << "after " << typed;
+    ASSERT_TRUE(backAtTheMenu());
+  }
+}
+
 // Every conversion, brought into view with the page keys, is chosen by a
-// click on its entry; a click elsewhere does nothing.
+// click on its entry, each at another of its cells, so that every cell of an
+// entry counts, both ends among them; a click beside the entries does nothing.
 TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
-  terminal_.send("\x1b[<0;10;5M\x1b[<0;48;5M\x1b[<0;68;24M");
+  terminal_.click(5, 10);   // a group name
+  terminal_.click(5, 17);   // the rule before the first entry
+  terminal_.click(5, 48);   // the rule between the entries
+  terminal_.click(5, 79);   // the blank after the second entry
+  terminal_.click(24, 68);  // the choice field
   EXPECT_TRUE(showsBand(1));
   EXPECT_EQ(terminal_.waitForExit(200ms), std::nullopt);
   for (int number = 1; number <= 96; ++number) {
@@ -287,9 +399,7 @@ TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
     const int firstRow = gridRow <= 23 ? 1 : gridRow <= 45 ? 23 : 27;
     if (firstRow != 1) terminal_.send(firstRow == 23 ? "\x1b[6~" : "\x1b[F");
     ASSERT_TRUE(showsBand(firstRow)) << number;
-    // On the first unit: past the number and its bar.
-    const int column = (number % 2 == 1 ? 18 : 49) + 8;
-    terminal_.send("\x1b[<0;" + std::to_string(column) + ";" + std::to_string(gridRow - firstRow + 1) + "M");
+    terminal_.click(gridRow - firstRow + 1, entryColumn(number) + (number - 1) % entryWidth);
     ASSERT_TRUE(showsConversionOf(number)) << number;
     EXPECT_FALSE(terminal_.mouseReporting()) << "on the conversion screen";
     ASSERT_TRUE(backAtTheMenu()) << number;

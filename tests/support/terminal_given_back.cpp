@@ -7,6 +7,9 @@
 namespace zelkamo::testing {
 namespace {
 
+/// The terminal mode of mouse reports in the SGR form.
+constexpr int sgrMouseMode = 1006;
+
 struct TerminalCheck {
   bool on;
   const char* what;
@@ -40,6 +43,7 @@ template <std::size_t count>
       {!terminal.alternateScreen(), "the alternate screen is still shown"},
       {terminal.cursorVisible(), "the cursor is hidden"},
       {!terminal.mouseReporting(), "mouse reporting is still on"},
+      {!terminal.privateModeOn(sgrMouseMode), "mouse reports are still in the SGR form"},
       {!terminal.alternateScrolling(), "alternate scrolling is still on"},
   };
   return allOn(terminal, checks);

@@ -205,6 +205,28 @@ TEST(KeyboardDecoderSequences, KeysThePcDoesNotHaveAreOneDiscardedKeyEach) {
   });
 }
 
+// Mouse reports without SGR (which the program asks for) type nothing, in
+// bytes (X10) or with values beyond 95 as UTF-8 characters (mode 1005).
+TEST(KeyboardDecoderSequences, MouseReportsInTheUtf8FormAreReadToTheirEnd) {
+  expectDecoded({
+      {"column 100 as UTF-8",
+       "\x1b[M \xc2\x84"
+       "5",
+       discarded},
+      {"column and row 300 as UTF-8", "\x1b[M \xc5\x8c\xc5\x8c", discarded},
+      {"a button beyond 95 as UTF-8", "\x1b[M\xc2\xa0!!", discarded},
+      {"a lead byte as a column in bytes",
+       "\x1b[M \xc5"
+       "A",
+       discarded},
+      {"a lead byte as the last value in bytes, then a key",
+       "\x1b[M !\xc5"
+       "7",
+       {Key::discarded(), Key::ordinary('7')}},
+      {"a lead byte as the last value in bytes, then nothing", "\x1b[M !\xc5", discarded},
+  });
+}
+
 /// Ctrl+Left as "Esc [ 0…0 1 ; 5 D", with leading zeros up to `length` bytes.
 std::string paddedCtrlLeft(std::size_t length) {
   const std::string_view tail = "1;5D";

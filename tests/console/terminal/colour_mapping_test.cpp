@@ -15,10 +15,17 @@ namespace zelkamo {
 
 void PrintTo(const CellStyle& style, std::ostream* out) {
   *out << (style.coloured ? "" : "uncoloured ") << style.foreground << " on " << style.background
-       << (style.bold ? " bold" : "") << (style.blink ? " blink" : "") << (style.reverse ? " reverse" : "");
+       << (style.bold ? " bold" : "") << (style.blink ? " blink" : "") << (style.reverse ? " reverse" : "")
+       << (style.underline ? " underline" : "");
 }
 
 namespace {
+
+TEST(ColourAllowed, IsRefusedByANoColorVariableThatIsSetAndNotEmpty) {
+  EXPECT_TRUE(colourAllowed(nullptr)) << "unset";
+  EXPECT_TRUE(colourAllowed("")) << "empty";
+  for (const char* value : {"1", "0", "no", " "}) EXPECT_FALSE(colourAllowed(value)) << '"' << value << '"';
+}
 
 TEST(CursesColourOf, TakesEachPcColourToTheCursesColourOfTheSameName) {
   const short expected[8] = {cursesColour::black, cursesColour::blue,    cursesColour::green,  cursesColour::cyan,
@@ -41,6 +48,15 @@ TEST_P(CellStyleOf, GivesTheColoursAndAttributesOfTheTerminal) {
 }
 
 constexpr short bright(short colour) { return static_cast<short>(colour + cursesColour::bright); }
+
+constexpr short white = cursesColour::white;
+constexpr short black = cursesColour::black;
+constexpr CellStyle plain{false, white, black, false, false, false};
+constexpr CellStyle reverse{false, white, black, false, false, true};
+constexpr CellStyle withBold(CellStyle style) {
+  style.bold = true;
+  return style;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Attributes, CellStyleOf,
@@ -65,11 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                   0x7F,
                   8,
                   {true, cursesColour::white, cursesColour::white, true, false, false}},
-        StyleCase{"MonochromeLightBackground",
-                  0x70,
-                  0,
-                  {false, cursesColour::white, cursesColour::black, false, false, true}},
-        StyleCase{"MonochromeBright", 0x0F, 0, {false, cursesColour::white, cursesColour::black, true, false, false}}),
+        // Without colour, the parts of the screens by attributes.
+        StyleCase{"MonochromeGroundOfTheMenu", 0x70, 0, plain}, StyleCase{"MonochromeEntryOnTheGround", 0x71, 0, plain},
+        StyleCase{"MonochromeBlackGround", 0x07, 0, plain},
+        StyleCase{"MonochromeBrightOnTheGround", 0x0F, 0, withBold(plain)},
+        StyleCase{"MonochromeTitleBar", 0x4F, 0, withBold(reverse)},
+        StyleCase{"MonochromePromptRowAndField", 0x1F, 0, withBold(reverse)},
+        StyleCase{"MonochromeDarkOnABar", 0x30, 0, reverse},
+        StyleCase{"MonochromeResultLine", 0x2F, 0, withBold(plain)},
+        StyleCase{"MonochromeDarkResult", 0x20, 0, withBold(plain)},
+        StyleCase{"MonochromeWarningOnRed", 0x4E, 0, {false, white, black, true, false, false, true}},
+        StyleCase{"MonochromeWarningOnTheGround", 0x7E, 0, {false, white, black, true, false, false, true}},
+        StyleCase{"MonochromeBlinking", 0x87, 0, {false, white, black, false, true, false}}),
     testing::caseName);
 
 struct BlockCase {
@@ -96,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"BrightWhiteOnRedOn16Colours", 0x4F, 16,
                   CellStyle{true, bright(cursesColour::white), bright(cursesColour::white), false, false, false}},
         BlockCase{"BrightWhiteOnRedOn8Colours", 0x4F, 8, std::nullopt},
-        BlockCase{"BlinkingRedOnBlue", 0x94, 256, std::nullopt}, BlockCase{"Monochrome", 0x74, 0, std::nullopt}),
+        BlockCase{"BlinkingRedOnBlue", 0x94, 256, std::nullopt}, BlockCase{"Monochrome", 0x74, 0, reverse},
+        BlockCase{"MonochromeBright", 0x4F, 0, reverse}, BlockCase{"MonochromeBlinking", 0x94, 0, std::nullopt}),
     [](const ::testing::TestParamInfo<BlockCase>& param) { return std::string(param.param.name); });
 
 TEST(ColourPairs, GivesEachCombinationItsOwnPairOnce) {

@@ -52,11 +52,13 @@ TEST(UserCharset, ReadsItsTextsAsUtf8AndKeepsWhatIsNoCharacter) {
   EXPECT_EQ(latin1.toUtf8("\xB0"
                           "C \xFC"),
             "\u00B0C \u00FC");
-  // A C1 control stays a byte of its own, which quoting shows as \x9B.
+  // A C1 control stays a byte of its own, which quoting shows as \x9B; so do
+  // the first and the last of them, and the byte after them is a character.
   EXPECT_EQ(latin1.toUtf8("\xC3\x9B"
                           "2J"),
             "\u00C3\x9B"
             "2J");
+  EXPECT_EQ(latin1.toUtf8("\x7F\x80\x9F\xA0"), "\x7F\x80\x9F\u00A0");
   const UserCharset ascii("ANSI_X3.4-1968");
   EXPECT_EQ(ascii.toUtf8("a\xB0z"), "a\xB0z");
   const UserCharset eucJp("EUC-JP");
@@ -106,6 +108,31 @@ TEST(UserCharset, OfTheEnvironmentByTheLocaleOrItsName) {
   {
     const LocaleVariable missing("xx_XX.NO-SUCH-SET");
     EXPECT_EQ(UserCharset::ofEnvironment().fromUtf8("\u00FC"), "ue");
+  }
+}
+
+TEST(UserCharset, OfALocaleNameOnlyWhereTheSetKeepsAscii) {
+  struct NamedSet {
+    const char* locale;
+    const char* codeset;
+    std::string written;  ///< of "a+b~ \u00FC\u0416"
+  };
+  const NamedSet sets[] = {
+      // A byte-order mark and NUL bytes, shift sequences, "+" and "~" written otherwise: ASCII instead.
+      {"xx_XX.UTF-16", "UTF-16", "a+b~ ue?"},
+      {"xx_XX.UTF-32", "UTF-32", "a+b~ ue?"},
+      {"xx_XX.UTF-7", "UTF-7", "a+b~ ue?"},
+      {"xx_XX.ISO-2022-JP", "ISO-2022-JP", "a+b~ ue?"},
+      {"xx_XX.IBM037", "IBM037", "a+b~ ue?"},
+      // Sets that keep ASCII are taken, stand-ins only for what they lack.
+      {"xx_XX.ISO-8859-15", "ISO-8859-15", "a+b~ \xFC?"},
+      {"xx_XX.KOI8-R", "KOI8-R", "a+b~ ue\xF6"},
+  };
+  for (const NamedSet& set : sets) {
+    SCOPED_TRACE(set.locale);
+    ZELKAMO_SKIP_WITHOUT_ICONV(set.codeset);
+    const LocaleVariable missing(set.locale);
+    EXPECT_EQ(UserCharset::ofEnvironment().fromUtf8("a+b~ \u00FC\u0416"), set.written);
   }
 }
 

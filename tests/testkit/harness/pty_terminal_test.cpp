@@ -58,6 +58,7 @@ TEST(PtyTerminalCells, AttributesAndColoursReadBackAsPaletteNumbers) {
   const Case cases[] = {
       {"bold red on light grey", "1;31;47", {"X", 1, 7, true, false, false}},
       {"blink and reverse", "5;7;34;42", {"X", 4, 2, false, true, true}},
+      {"bold and underlined", "1;4", {"X", -1, -1, true, false, false, true}},
       {"bright colours", "91;104", {"X", 9, 12, false, false, false}},
       {"256-colour palette", "38;5;200;48;5;17", {"X", 200, 17, false, false, false}},
       {"direct dark red", "38;2;200;0;0", {"X", 1, -1, false, false, false}},
@@ -229,6 +230,32 @@ TEST(PtyTerminalModes, EchoAsTheChildSetsIt) {
 
   auto silent = shell("stty -echo; sleep 2");
   EXPECT_TRUE(silent.waitUntil([](const PtyTerminal& t) { return (t.modes().c_lflag & ECHO) == 0; }));
+}
+
+// A click and a wheel step reach the child in the encoding its modes ask for,
+// and not at all while it has reporting off: the child reads the bytes raw and
+// shows them with cat -v.
+TEST(PtyTerminalMouse, ReportsInTheModesTheChildSet) {
+  const struct {
+    const char* name;
+    const char* modes;
+    int bytes;             ///< how many bytes the reports and the "x" typed after them take
+    const char* reported;  ///< a click on row 3, column 5, a wheel step up there, then "x", as cat -v shows them
+  } cases[] = {
+      {"SGR", "\\033[?1000h\\033[?1006h", 29, "^[[<0;5;3M^[[<0;5;3m^[[<64;5;3Mx"},
+      {"X10 without SGR", "\\033[?1000h", 19, "^[[M %#^[[M#%#^[[M`%#x"},
+      {"SGR switched off again", "\\033[?1000;1006h\\033[?1006l", 19, "^[[M %#^[[M#%#^[[M`%#x"},
+      {"reporting off", "\\033[?1006h", 1, "x"},
+  };
+  for (const auto& c : cases) {
+    auto terminal = shell(std::string("stty raw -echo; printf '") + c.modes + "ready'; head -c " +
+                          std::to_string(c.bytes) + " | cat -v; printf '|'; sleep 2");
+    ASSERT_TRUE(terminal.waitForText("ready")) << c.name;
+    terminal.click(3, 5);
+    terminal.turnWheel(zelkamo::testing::WheelTurn::Up, 3, 5);
+    terminal.send("x");
+    EXPECT_TRUE(terminal.waitForText(std::string(c.reported) + "|")) << c.name << "\n" << terminal.screenText();
+  }
 }
 
 TEST(PtyTerminalResize, ResizeReachesTheChild) {
