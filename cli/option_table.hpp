@@ -14,7 +14,7 @@ enum class Option { Terse, Json, Comma, NoMouse, Lines, List, Units, Help, Versi
 /// Where an option may stand and what it does.
 enum class OptionKind {
   Setting,  ///< anywhere before "--": how results are written, or how the screen runs
-  Request,  ///< in the first place, with its own arguments behind it: a list or a text instead of conversions
+  Request,  ///< in the first place, with its own arguments behind it: a list, a text or the line dialogue
   End,      ///< "--": nothing behind it is an option
 };
 
