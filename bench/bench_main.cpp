@@ -1,7 +1,8 @@
-// zelkamo's benchmark: streaming conversions against GNU units, time to the
-// first menu frame, bytes written to the terminal against the floor for the
-// same screen, CPU time while waiting for a key, a big paste, and the end on
-// SIGTERM at a terminal that has stopped reading. Prints one table.
+// zelkamo's benchmark: streaming conversions against GNU units and with the
+// decimal comma against without it, time to the first menu frame, bytes
+// written to the terminal against the floor for the same screen, CPU time
+// while waiting for a key, a big paste, and the end on SIGTERM at a terminal
+// that has stopped reading. Prints one table.
 //
 //   zelkamo_bench [--streaming] [[NAME=]PROGRAM [[NAME=]OTHER]]
 //   (PROGRAM: the zelkamo built beside it by default; see main)
@@ -33,6 +34,8 @@ constexpr std::size_t unitsValues = 50'000;
 constexpr int streamingRounds = 5;
 constexpr double streamingRateGoal = 2'000'000;  // conversions per second on one core
 constexpr double streamingGoal = 20;             // and at least this many times units' rate
+constexpr std::size_t commaValues = 1'000'000;   // long enough that the two rates differ by less than the noise
+constexpr double commaRateGoal = 0.95;           // the stream with --comma against the one without
 constexpr int startRuns = 9;
 constexpr double smallWindowStartGoal = 2;  // at most this many times the start at 80x50
 constexpr double bytesGoal = 1.5;           // at most this many times the floor
@@ -81,6 +84,27 @@ std::vector<ResultRow> streamingRows(const Build& zelkamo, const std::optional<B
   for (const StreamingRates& rates : all) {
     rows.push_back(rowOf(rates, rates.zelkamo, zelkamo.name));
     if (rates.otherFormat) rows.push_back(rowOf(rates, *rates.otherFormat, other->name));
+  }
+  return rows;
+}
+
+/// The stream with "--comma" against the same stream without it, whole lines and "-t".
+std::vector<ResultRow> decimalCommaRows(const Build& zelkamo, const std::string& workDirectory) {
+  const StreamingSetup setup{zelkamo.path, "", workDirectory, commaValues, 0, streamingRounds};
+  std::vector<ResultRow> rows;
+  struct StreamForm {
+    std::string shown;
+    std::vector<std::string> arguments;
+  };
+  for (const StreamForm& form : {StreamForm{"29 -", {"29", "-"}}, StreamForm{"-t 29 -", {"-t", "29", "-"}}}) {
+    std::vector<std::string> withComma = {"--comma"};
+    withComma.insert(withComma.end(), form.arguments.begin(), form.arguments.end());
+    const ConversionRate without = measureStreamingRate(setup, form.arguments);
+    const ConversionRate with = measureStreamingRate(setup, withComma);
+    const double ratio = with.perSecond / without.perSecond;
+    rows.push_back({"zelkamo --comma " + form.shown + " (" + zelkamo.name + ", 1 core)", rateText(with),
+                    "zelkamo " + form.shown + ": " + rateText(without), fixed(ratio, 2) + "x",
+                    ">= " + fixed(commaRateGoal, 2) + "x", metText(ratio >= commaRateGoal)});
   }
   return rows;
 }
@@ -152,6 +176,8 @@ int run(const Build& zelkamo, const std::optional<Build>& other, bool streamingO
     for (ResultRow& row : streamingRows(zelkamo, other, workDirectory.string())) rows.push_back(row);
     const StreamingSetup composed{zelkamo.path, "", workDirectory.string(), zelkamoValues, 0, streamingRounds};
     for (ResultRow& row : composedPairRows(composed)) rows.push_back(row);
+    std::cerr << "the stream with the decimal comma ...\n";
+    for (ResultRow& row : decimalCommaRows(zelkamo, workDirectory.string())) rows.push_back(row);
     if (!streamingOnly) {
       const std::string& program = zelkamo.path;
       std::cerr << "start time ...\n";

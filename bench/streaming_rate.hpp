@@ -62,4 +62,8 @@ ConversionRate measureZelkamoRate(const StreamingSetup& setup, const std::vector
 /// does not answer every value.
 std::vector<StreamingRates> measureStreamingRates(const StreamingSetup& setup);
 
+/// The rate of the setup's zelkamo run with `arguments` ("--comma", "29", "-")
+/// on its zelkamoValues values, pinned to one core as above.
+ConversionRate measureStreamingRate(const StreamingSetup& setup, const std::vector<std::string>& arguments);
+
 }  // namespace zelkamo::bench

@@ -38,24 +38,23 @@ std::optional<int> menuNumberOf(std::string_view operand, int menuEntryCount) {
 /// The request of a conversion with the values behind it; `call` is the call's
 /// form for a message, "N" or "VON NACH".
 CommandRequest valuesRequest(const UnitConversion& conversion, std::span<const std::string_view> values,
-                             std::string_view call, ResultForm form) {
+                             std::string_view call) {
   if (values.empty()) throw missingValues(call);
   if (std::find(values.begin(), values.end(), standardInputMarker) != values.end()) {
     if (values.size() > 1) throw inputAmongValues();
-    return ConvertInputLines{conversion, form};
+    return ConvertInputLines{conversion};
   }
   for (const std::string_view value : values) {
     if (!isValueText(value)) throw invalidValue(value);
   }
-  return ConvertValues{conversion, {values.begin(), values.end()}, form};
+  return ConvertValues{conversion, {values.begin(), values.end()}};
 }
 
-CommandRequest menuFormRequest(std::span<const std::string_view> operands, const ConversionCatalogue& catalogue,
-                               ResultForm form) {
+CommandRequest menuFormRequest(std::span<const std::string_view> operands, const ConversionCatalogue& catalogue) {
   const int entryCount = menuEntryCount(catalogue);
   const std::optional<int> menuNumber = menuNumberOf(operands.front(), entryCount);
   if (!menuNumber) throw invalidMenuNumber(operands.front(), entryCount);
-  return valuesRequest(menuEntryConversion(catalogue, *menuNumber), operands.subspan(1), "N", form);
+  return valuesRequest(menuEntryConversion(catalogue, *menuNumber), operands.subspan(1), "N");
 }
 
 /// A value and a unit name in one operand: "100 km/h", "1 000 m", "5m".
@@ -77,12 +76,11 @@ std::optional<ValueAndUnit> valueAndUnit(std::string_view operand, const KnownUn
 
 }  // namespace
 
-CommandRequest conversionFormRequest(std::span<const std::string_view> operands, const ConversionCatalogue& catalogue,
-                                     ResultForm form) {
+CommandRequest conversionFormRequest(std::span<const std::string_view> operands, const ConversionCatalogue& catalogue) {
   const std::string_view first = operands.front();
   const std::span<const std::string_view> rest = operands.subspan(1);
   if (looksLikeNumber(first) && !rest.empty() && isValueOrInput(rest.front())) {
-    return menuFormRequest(operands, catalogue, form);
+    return menuFormRequest(operands, catalogue);
   }
   const KnownUnits units(catalogue);
   if (!looksLikeNumber(first)) {
@@ -90,18 +88,18 @@ CommandRequest conversionFormRequest(std::span<const std::string_view> operands,
       targetUnitNames(units, first);  // an unknown name is the first thing to say
       throw missingTargetUnit(first);
     }
-    return valuesRequest(conversionOfUnits(catalogue, units, first, rest.front()), rest.subspan(1), "VON NACH", form);
+    return valuesRequest(conversionOfUnits(catalogue, units, first, rest.front()), rest.subspan(1), "VON NACH");
   }
   if (rest.size() == 2 && (isUnitName(units, rest[0]) || isUnitName(units, rest[1]))) {
-    return valuesRequest(conversionOfUnits(catalogue, units, rest[0], rest[1]), operands.first(1), "", form);
+    return valuesRequest(conversionOfUnits(catalogue, units, rest[0], rest[1]), operands.first(1), "");
   }
   if (const std::optional<ValueAndUnit> given = valueAndUnit(first, units); given && rest.size() <= 1) {
     if (rest.empty()) throw missingTargetUnit(given->unit, "WERT VON NACH");
     return valuesRequest(conversionOfUnits(catalogue, units, given->unit, rest.front()), std::span(&given->value, 1),
-                         "", form);
+                         "");
   }
   if (rest.empty() || (menuNumberOf(first, menuEntryCount(catalogue)) && !isUnitName(units, rest.front()))) {
-    return menuFormRequest(operands, catalogue, form);
+    return menuFormRequest(operands, catalogue);
   }
   throw noCallForm(operands);
 }

@@ -22,8 +22,9 @@ namespace zelkamo {
 /// a menu number when the second is no unit name, else a noCallForm
 /// UsageError names the forms. UsageError also for a wrong menu number, unit
 /// names that pick out no conversion or more than one, missing values, "-"
-/// among other values, and a value operand that is no value.
-CommandRequest conversionFormRequest(std::span<const std::string_view> operands, const ConversionCatalogue& catalogue,
-                                     ResultForm form);
+/// among other values, and a value operand that is no value. What is written
+/// for each value (the request's form and decimal comma) is left as the
+/// request's defaults, for the caller's settings.
+CommandRequest conversionFormRequest(std::span<const std::string_view> operands, const ConversionCatalogue& catalogue);
 
 }  // namespace zelkamo

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,6 +17,7 @@
 #include "cli/streaming.hpp"
 #include "cli/unit_lookup.hpp"
 #include "cli/usage.hpp"
+#include "cli/value_output.hpp"
 #include "conversion/result_line.hpp"
 #include "runtime/charset/cp850.hpp"
 #include "runtime/charset/user_charset.hpp"
@@ -75,13 +77,19 @@ class OutputErrorsThrown {
 class RequestRunner {
  public:
   RequestRunner(const ConversionCatalogue& catalogue, std::istream& in, std::ostream& out, std::ostream& err,
-                const UserCharset& charset, const LineDialogueStart& startLineDialogue)
+                const UserCharset& charset, const LineDialogueStart& startLineDialogue, const ScreenStart& startScreen)
       : catalogue_(catalogue),
         in_(in),
         out_(out),
         err_(err),
         charset_(charset),
-        startLineDialogue_(startLineDialogue) {}
+        startLineDialogue_(startLineDialogue),
+        startScreen_(startScreen) {}
+
+  int operator()(const StartScreen& request) const {
+    if (!startScreen_) throw noScreenDialogue();
+    return startScreen_(request);
+  }
 
   int operator()(ShowHelp) const {
     for (const std::string_view line : helpLines()) writeLine(out_, line, charset_);
@@ -120,10 +128,10 @@ class RequestRunner {
 
   int operator()(const ConvertValues& request) const {
     const UnitConversion& conversion = request.conversion;
-    ResultLineWriter writer(conversion, request.form, charset_);
+    const std::unique_ptr<ValueOutput> output = valueOutput(conversion, {request.form, request.decimalComma}, charset_);
     int status = exitStatus::success;
     for (const std::string_view value : request.values) {
-      status = worseStatus(status, convertOne(conversion, writer, scanValueText(value).value(), value, std::nullopt));
+      status = worseStatus(status, convertOne(conversion, *output, scanValueText(value).value(), value, std::nullopt));
     }
     return status;
   }
@@ -131,7 +139,7 @@ class RequestRunner {
   int operator()(const ConvertInputLines& request) const {
     const UnitConversion& conversion = request.conversion;
     if (in_.rdbuf() == nullptr) return exitStatus::success;
-    ResultLineWriter writer(conversion, request.form, charset_);
+    const std::unique_ptr<ValueOutput> output = valueOutput(conversion, {request.form, request.decimalComma}, charset_);
     LineReader reader(*in_.rdbuf(), out_, maximumValueLength);
     int status = exitStatus::success;
     std::size_t lineNumber = 0;
@@ -146,9 +154,11 @@ class RequestRunner {
           line = utf8Line;
         }
         if (const std::optional<ScannedNumber> number = scanValueText(line)) {
-          status = worseStatus(status, convertOne(conversion, writer, *number, line, lineNumber));
+          status = worseStatus(status, convertOne(conversion, *output, *number, line, lineNumber));
         } else {
-          report(invalidInputLine(line, lineNumber).what());
+          const std::string message = invalidInputLine(line, lineNumber).what();
+          output->failed(out_, line, std::nullopt, message);
+          report(message);
           status = worseStatus(status, exitStatus::usageError);
         }
       }
@@ -167,18 +177,21 @@ class RequestRunner {
     }
   }
 
-  /// Writes the result line of one value text, its number as scanValueText
-  /// read it, or reports why it has none.
-  int convertOne(const UnitConversion& conversion, ResultLineWriter& writer, const ScannedNumber& number,
+  /// Writes what one value text gives, its number as scanValueText read it,
+  /// and reports why it has no result where it has none.
+  int convertOne(const UnitConversion& conversion, ValueOutput& output, const ScannedNumber& number,
                  std::string_view valueText, std::optional<std::size_t> lineNumber) const {
+    std::optional<double> read;
     try {
-      const double typedValue = valueOfScannedNumber(number);
-      const ResultLine result = resultLine(conversion, typedValue, writer.typedValueText());
+      read = valueOfScannedNumber(number);
+      ResultLine result = resultLine(conversion, *read, output.typedValueText());
       // A value without a result (a fuel consumption of 0) is reported with the fault its conversion raised.
       if (!result.hasResult()) throw *result.fault;
-      writer.write(out_, result);
+      output.converted(out_, valueText, result);
     } catch (const RuntimeError& error) {
-      report(conversionFailure(error, valueText, lineNumber));
+      const std::string message = conversionFailure(error, valueText, lineNumber);
+      output.failed(out_, valueText, read, message);
+      report(message);
       return exitStatus::runtimeError;
     }
     return exitStatus::success;
@@ -196,6 +209,7 @@ class RequestRunner {
   std::ostream& err_;
   const UserCharset& charset_;
   const LineDialogueStart& startLineDialogue_;
+  const ScreenStart& startScreen_;
 };
 
 }  // namespace
@@ -206,7 +220,8 @@ int worseStatus(int status, int other) noexcept {
 }
 
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                   const UserCharset& charset, const LineDialogueStart& startLineDialogue) {
+                   const UserCharset& charset, const LineDialogueStart& startLineDialogue,
+                   const ScreenStart& startScreen) {
   const OutputErrorsThrown thrown(out);
   try {
     const ConversionCatalogue catalogue = loadCatalogue();
@@ -214,7 +229,8 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
                                                                 : utf8Arguments(arguments, charset);
     const std::vector<std::string_view> utf8(converted.begin(), converted.end());
     const CommandRequest request = readCommandRequest(charset.isUtf8() ? arguments : utf8, catalogue);
-    const int status = std::visit(RequestRunner(catalogue, in, out, err, charset, startLineDialogue), request);
+    const int status =
+        std::visit(RequestRunner(catalogue, in, out, err, charset, startLineDialogue, startScreen), request);
     out.flush();
     return status;
   } catch (const UsageError& error) {
@@ -231,20 +247,21 @@ int runCommandLine(std::span<const std::string_view> arguments, std::istream& in
   return exitStatus::runtimeError;
 }
 
-int runCommandLine(std::span<const std::string_view> arguments, const LineDialogueStart& startLineDialogue) {
+int runCommandLine(std::span<const std::string_view> arguments, const LineDialogueStart& startLineDialogue,
+                   const ScreenStart& startScreen) {
   DescriptorInputBuffer inputBuffer(STDIN_FILENO);
   DescriptorOutputBuffer outputBuffer(STDOUT_FILENO);
   DescriptorOutputBuffer errorBuffer(STDERR_FILENO);
   std::istream in(&inputBuffer);
   std::ostream out(&outputBuffer);
   std::ostream err(&errorBuffer);
-  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment(), startLineDialogue);
+  return runCommandLine(arguments, in, out, err, UserCharset::ofEnvironment(), startLineDialogue, startScreen);
 }
 
-int runCommandLine(int argc, char* argv[], const LineDialogueStart& startLineDialogue) {
+int runCommandLine(int argc, char* argv[], const LineDialogueStart& startLineDialogue, const ScreenStart& startScreen) {
   const std::span<char*> given(argv, static_cast<std::size_t>(argc));
   const std::vector<std::string_view> arguments(given.begin() + 1, given.end());
-  return runCommandLine(arguments, startLineDialogue);
+  return runCommandLine(arguments, startLineDialogue, startScreen);
 }
 
 }  // namespace zelkamo

@@ -30,6 +30,10 @@ int worseStatus(int status, int other) noexcept;
 using LineDialogueStart = std::function<int(const RunLineDialogue& request, std::istream& in, std::ostream& out,
                                             std::ostream& err, const UserCharset& charset)>;
 
+/// Starts the screen dialogue as a call asks for it ("--no-mouse") and returns
+/// its exit code: the program above the command line gives it.
+using ScreenStart = std::function<int(const StartScreen&)>;
+
 /// Carries out the arguments after the program's name (not empty) and returns
 /// the exit code. Arguments and input lines are read, results and messages
 /// written, in `charset` (texts it lacks as stand-ins; see UserCharset).
@@ -42,15 +46,18 @@ using LineDialogueStart = std::function<int(const RunLineDialogue& request, std:
 /// `in` are converted as they come: `out` is flushed whenever `in` has nothing
 /// buffered. A read error of `in` or a write error of `out` ends the run with
 /// its message and status 1, also during the line dialogue, which
-/// `startLineDialogue` runs (without it, "--lines" is a wrong call).
+/// `startLineDialogue` runs (without it, "--lines" is a wrong call). A call for
+/// the screen runs `startScreen` (without it, the call is wrong).
 int runCommandLine(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
-                   const UserCharset& charset = UserCharset(), const LineDialogueStart& startLineDialogue = {});
+                   const UserCharset& charset = UserCharset(), const LineDialogueStart& startLineDialogue = {},
+                   const ScreenStart& startScreen = {});
 
 /// The same on the process's standard input, output and error, in the
 /// character set of the user's locale.
-int runCommandLine(std::span<const std::string_view> arguments, const LineDialogueStart& startLineDialogue);
+int runCommandLine(std::span<const std::string_view> arguments, const LineDialogueStart& startLineDialogue,
+                   const ScreenStart& startScreen = {});
 
 /// The same for main's argc and argv.
-int runCommandLine(int argc, char* argv[], const LineDialogueStart& startLineDialogue);
+int runCommandLine(int argc, char* argv[], const LineDialogueStart& startLineDialogue, const ScreenStart& startScreen);
 
 }  // namespace zelkamo

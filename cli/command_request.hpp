@@ -39,6 +39,10 @@ bool isValueText(std::string_view text) noexcept;
 /// range is an `Overflow` fault (error 6).
 double numberOfValueText(std::string_view valueText);
 
+/// No conversion, with "--no-mouse": the screen dialogue.
+struct StartScreen {
+  bool mouse = true;  ///< clicks and the wheel reported to the program; false leaves them to the terminal
+};
 /// "--help" or "-h": the usage text.
 struct ShowHelp {};
 /// "--version": the program's name and version.
@@ -46,7 +50,9 @@ struct ShowVersion {};
 /// "--list": every menu conversion, one a line.
 struct ListConversions {};
 /// "--lines": the dialogue of the screen, line by line on standard input and output.
-struct RunLineDialogue {};
+struct RunLineDialogue {
+  bool decimalComma = false;  ///< "--comma": the numbers of its result lines with a comma
+};
 /// "--units [VON]": every unit name, or those that VON converts to.
 struct ListUnits {
   std::optional<std::string_view> sourceName;
@@ -55,6 +61,7 @@ struct ListUnits {
 enum class ResultForm {
   WholeLine,   ///< the result line, as the screen shows it
   NumberOnly,  ///< "-t", "--terse": the result's number text alone
+  JsonObject,  ///< "--json": one JSON object of the value, its result or its failure
 };
 /// "N WERT...", "VON NACH WERT...", "WERT VON NACH" or "'WERT VON' NACH":
 /// each value converted. The conversion says its menu number where a menu
@@ -63,25 +70,30 @@ struct ConvertValues {
   UnitConversion conversion;
   std::vector<std::string_view> values;  ///< every one a value text
   ResultForm form = ResultForm::WholeLine;
+  bool decimalComma = false;  ///< "--comma": the numbers of result lines with a comma
 };
 /// The same forms with "-" for the values: each line of standard input converted.
 struct ConvertInputLines {
   UnitConversion conversion;
   ResultForm form = ResultForm::WholeLine;
+  bool decimalComma = false;  ///< "--comma": the numbers of result lines with a comma
 };
 
 /// One request of the command line.
-using CommandRequest =
-    std::variant<ShowHelp, ShowVersion, ListConversions, RunLineDialogue, ListUnits, ConvertValues, ConvertInputLines>;
+using CommandRequest = std::variant<StartScreen, ShowHelp, ShowVersion, ListConversions, RunLineDialogue, ListUnits,
+                                    ConvertValues, ConvertInputLines>;
 
-/// The request of the arguments after the program's name, all of them checked.
-/// "-t" and "--terse" may stand anywhere before an "--"; the first "--" ends
-/// the options wherever it stands ("2 -- -40", "-- 2 37"). The other arguments
-/// are an option, or a conversion in one of the forms of conversionFormRequest
-/// (cli/call_forms.hpp). A UsageError for arguments without a conversion ("-t"
-/// or "--" alone), an unknown option, an option with more arguments than it
-/// takes, and a conversion's wrong arguments. `arguments` is not empty; the
-/// values refer into what it refers to.
+/// The request of the arguments after the program's name, all of them checked
+/// against the table of options (cli/option_table.hpp). Its settings ("-t",
+/// "--json", "--comma", "--no-mouse") may stand anywhere before an "--"; the
+/// first "--" ends the options wherever it stands ("2 -- -40", "-- 2 37",
+/// "--list --"). The other arguments are a request of the table, or a
+/// conversion in one of the forms of conversionFormRequest (cli/call_forms.hpp).
+/// A UsageError for arguments without a conversion ("-t" or "--" alone), an
+/// unknown option, an option with more arguments than it takes, "-t" with
+/// "--json", "--no-mouse" with anything but the screen, and a conversion's
+/// wrong arguments. `arguments` is not empty; the values refer into what it
+/// refers to.
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue);
 
 }  // namespace zelkamo

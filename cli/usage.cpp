@@ -1,8 +1,10 @@
 #include "cli/usage.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "cli/command_request.hpp"
+#include "cli/option_table.hpp"
 #include "runtime/charset/cp850_literal.hpp"
 #include "runtime/charset/quoted_text.hpp"
 
@@ -13,21 +15,19 @@
 namespace zelkamo {
 namespace {
 
-constexpr std::array<std::string_view, 42> helpLineTexts = {
+/// The help's lines before the options: the forms of a call.
+constexpr std::array<std::string_view, 7> callFormLines = {
     "Aufruf: zelkamo                   Einheitenrechner im Terminal (Menü)"_cp850,
+    "        zelkamo --no-mouse        ebenso, die Maus bleibt beim Terminal"_cp850,
     "        zelkamo N WERT...         jeden WERT mit Umrechnung Nummer N umrechnen",
     "        zelkamo VON NACH WERT...  jeden WERT von Einheit VON in NACH umrechnen",
     "        zelkamo WERT VON NACH     ebenso, WERT zuerst (auch 'WERT VON' NACH)",
     "        zelkamo N -               Werte von der Standardeingabe, einer je Zeile",
     "        zelkamo VON NACH -        ebenso, mit der Umrechnung von VON in NACH",
-    "        zelkamo -t ...            nur die Zahl jedes Ergebnisses (auch --terse)",
-    "        zelkamo --list            die 96 Umrechnungen mit Nummern und Namen",
-    "        zelkamo --lines           der Dialog Zeile für Zeile, ohne Bildschirm"_cp850,
-    "        zelkamo --units [VON]     die Namen der Einheiten nach Größen (mit VON:"_cp850,
-    "                                  die, in die VON umgerechnet werden kann)",
-    "        zelkamo --help, -h        diese Hilfe",
-    "        zelkamo --version         die Version",
-    "-- beendet die Optionen, wo es steht: zelkamo 2 -- -40.",
+};
+
+/// The help's lines behind the options: names, values and statuses.
+constexpr std::array<std::string_view, 28> explanationLines = {
     "",
     "VON und NACH sind zwei Einheiten einer Größe. Sie heißen, wie das Menü oder"_cp850,
     "zelkamo --units sie nennt (jede auch ohne Sonderzeichen), in anderer Groß-"_cp850,
@@ -58,6 +58,46 @@ constexpr std::array<std::string_view, 42> helpLineTexts = {
     "Wert. Kommen 1 und 2 in einem Lauf vor, gilt 1.",
 };
 
+/// How an option is written in the help's left column: "-t, --terse", "    --units [VON]".
+std::string optionColumn(const OptionRow& row) {
+  std::string column = row.shortName.empty() ? "    " : std::string(row.shortName) + ", ";
+  column += row.name;
+  if (!row.argument.empty()) column += " " + std::string(row.argument);
+  return column;
+}
+
+/// The heading of the options: which of them may stand anywhere before "--".
+std::string optionsHeading() {
+  std::vector<std::string_view> settings;
+  for (const OptionRow& row : optionTable()) {
+    if (row.kind == OptionKind::Setting) settings.push_back(row.shortName.empty() ? row.name : row.shortName);
+  }
+  std::string heading = "Optionen; ";
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    if (i > 0) heading += i + 1 == settings.size() ? " und " : ", ";
+    heading += settings[i];
+  }
+  heading += " gelten überall vor --:"_cp850;
+  return heading;
+}
+
+/// Every line of the help, code page 850: the call forms, a line for each
+/// row of the table of options, the explanations.
+std::vector<std::string> allHelpLines() {
+  std::vector<std::string> lines(callFormLines.begin(), callFormLines.end());
+  lines.emplace_back();
+  lines.push_back(optionsHeading());
+  std::size_t width = 0;
+  for (const OptionRow& row : optionTable()) width = std::max(width, optionColumn(row).size());
+  for (const OptionRow& row : optionTable()) {
+    std::string column = optionColumn(row);
+    column.resize(width, ' ');
+    lines.push_back("  " + column + "  " + std::string(row.description));
+  }
+  lines.insert(lines.end(), explanationLines.begin(), explanationLines.end());
+  return lines;
+}
+
 /// The longest list of names that a message shows in full.
 constexpr std::size_t shownNames = 12;
 
@@ -80,7 +120,10 @@ std::string lengthNote(std::string_view text) {
 
 }  // namespace
 
-std::span<const std::string_view> helpLines() noexcept { return helpLineTexts; }
+std::span<const std::string> helpLines() {
+  static const std::vector<std::string> lines = allHelpLines();
+  return lines;
+}
 
 std::string versionText() { return std::string("zelkamo ") + ZELKAMO_VERSION; }
 
@@ -91,6 +134,16 @@ UsageError unknownOption(std::string_view option) {
 UsageError surplusArguments(std::string_view option) {
   return UsageError(quotedUserText(option) + " erwartet keine weiteren Argumente");
 }
+
+UsageError conflictingOptions(std::string_view option, std::string_view other) {
+  return UsageError(quotedUserText(option) + " und " + quotedUserText(other) + " schließen einander aus");
+}
+
+UsageError screenOptionOnly(std::string_view option) {
+  return UsageError(quotedUserText(option) + " gilt nur für den Bildschirm (zelkamo " + std::string(option) + ")");
+}
+
+UsageError noScreenDialogue() { return UsageError("diese Ausgabe von zelkamo hat keinen Bildschirmdialog"); }
 
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount) {
   return UsageError("ungültige Umrechnungsnummer " + quotedUserText(argument) + " (erlaubt sind 1 bis " +

@@ -11,8 +11,9 @@
 
 namespace zelkamo {
 
-/// The lines of the short German usage, code page 850 bytes, without line ends.
-std::span<const std::string_view> helpLines() noexcept;
+/// The lines of the short German usage, code page 850 bytes, without line
+/// ends; its options are the rows of the table of options.
+std::span<const std::string> helpLines();
 
 /// "zelkamo " and the project's version, e.g. "zelkamo 1.0.0".
 std::string versionText();
@@ -28,6 +29,12 @@ class UsageError : public std::runtime_error {
 UsageError unknownOption(std::string_view option);
 /// An option followed by more arguments than it takes.
 UsageError surplusArguments(std::string_view option);
+/// Two options that ask for different things of the same output, e.g. "-t" and "--json".
+UsageError conflictingOptions(std::string_view option, std::string_view other);
+/// An option for the screen in a call that does not start it, e.g. "--no-mouse" with a conversion.
+UsageError screenOptionOnly(std::string_view option);
+/// A call for the screen where the command line is run without one.
+UsageError noScreenDialogue();
 /// A menu number that is no whole number from 1 to `menuEntryCount`.
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount);
 /// Arguments without a conversion: only "-t" or "--".

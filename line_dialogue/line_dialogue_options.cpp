@@ -1,5 +1,6 @@
-// The line dialogue's options from the process's surroundings: the width the
-// user's terminal has, and whether it shows what is typed.
+// The line dialogue's options from the process's surroundings (the width the
+// user's terminal has, and whether it shows what is typed) and from the call
+// ("--comma").
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "conversion/decimal_comma.hpp"
 #include "line_dialogue/line_dialogue.hpp"
 
 namespace zelkamo {
@@ -34,8 +36,9 @@ int columnsOfTerminal() {
 
 }  // namespace
 
-LineDialogueOptions lineDialogueOptions(const RunLineDialogue& /*request*/) {
+LineDialogueOptions lineDialogueOptions(const RunLineDialogue& request) {
   LineDialogueOptions options;
+  if (request.decimalComma) options.numberStyle = withDecimalComma;
   int columns = columnsOfEnvironment();
   if (columns == 0) columns = columnsOfTerminal();
   options.columns = columns > 0 ? columns : defaultColumns;

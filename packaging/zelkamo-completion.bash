@@ -4,6 +4,12 @@
 # has one). The names and numbers come from the program itself, from
 # "zelkamo --list" and "zelkamo --units [VON]".
 
+# The options that may stand anywhere before "--", and "--" itself; the
+# others stand alone in the first place (the table of options in
+# cli/option_table.cpp, which a test holds this file to).
+_zelkamo_settings=(-t --terse --json --comma --no-mouse --)
+_zelkamo_requests=(--lines --list --units --help -h --version)
+
 # Appends the menu numbers that begin with $2 in the order of "$1 --list",
 # which is numeric, each with its conversion from that line: the number
 # left-aligned in two places, so that the descriptions stand in one column
@@ -44,44 +50,50 @@ _zelkamo_is_number() {
 
 # $1 is the command as typed, so that build/zelkamo completes from itself.
 _zelkamo() {
-  local program=$1 current=${COMP_WORDS[COMP_CWORD]} word ended= i
-  # The words before the current one, without "-t", "--terse" and the "--"
-  # that ends the options, which may stand anywhere.
+  local program=$1 current=${COMP_WORDS[COMP_CWORD]} word ended=false i
   local -a operands=()
+  COMPREPLY=()
+  # The words before the current one without the settings: the operands.
   for ((i = 1; i < COMP_CWORD; i++)); do
     word=${COMP_WORDS[i]}
-    if [[ -z $ended && $word == -- ]]; then
-      ended=1
-    elif [[ -n $ended || ($word != -t && $word != --terse) ]]; then
+    if ! $ended && [[ $word == -- ]]; then
+      ended=true
+    elif ! $ended && [[ " ${_zelkamo_settings[*]} " == *" $word "* ]]; then
+      :
+    else
       operands+=("$word")
     fi
   done
-  COMPREPLY=()
   local first=${operands[0]:-}
+  # Behind an option in the first place only "--units" takes a word: VON. A
+  # negative value ("-40") is no option.
+  if [[ $first == -[!0-9.,]* ]]; then
+    [[ $first == --units && ${#operands[@]} == 1 ]] && _zelkamo_unit_names "$current" "$program" --units
+    return
+  fi
+  if ! $ended && [[ $current == -* ]]; then
+    local IFS=$'\n' offered=("${_zelkamo_settings[@]}")
+    ((${#operands[@]} == 0)) && offered+=("${_zelkamo_requests[@]}")
+    COMPREPLY=($(compgen -W "${offered[*]}" -- "$current"))
+    return
+  fi
   # A value and a unit in one quoted word ('100 km/h'): the unit.
   local unit=${first//[\'\"]/}
   [[ $unit =~ ^[-+]?[0-9.,]+([eEdD][-+]?[0-9]+)?[[:space:]]*([^[:space:]0-9].*)$ ]] && unit=${BASH_REMATCH[2]} || unit=
   case ${#operands[@]} in
     0)
-      if [[ $current == -* && -z $ended ]]; then
-        local IFS=$'\n'
-        COMPREPLY=($(compgen -W $'--list\n--units\n--help\n-h\n--version' -- "$current"))
-      else
-        # Readline would sort the candidates as texts (1, 10, 11, ..., 2).
-        compopt -o nosort 2>/dev/null
-        _zelkamo_menu_numbers "$program" "$current"
-        _zelkamo_unit_names "$current" "$program" --units
-      fi
+      # Readline would sort the candidates as texts (1, 10, 11, ..., 2).
+      compopt -o nosort 2>/dev/null
+      _zelkamo_menu_numbers "$program" "$current"
+      _zelkamo_unit_names "$current" "$program" --units
       ;;
     1)
-      if [[ $first == --units ]]; then
-        _zelkamo_unit_names "$current" "$program" --units
-      elif [[ -n $unit ]]; then
+      if [[ -n $unit ]]; then
         _zelkamo_unit_names "$current" "$program" --units "$unit"
       elif _zelkamo_is_number "$first"; then
         # WERT VON NACH: the units of every quantity.
         _zelkamo_unit_names "$current" "$program" --units
-      elif [[ $first != -* ]]; then
+      else
         _zelkamo_unit_names "$current" "$program" --units "$first"
       fi
       ;;

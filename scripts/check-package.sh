@@ -2,8 +2,8 @@
 # Checks the installation and the Debian package: builds in the given build
 # directory (default build), installs into a scratch prefix, makes the .deb with
 # CPack, looks inside it and runs lintian on it; as root it also installs the
-# package with dpkg, runs zelkamo from PATH, finds its man page and its bash
-# completion and removes the package again.
+# package with dpkg, runs zelkamo from PATH, finds its man page and its
+# completions for bash, zsh and fish, and removes the package again.
 # For a cross build (a toolchain file) the package is for the target: its
 # Architecture field and the binary's ELF machine are checked, the programs run
 # in the build's emulator, and dpkg -i is left out.
@@ -65,6 +65,25 @@ check_completion() {
   [[ "$registered" == "complete -F _zelkamo zelkamo" ]] || fail "$file does not register zelkamo: $registered"
 }
 
+# The zsh and fish completions below a share directory ($1): zsh's begins with its
+# #compdef line; each one parses in its shell where that is installed.
+check_other_completions() {
+  local zsh_file=$1/zsh/vendor-completions/_zelkamo fish_file=$1/fish/vendor_completions.d/zelkamo.fish
+  [[ -f "$zsh_file" ]] || fail "$zsh_file is missing"
+  [[ -f "$fish_file" ]] || fail "$fish_file is missing"
+  [[ "$(head -n 1 "$zsh_file")" == "#compdef zelkamo" ]] || fail "$zsh_file does not begin with #compdef zelkamo"
+  if command -v zsh >/dev/null 2>&1; then
+    zsh -n "$zsh_file" || fail "zsh cannot parse $zsh_file"
+  else
+    skip "zsh is missing; $zsh_file not parsed"
+  fi
+  if command -v fish >/dev/null 2>&1; then
+    fish --no-execute "$fish_file" || fail "fish cannot parse $fish_file"
+  else
+    skip "fish is missing; $fish_file not parsed"
+  fi
+}
+
 step "cmake --install into an empty prefix"
 prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -72,6 +91,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 [[ "$(run "$prefix/bin/zelkamo" --version)" == "$expected_version" ]] || fail "bin/zelkamo --version is not \"$expected_version\""
 check_man_page "$prefix/share/man/man1/zelkamo.1.gz"
 check_completion "$prefix/share/bash-completion/completions/zelkamo"
+check_other_completions "$prefix/share"
 for file in copyright changelog.Debian.gz; do
   [[ -f "$prefix/share/doc/zelkamo/$file" ]] || fail "share/doc/zelkamo/$file is missing"
 done
@@ -106,6 +126,7 @@ dpkg-deb --info "$deb" >/dev/null
 step "dpkg-deb --contents"
 contents=$(dpkg-deb --contents "$deb")
 packaged_files=(/usr/bin/zelkamo /usr/share/man/man1/zelkamo.1.gz /usr/share/bash-completion/completions/zelkamo
+  /usr/share/zsh/vendor-completions/_zelkamo /usr/share/fish/vendor_completions.d/zelkamo.fish
   /usr/share/doc/zelkamo/copyright /usr/share/doc/zelkamo/changelog.Debian.gz)
 for file in "${packaged_files[@]}"; do
   grep -Eq " \.$file\$" <<<"$contents" || fail ".$file is missing from the package"
@@ -123,6 +144,7 @@ fi
 [[ "$(run "$extracted/usr/bin/zelkamo" --version)" == "$expected_version" ]] || fail "zelkamo from the package does not say \"$expected_version\""
 check_man_page "$extracted/usr/share/man/man1/zelkamo.1.gz"
 check_completion "$extracted/usr/share/bash-completion/completions/zelkamo"
+check_other_completions "$extracted/usr/share"
 changelog_version=$(zcat "$extracted/usr/share/doc/zelkamo/changelog.Debian.gz" | sed -n '1s/^zelkamo (\([^)]*\)).*/\1/p')
 [[ "$changelog_version" == "$package_version" ]] ||
   fail "changelog.Debian.gz begins with version \"$changelog_version\", the package is $package_version"
@@ -170,6 +192,17 @@ else
   skip "man is missing; man -w not checked"
 fi
 check_completion /usr/share/bash-completion/completions/zelkamo
+check_other_completions /usr/share
+# zsh's and fish's own search paths find the installed files.
+if command -v zsh >/dev/null 2>&1; then
+  zsh -f -c 'autoload -U compinit && compinit -u -D && [[ $_comps[zelkamo] == _zelkamo ]]' ||
+    fail "zsh's compinit does not find _zelkamo"
+fi
+if command -v fish >/dev/null 2>&1; then
+  # fish's own configuration sets its search path; the user's is left out.
+  XDG_CONFIG_HOME="$scratch/fish" XDG_DATA_HOME="$scratch/fish" fish -c 'complete -C "zelkamo --li"' |
+    grep -q '^--list' || fail "fish does not find zelkamo.fish"
+fi
 for file in "${packaged_files[@]}"; do
   [[ -f "$file" ]] || fail "$file is missing after dpkg -i"
 done

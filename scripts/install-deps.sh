@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev)
 case "${1:-}" in
-  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind jq dpkg-dev file man-db libpng-dev lintian locales) ;;
+  --tests) packages+=(libgtest-dev libvterm-dev clang clang-format valgrind jq dpkg-dev file man-db libpng-dev lintian locales zsh fish) ;;
   --bench) packages+=(libvterm-dev units) ;;
   --pictures) packages+=(xvfb xterm xdotool imagemagick fonts-dejavu-core) ;;
   --cross-arm64) packages+=(g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libncurses-dev:arm64 libvterm-dev:arm64

@@ -119,11 +119,13 @@ DialogueEnd runShown(const Dialogue& dialogue, TakenTerminal& taken, const Termi
   }
 }
 
-int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, const StartStreams& streams) {
+int runOnTerminal(const Dialogue& dialogue, const TerminalChannels& channels, const StartStreams& streams,
+                  ConsoleOptions options) {
   TakenTerminal taken;
   if (const std::optional<std::string> failure = takeOver(taken, channels, streams.charset)) {
     return reportPlatformFailure(*failure, streams.charset);
   }
+  if (!options.mouse) taken.terminal->leaveMouseToTerminal();
   return endProgram(&*taken.terminal, runShown(dialogue, taken, channels), streams);
 }
 
@@ -131,7 +133,7 @@ bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
 
 }  // namespace
 
-int runConsoleProgram(const Dialogue& dialogue) {
+int runConsoleProgram(const Dialogue& dialogue, ConsoleOptions options) {
   const bool outputOpen = isOpen(STDOUT_FILENO);
   keepStandardStreamsOpen();
   std::setlocale(LC_ALL, "");
@@ -140,7 +142,7 @@ int runConsoleProgram(const Dialogue& dialogue) {
   std::signal(SIGPIPE, SIG_IGN);
   const TerminalChannels channels;
   if (channels.terminal() < 0) return runOnModelAlone(dialogue, streams);
-  return runOnTerminal(dialogue, channels, streams);
+  return runOnTerminal(dialogue, channels, streams, options);
 }
 
 }  // namespace zelkamo

@@ -16,6 +16,11 @@ namespace zelkamo {
 /// user has left it. It catches nothing.
 using Dialogue = std::function<void(TextScreen&, Keyboard&)>;
 
+/// How the program uses the terminal.
+struct ConsoleOptions {
+  bool mouse = true;  ///< clicks and the wheel reported to the program; false sets no mouse mode at all
+};
+
 /// Runs the dialogue on the controlling terminal and ends the program:
 /// saves the terminal's state first and restores it on every way out (the
 /// dialogue's return, the end of the input, a run-time error after its report,
@@ -24,6 +29,6 @@ using Dialogue = std::function<void(TextScreen&, Keyboard&)>;
 /// is reported by `reportRuntimeError`. Returns the exit code: 0 after the
 /// dialogue's return or the end of the input, 1 after a run-time error or when
 /// the window stayed too small or the terminal could not be set up.
-int runConsoleProgram(const Dialogue& dialogue);
+int runConsoleProgram(const Dialogue& dialogue, ConsoleOptions options = {});
 
 }  // namespace zelkamo

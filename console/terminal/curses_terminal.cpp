@@ -159,7 +159,7 @@ void CursesTerminal::armRescueSizeBack() {
 }
 
 void CursesTerminal::setPointerModes(PointerModes modes) {
-  if (keys_ != KeyInput::FromTerminal || modes == pointerModes_) return;
+  if (keys_ != KeyInput::FromTerminal || mouseLeftToTerminal_ || modes == pointerModes_) return;
   std::string bytes;
   if (modes.reporting != pointerModes_.reporting)
     bytes += modes.reporting ? "\x1b[?1000h\x1b[?1006h" : "\x1b[?1006l\x1b[?1000l";

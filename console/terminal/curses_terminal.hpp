@@ -69,6 +69,8 @@ class CursesTerminal {
   /// Sets the mouse modes, where the keys are read from this terminal; off at
   /// a stop and at the restore, the deadly signals included.
   void setPointerModes(PointerModes modes);
+  /// Leaves the mouse to the terminal for the rest of the run: setPointerModes sets no mode.
+  void leaveMouseToTerminal() noexcept { mouseLeftToTerminal_ = true; }
   /// Sounds the terminal's bell.
   void bell();
   /// Makes curses forget what the terminal shows, so that its next update sends every cell.
@@ -115,6 +117,7 @@ class CursesTerminal {
   WindowSizeRequest sizeRequest_;
   std::string leaveBytes_;  ///< attributes reset, the program's screen left, cursor shown
   PointerModes pointerModes_;
+  bool mouseLeftToTerminal_ = false;
   bool restored_ = false;
 };
 

@@ -52,6 +52,8 @@ class BoundedText {
 
   constexpr std::size_t size() const noexcept { return size_; }
   constexpr bool empty() const noexcept { return size_ == 0; }
+  /// The character at `index` (below size()), to change it in place.
+  constexpr char& operator[](std::size_t index) noexcept { return chars_[index]; }
   constexpr char front() const noexcept { return chars_[0]; }
   constexpr char back() const noexcept { return chars_[size_ - 1]; }
   constexpr const char* data() const noexcept { return chars_.data(); }

@@ -18,20 +18,9 @@ registration=$(complete -p zelkamo 2>&1) || fail "complete -p zelkamo: $registra
 function=$(sed -n 's/^complete -F \([^ ]*\) zelkamo$/\1/p' <<<"$registration")
 [[ -n $function ]] || fail "zelkamo is not registered with complete -F: $registration"
 
-# The candidates for a line typed up to its end, one a line, as bash computes
-# them: COMP_WORDS split at blanks, an empty last word after a blank, and the
-# function called with the command, the current and the previous word.
-candidates() {
-  local line=$1
-  local -a COMP_WORDS
-  read -ra COMP_WORDS <<<"$line"
-  [[ $line == *' ' ]] && COMP_WORDS+=("")
-  COMP_WORDS[0]=$zelkamo
-  local COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_LINE=$line COMP_POINT=${#line}
-  COMPREPLY=()
-  "$function" "$zelkamo" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-  ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}"
-}
+# shellcheck source=bash_candidates.bash
+source "$(dirname "$0")/bash_candidates.bash"
+candidates() { bash_candidates "$zelkamo" "$1"; }
 
 # expect LINE EXPECTED: every candidate, in order, one a line.
 expect() {
@@ -62,9 +51,12 @@ expect_none_matching() {
 $got"
 }
 
-expect 'zelkamo --l' '--list'
-expect 'zelkamo --' $'--list\n--units\n--help\n--version'
-expect 'zelkamo -' $'--list\n--units\n--help\n-h\n--version'
+# Which options are offered where, the test of the table of options checks
+# for every shell (option_table_agreement_test); here only that the word
+# typed so far picks among them.
+expect 'zelkamo --li' $'--lines\n--list'
+expect 'zelkamo --lis' '--list'
+expect 'zelkamo -t --js' '--json'
 # Several menu numbers: in numeric order, each with its conversion in one
 # column, so that bash lists them.
 expect 'zelkamo 5' $'5   Spritverbrauch  miles/USgal─► l/100km
@@ -106,6 +98,9 @@ expect 'zelkamo km/h ' $'m/s\nmiles/h\nmph\nmi/h\nmile/h\nkn\nknots\nkt\nKnoten'
 expect 'zelkamo ft.lb ' $'kpm\nNm\nkNm\nJ\njoule\nWs\nkWh\nKJ\nkJ\nPSh\nMJ\nhph\nkcal\nWh'
 expect 'zelkamo C F' $'F'
 expect 'zelkamo --units fe' 'feet'
+# The settings and "--" are no operands: the places count without them.
+expect 'zelkamo -t --comma km/h mi' $'miles/h\nmi/h\nmile/h'
+expect 'zelkamo --json -- 57' '57'
 expect 'zelkamo nothing ' ''
 # Values and options take no completion.
 # WERT VON NACH: after a number every unit name, after its unit the targets.
@@ -118,6 +113,7 @@ expect 'zelkamo -t km/h kn' $'kn\nknots'
 expect 'zelkamo -- -40 C K' 'K'
 expect 'zelkamo 100 km/h mph ' ''
 expect 'zelkamo --list ' ''
+expect 'zelkamo --list -' ''
 expect 'zelkamo C F ' ''
 
 # Every name the completion offers is one the program takes, in a UTF-8 and in

@@ -44,6 +44,11 @@ expect_bytes "unit typed in Latin-1" $' 37 \xb0C = 98.6 \xb0F(Fahrenh)' "$(latin
 expect_bytes "list with the arrow's stand-in" $'29  Fl\xe4che          ha         -> m\xb2           auch: hectare, Hektar -> m2, m^2, qm' \
   "$(latin1 --list | sed -n 29p)"
 expect_bytes "message" $'zelkamo: ung\xfcltiger Wert \xbb\xc3\\x9B2J\xab' "$(latin1 2 $'\xc3\x9b2J' 2>&1)"
+# JSON is UTF-8 in every locale: the units, and a line typed in Latin-1.
+expect_bytes "JSON" $'{"nummer":29,"von":"ha","nach":"m\xc2\xb2","eingabe":"1","wert":"1","ergebnistext":"10000","ergebnis":10000}' \
+  "$(latin1 --json 29 1)"
+expect_bytes "JSON of a line" $'{"nummer":5,"von":"miles/USgal","nach":"l/100km","eingabe":"\xc2\xb0","fehler":"ung\xc3\xbcltiger Wert \xc2\xbb\xc2\xb0\xc2\xab in Zeile 1"}' \
+  "$(printf '\xb0\n' | latin1 --json 5 - 2>/dev/null)"
 expect_bytes "the C1 range's ends quoted, the byte after it not" $'zelkamo: ung\xfcltiger Wert \xbb\\x80\\x9F\xa0\xab' \
   "$(latin1 2 $'\x80\x9f\xa0' 2>&1)"
 

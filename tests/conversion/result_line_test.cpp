@@ -1,5 +1,6 @@
 // The result line's pieces: a value with a result, a value whose conversion
-// divides by zero and so has none, and the faults that still pass through.
+// divides by zero and so has none, the faults that still pass through, and
+// the line with the decimal comma.
 
 #include "conversion/result_line.hpp"
 
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "catalogue/conversion_catalogue.hpp"
+#include "conversion/decimal_comma.hpp"
 #include "runtime/number_texts/parse_number.hpp"
 #include "tests/support/fault_expectation.hpp"
 
@@ -81,6 +83,41 @@ TEST_F(ResultLineTest, ExactTiesOfTheResultGoToTheEvenNeighbour) {
 TEST_F(ResultLineTest, X87AnOverflowStillThrowsItsRunTimeError) {
   // 1E308 kWh in kJ is beyond the double range.
   testing::expectFault([this] { (void)lineOf(81, 1e308); }, ArithmeticFaultKind::Overflow, 6);
+}
+
+TEST_F(ResultLineTest, DecimalCommaChangesTheTwoNumbersAndNothingElse) {
+  struct Row {
+    int menuNumber;
+    double typedValue;
+    const char* withPoint;
+    const char* withComma;
+  };
+  for (const Row& row :
+       {Row{2, 37.5,
+            " 37.5 \xF8"
+            "C = 99.5 \xF8"
+            "F(Fahrenh)",
+            " 37,5 \xF8"
+            "C = 99,5 \xF8"
+            "F(Fahrenh)"},
+        Row{30, 1.5e20, " 1.5D+20 m\xFD = 15000000000000000 ha", " 1,5D+20 m\xFD = 15000000000000000 ha"},
+        Row{30, 1, " 1 m\xFD = 0.0001 ha", " 1 m\xFD = 0,0001 ha"},
+        Row{96, -0.25, "-.25  \xF8 (Grad) = -0.0043633216 rad(Radian)",
+            "-,25  \xF8 (Grad) = -0,0043633216 rad(Radian)"}}) {
+    ResultLine line = lineOf(row.menuNumber, row.typedValue);
+    EXPECT_EQ(joined(line), row.withPoint);
+    useDecimalComma(line);
+    EXPECT_EQ(joined(line), row.withComma);
+    EXPECT_EQ(line.valueText.size(), numberText(row.typedValue).size()) << "as wide as before";
+  }
+}
+
+TEST_F(ResultLineTest, X87DecimalCommaLeavesTheWordsOfALineWithoutAResult) {
+  ResultLine line = lineOf(5, 0.0);
+  ASSERT_FALSE(line.hasResult());
+  const std::string before = joined(line);
+  useDecimalComma(line);
+  EXPECT_EQ(joined(line), before);
 }
 
 }  // namespace

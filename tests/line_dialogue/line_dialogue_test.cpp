@@ -260,6 +260,18 @@ TEST(LineDialogueFromTheCommandLine, RunsOnTheCommandLinesStreams) {
   EXPECT_EQ(noErr.str(), "zelkamo: unbekannte Option \u00BB--lines\u00AB (Hilfe: zelkamo --help)\n");
 }
 
+TEST(LineDialogueFromTheCommandLine, WritesTheDecimalCommaWhereTheCallAsksForIt) {
+  for (const std::vector<std::string_view>& arguments :
+       {std::vector<std::string_view>{"--comma", "--lines"}, {"--lines", "--comma"}}) {
+    std::istringstream in("2\n37.5\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine(arguments, in, out, err, UserCharset(), startLineDialogue), 0) << err.str();
+    EXPECT_NE(out.str().find(" 37,5 \u00B0C = 99,5 \u00B0F(Fahrenh)\n"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("37.5"), std::string::npos) << out.str();
+  }
+}
+
 TEST(LineDialogueOptionsOfTheSurroundings, TakeTheWidthFromColumnsWhereItIsAWidth) {
   if (::isatty(STDOUT_FILENO) == 1) GTEST_SKIP() << "standard output is a terminal, whose width comes second";
   const char* before = std::getenv("COLUMNS");

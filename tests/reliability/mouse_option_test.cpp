@@ -1,0 +1,78 @@
+// "zelkamo --no-mouse": the screen sets no mouse mode of the terminal, neither
+// the reports of clicks in the menu nor the wheel as arrow keys where the view
+// scrolls, so the terminal's own selection and wheel work everywhere; without
+// the option it sets them.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "testkit/screen_texts/menu_prompt.hpp"
+#include "tests/reliability/zelkamo_session.hpp"
+
+namespace zelkamo::testing {
+namespace {
+
+/// The DEC private modes that make a terminal report the mouse or turn its wheel into keys.
+const std::set<int> mouseModes = {9, 1000, 1001, 1002, 1003, 1005, 1006, 1007, 1015, 1016};
+
+/// The mouse modes that the bytes switch on ("ESC [ ? 1000 ; 1006 h" and the like).
+std::set<int> mouseModesSetIn(std::string_view output) {
+  std::set<int> set;
+  for (std::size_t at = output.find("\x1B[?"); at != std::string_view::npos; at = output.find("\x1B[?", at + 1)) {
+    const std::size_t end = output.find_first_not_of("0123456789;", at + 3);
+    if (end == std::string_view::npos || output[end] != 'h') continue;
+    std::string parameters(output.substr(at + 3, end - at - 3));
+    for (std::size_t from = 0; from <= parameters.size();) {
+      const std::size_t semicolon = std::min(parameters.find(';', from), parameters.size());
+      const std::string mode = parameters.substr(from, semicolon - from);
+      if (!mode.empty() && mouseModes.contains(std::stoi(mode))) set.insert(std::stoi(mode));
+      from = semicolon + 1;
+    }
+  }
+  return set;
+}
+
+struct MouseCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::set<int> modes;  ///< switched on in the whole run
+};
+
+void PrintTo(const MouseCase& c, std::ostream* out) { *out << c.name; }
+
+class MouseModes : public ::testing::TestWithParam<MouseCase> {};
+
+// In a window of 80 by 24 that keeps its size: the menu (clicks), its view
+// that scrolls (the wheel), the conversion screen and the menu again.
+TEST_P(MouseModes, AreTheOnesTheCallAsksFor) {
+  PtyTerminal::Options options;
+  options.rows = 24;
+  options.honourResizeRequests = false;
+  std::vector<std::string> argv = {zelkamoPath()};
+  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  PtyTerminal terminal(argv, options);
+  const auto menuShown = [](const PtyTerminal& t) {
+    return t.rowText(24).find(menuPromptWithChoice()) != std::string::npos;
+  };
+  ASSERT_TRUE(terminal.waitUntil(menuShown)) << terminal.screenText();
+  terminal.send("2\r");
+  ASSERT_TRUE(terminal.waitForText("Gib die Temperatur in \u00B0C ein")) << terminal.screenText();
+  sendEscape(terminal);
+  ASSERT_TRUE(terminal.waitUntil(menuShown)) << terminal.screenText();
+  EXPECT_EQ(leaveWithEscape(terminal), 0);
+  EXPECT_EQ(mouseModesSetIn(terminal.output()), GetParam().modes);
+  EXPECT_FALSE(terminal.mouseReporting());
+  EXPECT_FALSE(terminal.alternateScrolling());
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, MouseModes,
+                         ::testing::Values(MouseCase{"WithoutArguments", {}, {1000, 1006, 1007}},
+                                           MouseCase{"NoMouse", {"--no-mouse"}, {}},
+                                           MouseCase{"NoMouseBehindTheOptionsEnd", {"--no-mouse", "--"}, {}}),
+                         [](const ::testing::TestParamInfo<MouseCase>& c) { return std::string(c.param.name); });
+
+}  // namespace
+}  // namespace zelkamo::testing
