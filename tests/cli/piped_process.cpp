@@ -28,6 +28,8 @@ void closeIfOpen(int& fd) {
 }  // namespace
 
 PipedProcess::PipedProcess(const std::vector<std::string>& argv) {
+  // A child may end before it has read all it was given; the test looks at how it ended.
+  ::signal(SIGPIPE, SIG_IGN);
   std::array<int, 2> in{};
   std::array<int, 2> out{};
   std::array<int, 2> err{};
@@ -88,6 +90,7 @@ void PipedProcess::write(std::string_view bytes) {
     const ssize_t written = ::write(input_, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
+      if (errno == EPIPE) return;
       fail("write");
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));

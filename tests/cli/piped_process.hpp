@@ -22,7 +22,9 @@ class PipedProcess {
   PipedProcess(const PipedProcess&) = delete;
   PipedProcess& operator=(const PipedProcess&) = delete;
 
-  /// Writes all bytes to the child's standard input.
+  /// Writes the bytes to the child's standard input, as many as it takes: a
+  /// child that has ended, or closed its input, takes no more, and the rest is
+  /// dropped (this process ignores SIGPIPE, so such a write cannot end it).
   void write(std::string_view bytes);
   /// Closes the child's standard input: the end of its input.
   void closeInput();

@@ -93,7 +93,7 @@ const HandWorkedLine handWorkedLines[] = {
     {30, ".000000000000001", " .000000000000001 m² = 0.0000000000000000001 ha"},  // 18 zeros behind the point
 };
 
-TEST_F(ResultLineAgreement, BothWriteTheLinesWorkedOutByHand) {
+TEST_F(ResultLineAgreement, X87BothWriteTheLinesWorkedOutByHand) {
   for (const HandWorkedLine& row : handWorkedLines) {
     SCOPED_TRACE(std::to_string(row.menuNumber) + " " + row.typed);
     const CommandOutcome command = runCommand(row.menuNumber, row.typed);

@@ -167,7 +167,7 @@ TEST(LineDialogue, ReadsAValueAsTheCommandLineDoes) {
                                     result37 + celsiusPrompt + "\n");
 }
 
-TEST(LineDialogue, AFuelConsumptionOfZeroGivesTheScreensLineWithoutAResult) {
+TEST(LineDialogue, X87AFuelConsumptionOfZeroGivesTheScreensLineWithoutAResult) {
   const Session session = converse("5\n0\n10\n");
   EXPECT_NE(session.out.find(fuelPrompt + "\n" + fuelOfZero + "\n" + fuelPrompt + "\n" +
                              " 10 miles/USgal = 23.521 l/100km\n"),
@@ -194,7 +194,7 @@ TEST(LineDialogue, AValueThatCannotBeConvertedIsReportedAndEndsWithStatusOne) {
   }
 }
 
-TEST(LineDialogue, WritesTheNumberTextsOfAResultLineInTheOptionsStyle) {
+TEST(LineDialogue, X87WritesTheNumberTextsOfAResultLineInTheOptionsStyle) {
   LineDialogueOptions options = piped();
   options.numberStyle = [](std::string_view text) { return "[" + std::string(text) + "]"; };
   const Session result = converse("2\n37\n", options);
