@@ -436,10 +436,11 @@ TEST(ConversionScreenAt80x24, HidesTheCursorWhileTheValueFieldIsScrolledOutOfVie
   constexpr Window classic = classic80x24;
   terminal.send("\x1b[6~");
   ASSERT_TRUE(waitForView(terminal, field, Layout{classic, 23}));
-  EXPECT_FALSE(terminal.cursorVisible());
+  // The cursor's state may reach the terminal in a write of its own behind the view's cells.
+  EXPECT_TRUE(terminal.waitUntil([](const PtyTerminal& t) { return !t.cursorVisible(); }));
   terminal.send("\x1b[H");
   ASSERT_TRUE(waitForView(terminal, field, Layout{classic, 1}));
-  EXPECT_TRUE(terminal.cursorVisible());
+  EXPECT_TRUE(terminal.waitUntil([](const PtyTerminal& t) { return t.cursorVisible(); }));
 }
 
 class NoticeWhileRunning : public ::testing::TestWithParam<WaitingPlace> {};
