@@ -68,20 +68,23 @@ TEST_P(LineDialogueResultLine, IsTheLineThatTheScreenShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LineDialogueResultLine,
-    ::testing::Values(
-        ResultCase{{"Celsius"}, 2, "37", " 37 °C = 98.6 °F(Fahrenh)"},
-        ResultCase{{"NegativeFahrenheit"}, 1, "-40", "-40 °F(Fahrenh) = -40 °C"},
-        ResultCase{{"X87AbsoluteZero"}, 4, "-273.15", "-273.15 °C = 0 K (Kelvin)"},
-        ResultCase{{"Comma"}, 2, "2,5", " 2.5 °C = 36.5 °F(Fahrenh)"},
-        ResultCase{{"EchoedAsANumber"}, 14, "007.50", " 7.5 mm = 0.29527559 inch(Zoll)"},
-        ResultCase{{"Kelvin"}, 3, "0", " 0 K (Kelvin) = -273.15 °C"},
-        ResultCase{{"UnitWithLeadingBlank"}, 95, "1", " 1 rad(Radian) = 57.2958  ° (Grad)"},
-        ResultCase{{"FromUnitWithLeadingBlank"}, 96, "57.2958", " 57.2958  ° (Grad) = 1 rad(Radian)"},
-        ResultCase{{"SixteenDigits"}, 29, "1234567890123456", " 1234567890123456 ha = 12345679000000000000 m²"},
-        ResultCase{{"SmallestStep"}, 2, ".000000000000001", " .000000000000001 °C = 32 °F(Fahrenh)"},
-        ResultCase{{"FuelConsumption"}, 6, "10", " 10 l/100km = 23.521 miles/USgal"},
-        ResultCase{
-            {"X87FuelConsumptionOfZero"}, 5, "0", " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null)", false}),
+    ::testing::Values(ResultCase{{"Celsius"}, 2, "37", " 37 °C = 98.6 °F(Fahrenh)"},
+                      ResultCase{{"NegativeFahrenheit"}, 1, "-40", "-40 °F(Fahrenh) = -40 °C"},
+                      ResultCase{{"X87AbsoluteZero"}, 4, "-273.15", "-273.15 °C = 0 K (Kelvin)"},
+                      ResultCase{{"Comma"}, 2, "2,5", " 2.5 °C = 36.5 °F(Fahrenh)"},
+                      ResultCase{{"EchoedAsANumber"}, 14, "007.50", " 7.5 mm = 0.29527559 inch(Zoll)"},
+                      ResultCase{{"Kelvin"}, 3, "0", " 0 K (Kelvin) = -273.15 °C"},
+                      ResultCase{{"UnitWithLeadingBlank"}, 95, "1", " 1 rad(Radian) = 57.2958  ° (Grad)"},
+                      ResultCase{{"FromUnitWithLeadingBlank"}, 96, "57.2958", " 57.2958  ° (Grad) = 1 rad(Radian)"},
+                      ResultCase{
+                          {"SixteenDigits"}, 29, "1234567890123456", " 1234567890123456 ha = 12345679000000000000 m²"},
+                      ResultCase{{"SmallestStep"}, 2, ".000000000000001", " .000000000000001 °C = 32 °F(Fahrenh)"},
+                      ResultCase{{"FuelConsumption"}, 6, "10", " 10 l/100km = 23.521 miles/USgal"},
+                      ResultCase{{"X87FuelConsumptionOfZero"},
+                                 5,
+                                 "0",
+                                 " 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null)",
+                                 false}),
     caseName);
 
 }  // namespace
