@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that every tracked C++ file includes only from its own folder and
-# from the folders its folder links, as the layer tables of README.md say
+# from the folders its folder links, as the layer tables of doc/DEVELOPING.md say
 # (scripts/check-layers.awk reads them and says how); names each include that
 # does not.
 #
@@ -9,7 +9,7 @@
 #                                       targets link (FILE: build/layer.links)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-table=README.md
+table=doc/DEVELOPING.md
 
 if [[ ${1:-} == --cmake ]]; then
   [[ -f ${2:-} ]] || { echo "check-layers: no file of the build's links: ${2:-}" >&2; exit 1; }
