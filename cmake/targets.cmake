@@ -22,15 +22,21 @@ function(zelkamo_target_options target)
   target_link_libraries(${target} PRIVATE zelkamo_warnings)
 endfunction()
 
+# zelkamo_refuse_unknown_arguments(CALL WORD...): stops the configuration when
+# a call holds words that its function does not know (a misspelt keyword).
+function(zelkamo_refuse_unknown_arguments call)
+  if(ARGN)
+    message(FATAL_ERROR "${call}: unknown arguments ${ARGN}")
+  endif()
+endfunction()
+
 # zelkamo_library(NAME [STATIC | OBJECT | INTERFACE] [SOURCES file...]
 #                 [PUBLIC lib...] [PRIVATE lib...]): a library of the project.
 # PUBLIC links are passed on to the library's users, as CMake's PUBLIC does;
 # an INTERFACE library has no sources, and its PUBLIC links are its interface.
 function(zelkamo_library name)
   cmake_parse_arguments(ARG "STATIC;OBJECT;INTERFACE" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
-  if(ARG_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "zelkamo_library(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
-  endif()
+  zelkamo_refuse_unknown_arguments("zelkamo_library(${name})" ${ARG_UNPARSED_ARGUMENTS})
   if(ARG_INTERFACE)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
@@ -51,9 +57,7 @@ endfunction()
 # project (the converter, a test, a tool of the tests, the benchmark).
 function(zelkamo_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  if(ARG_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "zelkamo_executable(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
-  endif()
+  zelkamo_refuse_unknown_arguments("zelkamo_executable(${name})" ${ARG_UNPARSED_ARGUMENTS})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   zelkamo_target_options(${name})
