@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "testkit/screen_texts/celsius_value_prompt.hpp"
 #include "testkit/screen_texts/continue_prompt.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 
@@ -17,13 +18,13 @@ std::unique_ptr<testing::PtyTerminal> startInTerminal(const std::string& program
 
 bool menuFrameComplete(const testing::PtyTerminal& terminal) {
   const int lastRow = terminal.rows();
-  return terminal.cursorRow() == lastRow && terminal.cursorColumn() == 68 &&
+  return terminal.cursorRow() == lastRow && terminal.cursorColumn() == testing::menuChoiceColumn &&
          terminal.rowText(lastRow).find(testing::menuPromptWithChoice()) != std::string::npos;
 }
 
 bool valuePromptShown(const testing::PtyTerminal& terminal) {
-  return terminal.cursorRow() == 15 &&
-         terminal.rowText(15).find("Gib die Temperatur in °C ein : [") != std::string::npos;
+  return terminal.cursorRow() == testing::valuePromptRow &&
+         terminal.rowText(testing::valuePromptRow).find(testing::celsiusValuePrompt) != std::string::npos;
 }
 
 bool continuePromptShown(const testing::PtyTerminal& terminal) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the installation and the Debian package: builds in the given build
 # directory (default build), installs into a scratch prefix, makes the .deb with
-# CPack, looks inside it and runs lintian on it; as root it also installs the
-# package with dpkg, runs zelkamo from PATH, finds its man page and its
-# completions for bash, zsh and fish, and removes the package again.
+# CPack, looks inside it and runs lintian on it, and leaves it in the build
+# directory; as root it also installs the package with dpkg, runs zelkamo from
+# PATH, finds its man page and its completions for bash, zsh and fish, and
+# removes the package again.
 # For a cross build (a toolchain file) the package is for the target: its
 # Architecture field and the binary's ELF machine are checked, the programs run
 # in the build's emulator, and dpkg -i is left out.
@@ -26,7 +27,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZELKAMO_BUILD_TYPE:-Release}" >/dev/null
 fi
 step "building in $build"
-cmake --build "$build" --target zelkamo zelkamo_man_page zelkamo_changelog
+cmake --build "$build" --target zelkamo zelkamo_man_page zelkamo_package_documents
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [[ -n "$version" ]] || fail "no project version in $build/CMakeCache.txt"
@@ -92,7 +93,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 check_man_page "$prefix/share/man/man1/zelkamo.1.gz"
 check_completion "$prefix/share/bash-completion/completions/zelkamo"
 check_other_completions "$prefix/share"
-for file in copyright changelog.Debian.gz; do
+for file in copyright README.md.gz changelog.Debian.gz; do
   [[ -f "$prefix/share/doc/zelkamo/$file" ]] || fail "share/doc/zelkamo/$file is missing"
 done
 
@@ -127,7 +128,7 @@ step "dpkg-deb --contents"
 contents=$(dpkg-deb --contents "$deb")
 packaged_files=(/usr/bin/zelkamo /usr/share/man/man1/zelkamo.1.gz /usr/share/bash-completion/completions/zelkamo
   /usr/share/zsh/vendor-completions/_zelkamo /usr/share/fish/vendor_completions.d/zelkamo.fish
-  /usr/share/doc/zelkamo/copyright /usr/share/doc/zelkamo/changelog.Debian.gz)
+  /usr/share/doc/zelkamo/copyright /usr/share/doc/zelkamo/README.md.gz /usr/share/doc/zelkamo/changelog.Debian.gz)
 for file in "${packaged_files[@]}"; do
   grep -Eq " \.$file\$" <<<"$contents" || fail ".$file is missing from the package"
 done
@@ -150,6 +151,8 @@ changelog_version=$(zcat "$extracted/usr/share/doc/zelkamo/changelog.Debian.gz" 
   fail "changelog.Debian.gz begins with version \"$changelog_version\", the package is $package_version"
 grep -q '^Copyright: .*the Zelkamo authors' "$extracted/usr/share/doc/zelkamo/copyright" ||
   fail "copyright does not name the Zelkamo authors"
+[[ "$(zcat "$extracted/usr/share/doc/zelkamo/README.md.gz" | head -n 1)" == "# Zelkamo" ]] ||
+  fail "README.md.gz is not the README of Zelkamo"
 
 step "lintian"
 # initial-upload-closes-no-bugs: the first Debian changelog entry of a package
@@ -158,6 +161,9 @@ step "lintian"
 lintian_flags=(--fail-on error,warning --suppress-tags initial-upload-closes-no-bugs)
 [[ $(id -u) -ne 0 ]] || lintian_flags+=(--allow-root)
 lintian "${lintian_flags[@]}" "$deb" || fail "lintian reports errors or warnings"
+# The package checked so far is the one to install: it stays in the build directory.
+cp "$deb" "$build/"
+echo "   checked package: $build/$(basename "$deb")"
 
 if [[ -n "$foreign" ]]; then
   step "dpkg -i / dpkg -r"

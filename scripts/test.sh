@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zelkamo with its tests and runs every check:
-# the source format, the test suite, installation and the Debian package, the
-# suite with the portable extended format and in the arm64 and s390x cross
-# builds under qemu-user, the result texts of all four builds compared, the
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, valgrind's
-# memcheck, and each fuzz target for FUZZ_SECONDS (default 60) seconds.
+# the source format, the includes against the layer tables, the test suite,
+# installation and the Debian package, the suite with the portable extended
+# format and in the arm64 and s390x cross builds under qemu-user, the result
+# texts of all four builds compared, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, valgrind's memcheck, and each fuzz target for
+# FUZZ_SECONDS (default 60) seconds.
 # A stage that fails does not stop the others; the script fails when any did.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,7 @@ stage() {
 }
 
 stage "format" bash scripts/check-format.sh
+stage "layers" bash scripts/check-layers.sh
 stage "build" bash scripts/build.sh -DZELKAMO_TESTS=ON
 stage "test suite" ctest --test-dir build --output-on-failure -j "$(nproc)"
 stage "installation and package" bash scripts/check-package.sh build

@@ -18,6 +18,10 @@ inline constexpr std::string_view menuPrompt(menuPromptLiteral.bytes.data(), men
 /// In code page 850, as the text screen holds it.
 inline constexpr std::string_view menuPromptCp850 = cp850_literal_detail::converted<menuPromptLiteral>.view();
 
+/// The column, from 1, of the choice field's first place in row 50, where the
+/// cursor waits: the prompt starts in column 9, and the field's "[" follows it.
+inline constexpr int menuChoiceColumn = 9 + static_cast<int>(menuPromptCp850.size()) + 1;
+
 /// Its last word, "Beenden:", for looking for the menu on a terminal: ASCII,
 /// so every locale shows it alike (also one without "ä"), and short, so that
 /// the raw output holds it whole where curses rewrites only the cells that

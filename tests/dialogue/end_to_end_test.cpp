@@ -10,6 +10,7 @@
 
 #include "dialogue/palette.hpp"
 #include "testkit/harness/pty_terminal.hpp"
+#include "testkit/screen_texts/celsius_value_prompt.hpp"
 #include "testkit/screen_texts/continue_prompt.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/support/terminal_given_back.hpp"
@@ -43,7 +44,7 @@ class DialogueEndToEnd : public ::testing::Test {
   bool waitForMenu() {
     return terminal_.waitUntil([](const PtyTerminal& shown) {
       return shown.rowText(50).find(menuPromptWithChoice()) != std::string::npos && shown.cursorRow() == 50 &&
-             shown.cursorColumn() == 68;
+             shown.cursorColumn() == menuChoiceColumn;
     });
   }
 
@@ -129,7 +130,7 @@ TEST_F(DialogueEndToEnd, FirstFrameShowsTheFrameTheTitleAndTheMenu) {
   EXPECT_TRUE(coloured(2, 49, 30, colourRole::backwardEntry));
   EXPECT_EQ(cellsText(50, 9, 63), std::string(menuPrompt) + "[  ] ");
   EXPECT_EQ(terminal_.cursorRow(), 50);
-  EXPECT_EQ(terminal_.cursorColumn(), 68);
+  EXPECT_EQ(terminal_.cursorColumn(), menuChoiceColumn);
 }
 
 TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
@@ -143,8 +144,8 @@ TEST_F(DialogueEndToEnd, ConvertsAgainAndEndsWithTheTerminalRestored) {
   EXPECT_TRUE(coloured(19, 15, 26, colourRole::resultLine));
 
   terminal_.send("x");
-  ASSERT_TRUE(waitForFreshPass("Gib die Temperatur in °C ein : [                ]", 47)) << "no fresh pass:\n"
-                                                                                         << terminal_.screenText();
+  ASSERT_TRUE(waitForFreshPass(celsiusPromptWithValue(), celsiusValueColumn)) << "no fresh pass:\n"
+                                                                              << terminal_.screenText();
   EXPECT_TRUE(filled(19, 2, 78, screenFill));
 
   endFromTheConversionScreen();
@@ -169,7 +170,7 @@ TEST_F(DialogueEndToEnd, EmptyFuelConsumptionShowsWhyThereIsNoResultAndGoesOn) {
 
 TEST_F(DialogueEndToEnd, TextWithASecondPointIsNoNumberAndTheNextDigitBeginsANewValue) {
   terminal_.send("2\r");
-  ASSERT_TRUE(waitForFreshPass("Gib die Temperatur in °C ein : [                ]", 47)) << terminal_.screenText();
+  ASSERT_TRUE(waitForFreshPass(celsiusPromptWithValue(), celsiusValueColumn)) << terminal_.screenText();
   terminal_.send("1.234,5\r");
   ASSERT_TRUE(terminal_.waitForText(continuePrompt)) << terminal_.screenText();
   const std::string refusal = " 1.234.5 ist keine Zahl (ein Punkt oder Komma zu viel) ";
@@ -180,7 +181,7 @@ TEST_F(DialogueEndToEnd, TextWithASecondPointIsNoNumberAndTheNextDigitBeginsANew
 
   terminal_.send("3");
   ASSERT_TRUE(terminal_.waitUntil([](const PtyTerminal& shown) {
-    return shown.rowText(15).find("Gib die Temperatur in °C ein : [3               ]") != std::string::npos &&
+    return shown.rowText(valuePromptRow).find(celsiusPromptWithValue("3")) != std::string::npos &&
            shown.rowText(19) == std::string(80, ' ');
   })) << "the digit does not begin a fresh value:\n"
       << terminal_.screenText();
@@ -216,17 +217,16 @@ TEST_F(DialogueEndToEnd, NextValueTypedAtOnceAfterAResultIsConvertedWhole) {
 }
 
 TEST_F(DialogueEndToEnd, AltEscInTheValueFieldIsDiscarded) {
-  const std::string emptyField = "Gib die Temperatur in °C ein : [                ]";
-  const std::string fieldWith37 = "Gib die Temperatur in °C ein : [37              ]";
+  const std::string fieldWith37 = celsiusPromptWithValue("37");
   terminal_.send("2\r");
-  ASSERT_TRUE(waitForFreshPass(emptyField, 47)) << terminal_.screenText();
+  ASSERT_TRUE(waitForFreshPass(celsiusPromptWithValue(), celsiusValueColumn)) << terminal_.screenText();
   terminal_.send("37");
   ASSERT_TRUE(terminal_.waitForText(fieldWith37)) << terminal_.screenText();
   terminal_.send("\x1B\x1B");  // Alt+Esc: both bytes in one write
   terminal_.settle();
   EXPECT_EQ(terminal_.rowText(15).find(fieldWith37), 14u) << "the value field changed:\n" << terminal_.screenText();
   EXPECT_EQ(terminal_.cursorRow(), 15);
-  EXPECT_EQ(terminal_.cursorColumn(), 49);
+  EXPECT_EQ(terminal_.cursorColumn(), celsiusValueColumn + 2);
   terminal_.send("\r");
   ASSERT_TRUE(terminal_.waitForText(" 37 °C = 98.6 °F(Fahrenh) ")) << terminal_.screenText();
   endFromTheConversionScreen();

@@ -31,7 +31,7 @@ TEST_F(DialogueMenu, ShowsEveryRecordInItsRowAndColumns) {
   ASSERT_EQ(keys().screens().size(), 1u);
   EXPECT_TRUE(showsExactly(keys().screens()[0], expectedMenu(state.catalogue)));
   EXPECT_EQ(screen.cursorRow(), 50);
-  EXPECT_EQ(screen.cursorColumnOrPastEnd(), 68);
+  EXPECT_EQ(screen.cursorColumnOrPastEnd(), menuChoiceColumn);
   EXPECT_TRUE(screen.cursorVisible());
 }
 
@@ -92,7 +92,7 @@ TEST_P(DialogueMenuChoice, AcceptsOnlyNumbersOfTheMenu) {
   const TextScreen& firstRound = keys().screens().front();
   const TextScreen& secondRound = keys().screens().back();
   EXPECT_TRUE(showsExactly(secondRound, expectedMenu(state.catalogue))) << "the second round starts as the first";
-  EXPECT_EQ(secondRound.cursorColumnOrPastEnd(), 68);
+  EXPECT_EQ(secondRound.cursorColumnOrPastEnd(), menuChoiceColumn);
   EXPECT_EQ(firstRound.rowText(50), secondRound.rowText(50));
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "testkit/screen_texts/celsius_value_prompt.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
 
@@ -59,7 +60,7 @@ TEST_P(MouseModes, AreTheOnesTheCallAsksFor) {
   };
   ASSERT_TRUE(terminal.waitUntil(menuShown)) << terminal.screenText();
   terminal.send("2\r");
-  ASSERT_TRUE(terminal.waitForText("Gib die Temperatur in \u00B0C ein")) << terminal.screenText();
+  ASSERT_TRUE(terminal.waitForText(celsiusValuePrompt)) << terminal.screenText();
   sendEscape(terminal);
   ASSERT_TRUE(terminal.waitUntil(menuShown)) << terminal.screenText();
   EXPECT_EQ(leaveWithEscape(terminal), 0);

@@ -142,7 +142,7 @@ TEST(WindowMadeLargeEnoughDuringTheNotice, IsWaitedForWithoutCpuThenShowsTheMenu
 /// Whether the menu's first frame is complete on the window's last row, the cursor in the choice field.
 bool menuOnTheLastRow(const PtyTerminal& terminal) {
   return terminal.rowText(terminal.rows()).find(menuPromptWithChoice()) != std::string::npos &&
-         terminal.cursorRow() == terminal.rows() && terminal.cursorColumn() == 68;
+         terminal.cursorRow() == terminal.rows() && terminal.cursorColumn() == menuChoiceColumn;
 }
 
 /// The time from the start to the menu's first complete frame.

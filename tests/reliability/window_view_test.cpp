@@ -387,11 +387,11 @@ TEST_F(MenuAt80x24, AClickChoosesItsEntryWhateverTheChoiceFieldHolds) {
 // click on its entry, each at another of its cells, so that every cell of an
 // entry counts, both ends among them; a click beside the entries does nothing.
 TEST_F(MenuAt80x24, AClickOnAnEntryChoosesItsConversion) {
-  terminal_.click(5, 10);   // a group name
-  terminal_.click(5, 17);   // the rule before the first entry
-  terminal_.click(5, 48);   // the rule between the entries
-  terminal_.click(5, 79);   // the blank after the second entry
-  terminal_.click(24, 68);  // the choice field
+  terminal_.click(5, 10);                 // a group name
+  terminal_.click(5, 17);                 // the rule before the first entry
+  terminal_.click(5, 48);                 // the rule between the entries
+  terminal_.click(5, 79);                 // the blank after the second entry
+  terminal_.click(24, menuChoiceColumn);  // the choice field
   EXPECT_TRUE(showsBand(1));
   EXPECT_EQ(terminal_.waitForExit(200ms), std::nullopt);
   for (int number = 1; number <= 96; ++number) {

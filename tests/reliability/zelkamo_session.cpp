@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "testkit/screen_texts/celsius_value_prompt.hpp"
 #include "testkit/screen_texts/continue_prompt.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 
@@ -12,7 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string emptyTemperatureField = "Gib die Temperatur in °C ein : [                ]";
 const std::string fuelConsumptionPrompt = "Gib den Spritverbrauch in miles/USgal ein : [";
 
 bool rowHolds(const PtyTerminal& terminal, int row, std::string_view text) {
@@ -71,15 +71,17 @@ bool showsTitle(const PtyTerminal& terminal) {
 }
 
 bool showsMenu(const PtyTerminal& terminal) {
-  return holdsTheGrid(terminal) && rowHolds(terminal, 50, menuPromptWithChoice()) && cursorAt(terminal, 50, 68) &&
-         terminal.cursorVisible();
+  return holdsTheGrid(terminal) && rowHolds(terminal, 50, menuPromptWithChoice()) &&
+         cursorAt(terminal, 50, menuChoiceColumn) && terminal.cursorVisible();
 }
 
 bool showsWaitingPlace(const PtyTerminal& terminal, WaitingPlace place) {
   if (!holdsTheGrid(terminal)) return false;
   switch (place) {
     case WaitingPlace::Menu: return showsMenu(terminal);
-    case WaitingPlace::ValueField: return rowHolds(terminal, 15, emptyTemperatureField) && cursorAt(terminal, 15, 47);
+    case WaitingPlace::ValueField:
+      return rowHolds(terminal, valuePromptRow, celsiusPromptWithValue()) &&
+             cursorAt(terminal, valuePromptRow, celsiusValueColumn);
     case WaitingPlace::ResultKey:
       return rowHolds(terminal, 19, resultLineText) && rowHolds(terminal, 50, continuePrompt);
     case WaitingPlace::NoResultKey:
