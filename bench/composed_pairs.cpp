@@ -28,8 +28,10 @@ std::vector<ResultRow> composedPairRows(const StreamingSetup& setup) {
   };
   std::vector<ResultRow> rows;
   for (const ComposedPair& pair : pairs) {
-    const ConversionRate composed = measureZelkamoRate(setup, pair.units);
-    const ConversionRate menu = measureZelkamoRate(setup, {pair.menuNumber});
+    std::vector<std::string> composedStream = pair.units;
+    composedStream.push_back("-");
+    const ConversionRate composed = measureStreamingRate(setup, composedStream);
+    const ConversionRate menu = measureStreamingRate(setup, {pair.menuNumber, "-"});
     const double ratio = composed.seconds / menu.seconds;
     rows.push_back({callText(pair.units) + " (" + pair.way + ", 1 core)", groupedCount(composed.perSecond) + "/s",
                     callText({pair.menuNumber}) + ": " + groupedCount(menu.perSecond) + "/s",

@@ -122,18 +122,6 @@ std::string unitsProgram() {
   return "";
 }
 
-ConversionRate measureZelkamoRate(const StreamingSetup& setup, const std::vector<std::string>& arguments) {
-  const OneCore core;
-  const std::vector<std::string> values = typedValues(setup.zelkamoValues);
-  const std::string empty = writeInput(setup.workDirectory + "/empty.txt", values, 0, {});
-  const std::string input = writeInput(setup.workDirectory + "/zelkamo-values.txt", values, setup.zelkamoValues,
-                                       [](const std::string& value) { return value + "\n"; });
-  std::vector<std::string> argv = {setup.zelkamo};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  argv.push_back("-");
-  return rateOf(core, argv, input, empty, setup.zelkamoValues, setup.rounds);
-}
-
 std::vector<StreamingRates> measureStreamingRates(const StreamingSetup& setup) {
   const OneCore core;
   const std::vector<std::string> values = typedValues(std::max(setup.zelkamoValues, setup.unitsValues));

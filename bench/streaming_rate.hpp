@@ -52,18 +52,14 @@ struct StreamingSetup {
 /// The path of GNU units in PATH, or empty.
 std::string unitsProgram();
 
-/// The rate of "zelkamo ARGUMENTS -" over the setup's values for zelkamo,
-/// pinned to one core as the other rates are (the other formats and units are
-/// not run).
-ConversionRate measureZelkamoRate(const StreamingSetup& setup, const std::vector<std::string>& arguments);
-
 /// Every conversion of streamedConversions(), each converter pinned to one core
 /// (the last this process may use). Throws std::runtime_error when a converter
 /// does not answer every value.
 std::vector<StreamingRates> measureStreamingRates(const StreamingSetup& setup);
 
 /// The rate of the setup's zelkamo run with `arguments` ("--comma", "29", "-")
-/// on its zelkamoValues values, pinned to one core as above.
+/// on its zelkamoValues values, pinned to one core as above (the other
+/// formats and units are not run).
 ConversionRate measureStreamingRate(const StreamingSetup& setup, const std::vector<std::string>& arguments);
 
 }  // namespace zelkamo::bench
