@@ -25,10 +25,12 @@ class ResultLineWriter {
   /// alone. Then a line end.
   void write(std::ostream& out, const ResultLine& line);
 
-  /// Whether the lines it writes show the typed value's number text.
-  TypedValueText typedValueText() const noexcept {
-    return form_ == ResultForm::WholeLine ? TypedValueText::Formed : TypedValueText::LeftEmpty;
+  /// Whether the lines of `form` show the typed value's number text.
+  static TypedValueText typedValueTextOf(ResultForm form) noexcept {
+    return form == ResultForm::WholeLine ? TypedValueText::Formed : TypedValueText::LeftEmpty;
   }
+  /// Whether the lines it writes show the typed value's number text.
+  TypedValueText typedValueText() const noexcept { return typedValueTextOf(form_); }
 
  private:
   ResultForm form_;

@@ -66,7 +66,6 @@ CommandRequest optionRequest(std::string_view option, std::span<const std::strin
 
 /// A conversion request of the call forms with what the settings write for each value.
 CommandRequest withSettings(CommandRequest request, const CallSettings& settings) {
-  if (settings.noMouse) throw screenOptionOnly("--no-mouse");
   const ResultForm form = settings.form();
   std::visit(
       [&](auto& conversion) {
@@ -116,16 +115,14 @@ std::optional<ScannedNumber> scanValueText(std::string_view text) noexcept {
 
 bool isValueText(std::string_view text) noexcept { return scanValueText(text).has_value(); }
 
-double numberOfValueText(std::string_view valueText) {
-  return valueOfScannedNumber(scanNumber(valueText, DecimalComma::IsPoint));
-}
-
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue) {
   const CommandWords words = commandWords(arguments);
+  words.settings.form();  // "-t" with "--json" is wrong in any call, also where nothing uses them
   if (words.operands.empty()) {
     if (words.settings.noMouse) return StartScreen{false};
     throw missingConversion();
   }
+  if (words.settings.noMouse) throw screenOptionOnly("--no-mouse");
   const std::string_view first = words.operands.front();
   const std::span<const std::string_view> rest = std::span(words.operands).subspan(1);
   if (!words.firstAfterOptionsEnd && looksLikeOption(first)) return optionRequest(first, rest, words.settings);

@@ -34,11 +34,6 @@ std::optional<ScannedNumber> scanValueText(std::string_view text) noexcept;
 /// Whether the text is a value, read whole (scanValueText).
 bool isValueText(std::string_view text) noexcept;
 
-/// The number that a value text stands for, read as the value field's text
-/// is read, a comma counting as the point. A magnitude beyond the double
-/// range is an `Overflow` fault (error 6).
-double numberOfValueText(std::string_view valueText);
-
 /// No conversion, with "--no-mouse": the screen dialogue.
 struct StartScreen {
   bool mouse = true;  ///< clicks and the wheel reported to the program; false leaves them to the terminal
@@ -92,8 +87,9 @@ using CommandRequest = std::variant<StartScreen, ShowHelp, ShowVersion, ListConv
 /// A UsageError for arguments without a conversion ("-t" or "--" alone), an
 /// unknown option, an option with more arguments than it takes, "-t" with
 /// "--json", "--no-mouse" with anything but the screen, and a conversion's
-/// wrong arguments. `arguments` is not empty; the values refer into what it
-/// refers to.
+/// wrong arguments. A setting that the request does not use ("-t" with
+/// "--list", "--comma" with "--help") is passed over. `arguments` is not
+/// empty; the values refer into what it refers to.
 CommandRequest readCommandRequest(std::span<const std::string_view> arguments, const ConversionCatalogue& catalogue);
 
 }  // namespace zelkamo

@@ -1,21 +1,11 @@
 #include "cli/json_lines.hpp"
 
+#include "catalogue/fixed_width_text.hpp"
 #include "cli/json_text.hpp"
 #include "runtime/charset/cp850.hpp"
 #include "runtime/number_texts/number_text.hpp"
 
 namespace zelkamo {
-namespace {
-
-/// The number text without the sign place's blank and the blank behind it.
-std::string_view withoutBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
 JsonLineWriter::JsonLineWriter(std::optional<int> menuNumber, std::string_view sourceUnit,
                                std::string_view targetUnit) {
   conversionFields_ = "{\"nummer\":";
@@ -35,7 +25,7 @@ void JsonLineWriter::begin(std::string_view typed) {
 
 void JsonLineWriter::appendRead(std::string_view numberText) {
   line_ += ",\"wert\":";
-  appendJsonString(line_, withoutBlanks(numberText));
+  appendJsonString(line_, withoutSurroundingBlanks(numberText));
 }
 
 void JsonLineWriter::end(std::ostream& out) {

@@ -145,9 +145,13 @@ UsageError screenOptionOnly(std::string_view option) {
 
 UsageError noScreenDialogue() { return UsageError("diese Ausgabe von zelkamo hat keinen Bildschirmdialog"); }
 
+std::string invalidMenuNumberText(std::string_view argument, int menuEntryCount, std::string_view hint) {
+  return "ungültige Umrechnungsnummer " + quotedUserText(argument) + " (erlaubt sind 1 bis " +
+         std::to_string(menuEntryCount) + std::string(hint) + ")";
+}
+
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount) {
-  return UsageError("ungültige Umrechnungsnummer " + quotedUserText(argument) + " (erlaubt sind 1 bis " +
-                    std::to_string(menuEntryCount) + "; Liste: zelkamo --list)");
+  return UsageError(invalidMenuNumberText(argument, menuEntryCount, "; Liste: zelkamo --list"));
 }
 
 UsageError missingConversion() {

@@ -35,7 +35,11 @@ UsageError conflictingOptions(std::string_view option, std::string_view other);
 UsageError screenOptionOnly(std::string_view option);
 /// A call for the screen where the command line is run without one.
 UsageError noScreenDialogue();
-/// A menu number that is no whole number from 1 to `menuEntryCount`.
+/// The message of a menu number that is no whole number from 1 to
+/// `menuEntryCount` (UTF-8), `hint` in its bracket behind the numbers allowed.
+std::string invalidMenuNumberText(std::string_view argument, int menuEntryCount, std::string_view hint = "");
+/// A menu number that is no whole number from 1 to `menuEntryCount`, with the
+/// hint where the list is.
 UsageError invalidMenuNumber(std::string_view argument, int menuEntryCount);
 /// Arguments without a conversion: only "-t" or "--".
 UsageError missingConversion();

@@ -11,9 +11,9 @@ namespace {
 class ResultLines final : public ValueOutput {
  public:
   ResultLines(const UnitConversion& conversion, ValueOutputForm form, const UserCharset& charset)
-      : writer_(conversion, form.form, charset), decimalComma_(form.decimalComma) {
-    typedValueText_ = writer_.typedValueText();
-  }
+      : ValueOutput(ResultLineWriter::typedValueTextOf(form.form)),
+        writer_(conversion, form.form, charset),
+        decimalComma_(form.decimalComma) {}
 
   void converted(std::ostream& out, std::string_view, ResultLine& line) override {
     if (decimalComma_) useDecimalComma(line);
@@ -31,7 +31,8 @@ class ResultLines final : public ValueOutput {
 class JsonObjects final : public ValueOutput {
  public:
   explicit JsonObjects(const UnitConversion& conversion)
-      : writer_(conversion.menuNumber, conversion.sourceUnit, conversion.targetUnit) {
+      : ValueOutput(TypedValueText::Formed),
+        writer_(conversion.menuNumber, conversion.sourceUnit, conversion.targetUnit) {
   }  // "wert" needs the typed value's text
 
   void converted(std::ostream& out, std::string_view typed, ResultLine& line) override {

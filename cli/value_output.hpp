@@ -18,6 +18,8 @@ namespace zelkamo {
 /// The output of one conversion's values.
 class ValueOutput {
  public:
+  /// `typed`: whether what it writes shows the typed value's number text.
+  explicit ValueOutput(TypedValueText typed) noexcept : typedValueText_(typed) {}
   virtual ~ValueOutput() = default;
 
   /// Whether what it writes shows the typed value's number text, so that
@@ -33,8 +35,8 @@ class ValueOutput {
   virtual void failed(std::ostream& out, std::string_view typed, std::optional<double> read,
                       std::string_view message) = 0;
 
- protected:
-  TypedValueText typedValueText_ = TypedValueText::Formed;  ///< set by each output as it writes
+ private:
+  TypedValueText typedValueText_;
 };
 
 /// How a conversion's values are written.

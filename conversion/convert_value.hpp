@@ -42,9 +42,6 @@ struct ConversionWay {
   std::optional<ConversionRule> first;
   ExactRatio ratio{1, 1};  ///< × numerator, then ÷ denominator; 1 ÷ 1 is no step
   std::optional<ConversionRule> last;
-
-  /// How many of the catalogue's rules the way takes.
-  int ruleCount() const noexcept { return (first ? 1 : 0) + (last ? 1 : 0); }
 };
 
 /// y from x along the way: every step in the extended format, the rules as

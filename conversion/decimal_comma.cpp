@@ -19,10 +19,4 @@ void useDecimalComma(ResultLine& line) noexcept {
   if (line.hasResult()) commaForPoint(line.resultText);
 }
 
-std::string withDecimalComma(std::string_view numberText) {
-  std::string text(numberText);
-  if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = ',';
-  return text;
-}
-
 }  // namespace zelkamo

@@ -2,9 +2,6 @@
 // The result line as German users write numbers, when they ask for it: a
 // decimal comma in place of the point. The screen keeps the point.
 
-#include <string>
-#include <string_view>
-
 #include "conversion/result_line.hpp"
 
 namespace zelkamo {
@@ -13,9 +10,5 @@ namespace zelkamo {
 /// result (" 37,5 °C = 99,5 °F(Fahrenh)"); the units and a text in place of
 /// the result stay as they are.
 void useDecimalComma(ResultLine& line) noexcept;
-
-/// One number text of a result line with the decimal comma ("37,5" for
-/// "37.5"), for a writer that styles the line's numbers one by one.
-std::string withDecimalComma(std::string_view numberText);
 
 }  // namespace zelkamo

@@ -8,15 +8,17 @@
 #include "catalogue/conversion_catalogue.hpp"
 #include "catalogue/menu_texts.hpp"
 #include "cli/command_line.hpp"
+#include "cli/command_output.hpp"
 #include "cli/command_request.hpp"
 #include "cli/failure_messages.hpp"
 #include "cli/streaming.hpp"
 #include "cli/usage.hpp"
 #include "conversion/conversion_texts.hpp"
+#include "conversion/decimal_comma.hpp"
 #include "conversion/result_line.hpp"
+#include "conversion/unit_conversion.hpp"
 #include "line_dialogue/line_menu.hpp"
 #include "runtime/charset/cp850.hpp"
-#include "runtime/charset/quoted_text.hpp"
 #include "runtime/errors/runtime_error.hpp"
 #include "runtime/io/descriptor_streams.hpp"
 #include "runtime/number_texts/parse_number.hpp"
@@ -44,12 +46,6 @@ std::string joined(const std::array<std::string_view, Count>& texts) {
   std::string text;
   for (const std::string_view piece : texts) text += piece;
   return text;
-}
-
-/// A menu answer that names no entry, as one UTF-8 message line.
-std::string invalidChoice(std::string_view answer, int entryCount) {
-  return "ungültige Umrechnungsnummer " + quotedUserText(answer) + " (erlaubt sind 1 bis " +
-         std::to_string(entryCount) + ")";
 }
 
 /// One run of the dialogue, from the first menu to its end.
@@ -88,7 +84,7 @@ class LineSession {
       if (const std::optional<std::int16_t> choice = menuChoiceOf(answer.text, menuEntryCount(catalogue_))) {
         return choice;
       }
-      report(invalidChoice(answer.text, entryCount()));
+      report(invalidMenuNumberText(answer.text, entryCount()));
     }
   }
 
@@ -99,8 +95,7 @@ class LineSession {
     out_ << '\n';
     writeLine(joined(headingTexts(conversion)));
     const std::string prompt = joined(valuePromptTexts(conversion));
-    const std::string sourceUnit = charset_.fromUtf8(utf8Of(conversion.sourceUnit));
-    const std::string targetUnit = charset_.fromUtf8(utf8Of(conversion.targetUnit));
+    ResultLineWriter writer(menuEntryConversion(catalogue_, menuNumber), ResultForm::WholeLine, charset_);
     for (;;) {
       const Answer answer = ask(prompt);
       if (answer.kind != AnswerKind::Text) return answer.kind == AnswerKind::Leave;
@@ -110,7 +105,9 @@ class LineSession {
         continue;
       }
       try {
-        writeResult(resultLine(conversion, valueOfScannedNumber(*number)), sourceUnit, targetUnit);
+        ResultLine line = resultLine(conversion, valueOfScannedNumber(*number));
+        if (options_.decimalComma) useDecimalComma(line);
+        writer.write(out_, line);
       } catch (const RuntimeError& error) {
         report(conversionFailure(error, answer.text));
         status_ = exitStatus::runtimeError;
@@ -136,22 +133,6 @@ class LineSession {
       line = utf8Line_;
     }
     return {AnswerKind::Text, line};
-  }
-
-  /// The result line's texts joined, the units given in the user's character
-  /// set, the number texts in the options' style.
-  void writeResult(const ResultLine& line, std::string_view sourceUnit, std::string_view targetUnit) {
-    const std::array<std::string_view, 6> texts = line.textsWithUnits(sourceUnit, targetUnit);
-    const auto styled = [this](std::string_view numberText) {
-      return options_.numberStyle ? options_.numberStyle(numberText) : std::string(numberText);
-    };
-    out_ << styled(texts[0]);
-    for (std::size_t index = 1; index < texts.size(); ++index) {
-      // Without a result, the reason stands in the result's place: words, not a number.
-      const bool resultNumber = index == 3 && line.hasResult();
-      out_ << (resultNumber ? styled(texts[index]) : std::string(texts[index]));
-    }
-    out_ << '\n';
   }
 
   void write(std::string_view cp850Text) { out_ << charset_.fromUtf8(utf8Of(cp850Text)); }

@@ -4,7 +4,6 @@
 // prompt, then the conversion's heading and value prompt, each answer read as
 // a line. No cursor movement, no colours: the terminal's own line editing serves.
 
-#include <functional>
 #include <istream>
 #include <ostream>
 #include <streambuf>
@@ -16,15 +15,11 @@
 
 namespace zelkamo {
 
-/// Turns a number text of a result line (the typed value's, the result's) into
-/// the text shown, such as one with a decimal comma.
-using NumberTextStyle = std::function<std::string(std::string_view numberText)>;
-
 /// How the line dialogue writes.
 struct LineDialogueOptions {
   int columns = 80;           ///< the width that the menu's lines fit
   bool answersEchoed = true;  ///< the terminal shows each answer and its line end; else a line end follows each answer
-  NumberTextStyle numberStyle;  ///< empty: the number texts as the screen shows them
+  bool decimalComma = false;  ///< "--comma": the result lines' numbers with a decimal comma
 };
 
 /// The options for the dialogue that `request` asks for on the process's

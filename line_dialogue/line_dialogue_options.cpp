@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "conversion/decimal_comma.hpp"
 #include "line_dialogue/line_dialogue.hpp"
 
 namespace zelkamo {
@@ -38,7 +37,7 @@ int columnsOfTerminal() {
 
 LineDialogueOptions lineDialogueOptions(const RunLineDialogue& request) {
   LineDialogueOptions options;
-  if (request.decimalComma) options.numberStyle = withDecimalComma;
+  options.decimalComma = request.decimalComma;
   int columns = columnsOfEnvironment();
   if (columns == 0) columns = columnsOfTerminal();
   options.columns = columns > 0 ? columns : defaultColumns;

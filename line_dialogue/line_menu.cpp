@@ -68,13 +68,11 @@ class MenuLayout {
  private:
   ShownText shown(std::string_view cp850Text) const {
     ShownText text{charset_.fromUtf8(utf8Of(cp850Text))};
-    // In UTF-8 a character is its lead byte and the continuation bytes behind
-    // it; the other character sets of a locale have one byte a character here.
+    // Its characters counted in UTF-8, each a lead byte and the continuation
+    // bytes behind it, whatever bytes the user's set takes for them.
+    const std::string utf8 = charset_.isUtf8() ? text.text : charset_.toUtf8(text.text);
     const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; };
-    text.width = charset_.isUtf8()
-                     ? text.text.size() -
-                           static_cast<std::size_t>(std::count_if(text.text.begin(), text.text.end(), isContinuation))
-                     : text.text.size();
+    text.width = utf8.size() - static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), isContinuation));
     return text;
   }
 
@@ -129,9 +127,8 @@ std::vector<std::string> menuLines(const ConversionCatalogue& catalogue, int col
 }
 
 std::optional<std::int16_t> menuChoiceOf(std::string_view answer, std::int16_t entryCount) {
-  const std::size_t begin = answer.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return std::nullopt;
-  std::string field(withoutTrailingBlanks(answer.substr(begin)));
+  std::string field(withoutSurroundingBlanks(answer));
+  if (field.empty()) return std::nullopt;
   const auto isFieldCharacter = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
   if (field.size() > choiceWidth || !std::all_of(field.begin(), field.end(), isFieldCharacter)) return std::nullopt;
   std::transform(field.begin(), field.end(), field.begin(), commaAsPoint);

@@ -194,14 +194,14 @@ TEST(LineDialogue, AValueThatCannotBeConvertedIsReportedAndEndsWithStatusOne) {
   }
 }
 
-TEST(LineDialogue, X87WritesTheNumberTextsOfAResultLineInTheOptionsStyle) {
+TEST(LineDialogue, X87WritesTheNumberTextsOfAResultLineWithTheDecimalCommaWhenAsked) {
   LineDialogueOptions options = piped();
-  options.numberStyle = [](std::string_view text) { return "[" + std::string(text) + "]"; };
-  const Session result = converse("2\n37\n", options);
-  EXPECT_NE(result.out.find("\n[ 37 ]°C = [98.6] °F(Fahrenh)\n"), std::string::npos) << result.out;
+  options.decimalComma = true;
+  const Session result = converse("2\n37.5\n", options);
+  EXPECT_NE(result.out.find("\n 37,5 \u00B0C = 99,5 \u00B0F(Fahrenh)\n"), std::string::npos) << result.out;
   const Session noResult = converse("5\n0\n", options);
-  EXPECT_NE(noResult.out.find("\n[ 0 ]miles/USgal = Wert darf nicht 0 sein (Division durch Null)\n"), std::string::npos)
-      << "the reason is words, not a number:\n"
+  EXPECT_NE(noResult.out.find("\n 0 miles/USgal = Wert darf nicht 0 sein (Division durch Null)\n"), std::string::npos)
+      << "the reason stands as it is:\n"
       << noResult.out;
 }
 
