@@ -94,12 +94,12 @@ _zelkamo() {
         # WERT VON NACH: the units of every quantity.
         _zelkamo_unit_names "$current" "$program" --units
       else
-        _zelkamo_unit_names "$current" "$program" --units "$first"
+        _zelkamo_unit_names "$current" "$program" --units "${first//[\'\"]/}"
       fi
       ;;
     2)
       if _zelkamo_is_number "$first" && ! _zelkamo_is_number "${operands[1]}"; then
-        _zelkamo_unit_names "$current" "$program" --units "${operands[1]}"
+        _zelkamo_unit_names "$current" "$program" --units "${operands[1]//[\'\"]/}"
       fi
       ;;
   esac

@@ -85,12 +85,12 @@ complete -c zelkamo -f
 complete -c zelkamo -n __zelkamo_settings_open -s t -l terse -d 'nur die Zahl jedes Ergebnisses'
 complete -c zelkamo -n __zelkamo_settings_open -l json -d 'je Wert ein JSON-Objekt in einer Zeile (JSON Lines)'
 complete -c zelkamo -n __zelkamo_settings_open -l comma -d 'Ergebnisse mit Dezimalkomma (37,5 statt 37.5)'
-complete -c zelkamo -n __zelkamo_settings_open -l no-mouse -d 'Bildschirm ohne Mausmeldungen'
+complete -c zelkamo -n __zelkamo_settings_open -l no-mouse -d 'Bildschirm ohne Mausmeldungen: Maus wie sonst im Terminal'
 complete -c zelkamo -n '__zelkamo_settings_open; and string match -q -- "-*" (commandline -ct)' -a -- \
-    -d 'beendet die Optionen'
+    -d 'beendet die Optionen, wo es steht: zelkamo 2 -- -40'
 complete -c zelkamo -n __zelkamo_first_operand -l lines -d 'der Dialog Zeile für Zeile, ohne Bildschirm'
-complete -c zelkamo -n __zelkamo_first_operand -l list -d 'die Umrechnungen mit Nummern und Namen'
-complete -c zelkamo -n __zelkamo_first_operand -l units -d 'die Namen der Einheiten (mit VON: die von VON erreichbaren)'
+complete -c zelkamo -n __zelkamo_first_operand -l list -d 'die 96 Umrechnungen mit Nummern und Namen'
+complete -c zelkamo -n __zelkamo_first_operand -l units -d 'Einheiten nach Größen (mit VON: die von VON erreichbaren)'
 complete -c zelkamo -n __zelkamo_first_operand -s h -l help -d 'diese Hilfe'
 complete -c zelkamo -n __zelkamo_first_operand -l version -d 'die Version'
 

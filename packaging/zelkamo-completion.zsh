@@ -14,13 +14,13 @@ _zelkamo_settings=(
   '--terse:nur die Zahl jedes Ergebnisses'
   '--json:je Wert ein JSON-Objekt in einer Zeile (JSON Lines)'
   '--comma:Ergebnisse mit Dezimalkomma (37,5 statt 37.5)'
-  '--no-mouse:Bildschirm ohne Mausmeldungen'
-  '--:beendet die Optionen'
+  '--no-mouse:Bildschirm ohne Mausmeldungen: Maus wie sonst im Terminal'
+  '--:beendet die Optionen, wo es steht: zelkamo 2 -- -40'
 )
 _zelkamo_requests=(
   '--lines:der Dialog Zeile für Zeile, ohne Bildschirm'
-  '--list:die Umrechnungen mit Nummern und Namen'
-  '--units:die Namen der Einheiten (mit VON: die von VON erreichbaren)'
+  '--list:die 96 Umrechnungen mit Nummern und Namen'
+  '--units:Einheiten nach Größen (mit VON: die von VON erreichbaren)'
   '-h:diese Hilfe'
   '--help:diese Hilfe'
   '--version:die Version'

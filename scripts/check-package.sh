@@ -57,19 +57,16 @@ check_man_page() {
   fi
 }
 
-# The completion file must register zelkamo's completion in a plain bash.
-check_completion() {
-  local file=$1 registered
-  [[ -f "$file" ]] || fail "$file is missing"
-  registered=$(bash --norc --noprofile -c 'source "$1" && complete -p zelkamo' check "$file" 2>&1) ||
-    fail "bash does not load $file: $registered"
-  [[ "$registered" == "complete -F _zelkamo zelkamo" ]] || fail "$file does not register zelkamo: $registered"
-}
-
-# The zsh and fish completions below a share directory ($1): zsh's begins with its
-# #compdef line; each one parses in its shell where that is installed.
-check_other_completions() {
+# The completions below a share directory ($1): bash's registers zelkamo's
+# completion in a plain bash; zsh's begins with its #compdef line; zsh's and
+# fish's parse in their shells where those are installed.
+check_completions() {
+  local bash_file=$1/bash-completion/completions/zelkamo registered
   local zsh_file=$1/zsh/vendor-completions/_zelkamo fish_file=$1/fish/vendor_completions.d/zelkamo.fish
+  [[ -f "$bash_file" ]] || fail "$bash_file is missing"
+  registered=$(bash --norc --noprofile -c 'source "$1" && complete -p zelkamo' check "$bash_file" 2>&1) ||
+    fail "bash does not load $bash_file: $registered"
+  [[ "$registered" == "complete -F _zelkamo zelkamo" ]] || fail "$bash_file does not register zelkamo: $registered"
   [[ -f "$zsh_file" ]] || fail "$zsh_file is missing"
   [[ -f "$fish_file" ]] || fail "$fish_file is missing"
   [[ "$(head -n 1 "$zsh_file")" == "#compdef zelkamo" ]] || fail "$zsh_file does not begin with #compdef zelkamo"
@@ -91,8 +88,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 [[ -x "$prefix/bin/zelkamo" ]] || fail "bin/zelkamo is missing or not executable"
 [[ "$(run "$prefix/bin/zelkamo" --version)" == "$expected_version" ]] || fail "bin/zelkamo --version is not \"$expected_version\""
 check_man_page "$prefix/share/man/man1/zelkamo.1.gz"
-check_completion "$prefix/share/bash-completion/completions/zelkamo"
-check_other_completions "$prefix/share"
+check_completions "$prefix/share"
 for file in copyright README.md.gz changelog.Debian.gz; do
   [[ -f "$prefix/share/doc/zelkamo/$file" ]] || fail "share/doc/zelkamo/$file is missing"
 done
@@ -144,8 +140,7 @@ if [[ -n "$machine" ]]; then
 fi
 [[ "$(run "$extracted/usr/bin/zelkamo" --version)" == "$expected_version" ]] || fail "zelkamo from the package does not say \"$expected_version\""
 check_man_page "$extracted/usr/share/man/man1/zelkamo.1.gz"
-check_completion "$extracted/usr/share/bash-completion/completions/zelkamo"
-check_other_completions "$extracted/usr/share"
+check_completions "$extracted/usr/share"
 changelog_version=$(zcat "$extracted/usr/share/doc/zelkamo/changelog.Debian.gz" | sed -n '1s/^zelkamo (\([^)]*\)).*/\1/p')
 [[ "$changelog_version" == "$package_version" ]] ||
   fail "changelog.Debian.gz begins with version \"$changelog_version\", the package is $package_version"
@@ -197,8 +192,7 @@ if command -v man >/dev/null 2>&1; then
 else
   skip "man is missing; man -w not checked"
 fi
-check_completion /usr/share/bash-completion/completions/zelkamo
-check_other_completions /usr/share
+check_completions /usr/share
 # zsh's and fish's own search paths find the installed files.
 if command -v zsh >/dev/null 2>&1; then
   zsh -f -c 'autoload -U compinit && compinit -u -D && [[ $_comps[zelkamo] == _zelkamo ]]' ||

@@ -54,13 +54,14 @@ CellStyle cellStyleOf(std::uint8_t attribute, int terminalColours) {
   const unsigned background = (attribute >> 4U) & 0x07U;
   const bool bright = (foreground & brightBit) != 0;
 
+  const bool blink = (attribute & blinkBit) != 0;
   if (terminalColours <= 0) {
     CellStyle style = monochromeStyleOf(foreground, background);
-    style.blink = (attribute & blinkBit) != 0;
+    style.blink = blink;
     return style;
   }
   CellStyle style;
-  style.blink = (attribute & blinkBit) != 0;
+  style.blink = blink;
   style.coloured = true;
   style.foreground = cursesColourOf(static_cast<int>(foreground));
   style.background = cursesColourOf(static_cast<int>(background));

@@ -109,8 +109,13 @@ void CursesTerminal::applyKeyModes() {
 
 void CursesTerminal::armRescue() {
   armTerminalRescue(fd_, foundModes_);
-  const std::string pointerOff = keys_ == KeyInput::FromTerminal ? std::string(pointerModesOffBytes) : std::string();
-  setTerminalRescueBytes(pointerOff + leaveBytes_);
+  armRescueBytes();
+}
+
+void CursesTerminal::armRescueBytes() {
+  // The mouse modes are switched off only where they were switched on ("--no-mouse" leaves them alone).
+  const bool modesOn = pointerModes_ != PointerModes{};
+  setTerminalRescueBytes((modesOn ? std::string(pointerModesOffBytes) : std::string()) + leaveBytes_);
 }
 
 ::screen* CursesTerminal::startCurses() {
@@ -166,12 +171,14 @@ void CursesTerminal::setPointerModes(PointerModes modes) {
   if (modes.alternateScroll != pointerModes_.alternateScroll)
     bytes += modes.alternateScroll ? "\x1b[?1007h" : "\x1b[?1007l";
   pointerModes_ = modes;
+  armRescueBytes();
   sendDirect(bytes);
 }
 
 void CursesTerminal::pointerModesOff() {
   if (pointerModes_ == PointerModes{}) return;
   pointerModes_ = {};
+  armRescueBytes();
   writeAll(fd_, pointerModesOffBytes);
 }
 

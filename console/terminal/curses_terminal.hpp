@@ -88,8 +88,11 @@ class CursesTerminal {
  private:
   void applyKeyModes();
   /// Arms the terminal rescue with the bytes that leave the program's screen
-  /// (`leaveBytes_`, and the mouse modes off), before curses writes anything.
+  /// (armRescueBytes), before curses writes anything.
   void armRescue();
+  /// Gives the rescue the bytes it writes: the mouse modes off where they are
+  /// on, then `leaveBytes_`; again whenever the modes change.
+  void armRescueBytes();
   /// Writes the bytes that turn the mouse modes off, if any is on.
   void pointerModesOff();
   /// Writes bytes after what curses has sent.

@@ -97,6 +97,9 @@ expect 'zelkamo km/h ' $'m/s\nmiles/h\nmph\nmi/h\nmile/h\nkn\nknots\nkt\nKnoten'
 # ft·lb is torque and energy: the units of both, the metric ones among them.
 expect 'zelkamo ft.lb ' $'kpm\nNm\nkNm\nJ\njoule\nWs\nkWh\nKJ\nkJ\nPSh\nMJ\nhph\nkcal\nWh'
 expect 'zelkamo C F' $'F'
+# A unit typed in quotes is the same unit.
+expect "zelkamo 'km/h' kn" $'kn\nknots'
+expect "zelkamo 100 'km/h' kn" $'kn\nknots'
 expect 'zelkamo --units fe' 'feet'
 # The settings and "--" are no operands: the places count without them.
 expect 'zelkamo -t --comma km/h mi' $'miles/h\nmi/h\nmile/h'

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/option_table.hpp"
+#include "runtime/charset/cp850.hpp"
 #include "tests/cli/completion_shells.hpp"
 
 namespace zelkamo::testing {
@@ -81,6 +82,25 @@ std::vector<std::string> manPageOptions() {
 }
 
 TEST(OptionTableAgreement, TheManPageDescribesEveryOptionOnce) { EXPECT_EQ(manPageOptions(), allOptions()); }
+
+/// The whole text of a file.
+std::string fileText(const char* path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// zsh and fish show each option's description beside it: the table's, word for word.
+TEST(OptionTableAgreement, TheZshAndFishCompletionsDescribeEveryOptionAsTheTableDoes) {
+  const std::string zsh = fileText(ZELKAMO_ZSH_COMPLETION);
+  const std::string fish = fileText(ZELKAMO_FISH_COMPLETION);
+  for (const OptionRow& row : optionTable()) {
+    const std::string description = utf8Of(row.description);
+    EXPECT_NE(zsh.find(std::string(row.name) + ":" + description + "'"), std::string::npos) << row.name;
+    EXPECT_NE(fish.find("'" + description + "'"), std::string::npos) << row.name;
+  }
+}
 
 TEST(OptionTableAgreement, EveryOptionHasALongNameAndADescription) {
   for (const OptionRow& row : optionTable()) {

@@ -4,6 +4,7 @@
 // the option it sets them.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,12 +20,13 @@ namespace {
 /// The DEC private modes that make a terminal report the mouse or turn its wheel into keys.
 const std::set<int> mouseModes = {9, 1000, 1001, 1002, 1003, 1005, 1006, 1007, 1015, 1016};
 
-/// The mouse modes that the bytes switch on ("ESC [ ? 1000 ; 1006 h" and the like).
-std::set<int> mouseModesSetIn(std::string_view output) {
+/// The mouse modes that the bytes switch on ("ESC [ ? 1000 ; 1006 h" and the
+/// like), or with `final` 'l' switch off.
+std::set<int> mouseModesSetIn(std::string_view output, char final = 'h') {
   std::set<int> set;
   for (std::size_t at = output.find("\x1B[?"); at != std::string_view::npos; at = output.find("\x1B[?", at + 1)) {
     const std::size_t end = output.find_first_not_of("0123456789;", at + 3);
-    if (end == std::string_view::npos || output[end] != 'h') continue;
+    if (end == std::string_view::npos || output[end] != final) continue;
     std::string parameters(output.substr(at + 3, end - at - 3));
     for (std::size_t from = 0; from <= parameters.size();) {
       const std::size_t semicolon = std::min(parameters.find(';', from), parameters.size());
@@ -67,6 +69,22 @@ TEST_P(MouseModes, AreTheOnesTheCallAsksFor) {
   EXPECT_EQ(mouseModesSetIn(terminal.output()), GetParam().modes);
   EXPECT_FALSE(terminal.mouseReporting());
   EXPECT_FALSE(terminal.alternateScrolling());
+}
+
+// Ended by a deadly signal, the program with "--no-mouse" leaves the
+// terminal's mouse modes as it found them: it switches none off either.
+TEST(MouseModesLeftToTheTerminal, StayAsTheyWereWhenASignalEndsTheProgram) {
+  PtyTerminal::Options options;
+  options.rows = 24;
+  options.honourResizeRequests = false;
+  PtyTerminal terminal({zelkamoPath(), "--no-mouse"}, options);
+  ASSERT_TRUE(terminal.waitUntil([](const PtyTerminal& t) {
+    return t.rowText(24).find(menuPromptWithChoice()) != std::string::npos;
+  })) << terminal.screenText();
+  terminal.signal(SIGTERM);
+  EXPECT_EQ(terminal.waitForExit(), 128 + SIGTERM);
+  EXPECT_EQ(mouseModesSetIn(terminal.output(), 'h'), std::set<int>{});
+  EXPECT_EQ(mouseModesSetIn(terminal.output(), 'l'), std::set<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, MouseModes,

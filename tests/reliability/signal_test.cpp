@@ -22,6 +22,7 @@
 #include <thread>
 #include <tuple>
 
+#include "testkit/harness/private_modes.hpp"
 #include "testkit/harness/terminal_emulator.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
@@ -188,9 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalIgnoredAtStart,
   constexpr std::string_view scrollingOn = "\x1b[?1007h";
   constexpr std::string_view scrollingOff = "\x1b[?1007l";
   const std::string before = output.substr(0, left);
-  const auto on = before.rfind(scrollingOn);
-  const auto off = before.rfind(scrollingOff);
-  bool scrolling = on != std::string::npos && (off == std::string::npos || off < on);
+  bool scrolling = privateModeOn(before, 1007);
   TerminalEmulator emulator(24, 80, [](std::string_view) {});
   emulator.feed(before);
   for (std::size_t at = left; at < taken; ++at) {

@@ -145,12 +145,16 @@ bool menuOnTheLastRow(const PtyTerminal& terminal) {
          terminal.cursorRow() == terminal.rows() && terminal.cursorColumn() == menuChoiceColumn;
 }
 
-/// The time from the start to the menu's first complete frame.
-std::chrono::milliseconds timeToFirstFrame(const Window& window, bool honourResizeRequests) {
-  const auto start = std::chrono::steady_clock::now();
-  PtyTerminal terminal = startOn(window, honourResizeRequests);
+/// The time from the program's request to grow to 80x50 to the menu's first
+/// complete frame; what the start takes before the request does not count.
+std::chrono::milliseconds timeFromTheRequestToTheFirstFrame(const Window& window) {
+  PtyTerminal terminal = startOn(window, false);
+  EXPECT_TRUE(terminal.waitUntil([](const PtyTerminal& t) {
+    return t.output().find("\x1b[8;50;80t") != std::string::npos;
+  })) << "no request to grow";
+  const auto requested = std::chrono::steady_clock::now();
   EXPECT_TRUE(terminal.waitUntil(menuOnTheLastRow)) << terminal.screenText();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - requested);
 }
 
 /// How many frames the output holds: the menu's title and the notice, each painted whole.
@@ -163,12 +167,10 @@ std::size_t framesIn(const std::string& output) {
 }
 
 // The request to grow is not waited for. The benchmark measures the time; the
-// bound here only tells a start without a wait from one that waits for the
-// window (up to a second) before it paints.
+// bound here only tells a frame painted at once from one that waits for the
+// window (up to a second) after the request, with room for a loaded machine.
 TEST(WindowThatIgnoresTheRequest, ShowsTheFirstFrameWithoutWaitingForItToGrow) {
-  const auto atFullSize = timeToFirstFrame(Window{"Full80x50", 80, 50}, false);
-  const auto atClassicSize = timeToFirstFrame(Window{"Classic80x24", 80, 24}, false);
-  EXPECT_LT(atClassicSize, 2 * atFullSize + 300ms) << "at 80x50 it took " << atFullSize.count() << " ms";
+  EXPECT_LT(timeFromTheRequestToTheFirstFrame(Window{"Classic80x24", 80, 24}), 500ms);
 }
 
 class WindowThatGrows : public ::testing::TestWithParam<Window> {};
