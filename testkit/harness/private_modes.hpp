@@ -12,4 +12,8 @@ namespace zelkamo::testing {
 /// where it switched it off or never named it.
 bool privateModeOn(std::string_view output, int mode);
 
+/// Whether any word of `output` switches DEC private mode `mode` on (`command`
+/// 'h') or off ('l'), in a sequence of its own or in a list.
+bool privateModeSwitched(std::string_view output, int mode, char command);
+
 }  // namespace zelkamo::testing

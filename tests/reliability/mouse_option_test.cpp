@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "testkit/harness/private_modes.hpp"
 #include "testkit/screen_texts/celsius_value_prompt.hpp"
 #include "testkit/screen_texts/menu_prompt.hpp"
 #include "tests/reliability/zelkamo_session.hpp"
@@ -24,16 +25,8 @@ const std::set<int> mouseModes = {9, 1000, 1001, 1002, 1003, 1005, 1006, 1007, 1
 /// like), or with `final` 'l' switch off.
 std::set<int> mouseModesSetIn(std::string_view output, char final = 'h') {
   std::set<int> set;
-  for (std::size_t at = output.find("\x1B[?"); at != std::string_view::npos; at = output.find("\x1B[?", at + 1)) {
-    const std::size_t end = output.find_first_not_of("0123456789;", at + 3);
-    if (end == std::string_view::npos || output[end] != final) continue;
-    std::string parameters(output.substr(at + 3, end - at - 3));
-    for (std::size_t from = 0; from <= parameters.size();) {
-      const std::size_t semicolon = std::min(parameters.find(';', from), parameters.size());
-      const std::string mode = parameters.substr(from, semicolon - from);
-      if (!mode.empty() && mouseModes.contains(std::stoi(mode))) set.insert(std::stoi(mode));
-      from = semicolon + 1;
-    }
+  for (const int mode : mouseModes) {
+    if (privateModeSwitched(output, mode, final)) set.insert(mode);
   }
   return set;
 }
